@@ -1,0 +1,24 @@
+#pragma once
+// Where a reading is written: the result panel of the window, or a recorder
+// in tests and in the chart command. Each write reports whether it took; a
+// write that fails is skipped and the remaining writes still run.
+
+#include <string_view>
+
+namespace orvane {
+
+inline constexpr int kResultLabels = 8;  // lblResult(0..7)
+
+class ReadingPanel {
+ public:
+  virtual ~ReadingPanel() = default;
+  // lblResult(index), index 0..7: name in upper case, key phrase, body part,
+  // symbol, element, ruling planet, quality, moon text.
+  virtual bool SetResultText(int index, std::string_view text) = 0;
+  // The whole text of txtInterpretation.
+  virtual bool SetInterpretation(std::string_view text) = 0;
+  // The picture of image-list entry 1..12 (entry index + 1; key "<index>.jpg").
+  virtual bool SetPicture(int entry) = 0;
+};
+
+}  // namespace orvane

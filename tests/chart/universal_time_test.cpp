@@ -1,0 +1,88 @@
+#include "chart/universal_time.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+ChartState Birth(int year, int month, int day, int hour, int minute, int shiftHours,
+                 int shiftMinutes, bool dst) {
+  ChartState s;
+  s.intBirthYear = static_cast<std::int16_t>(year);
+  s.intBirthMonth = static_cast<std::int16_t>(month);
+  s.intBirthDay = static_cast<std::int16_t>(day);
+  s.intBirthHour = static_cast<std::int16_t>(hour);
+  s.intBirthMinute = static_cast<std::int16_t>(minute);
+  s.intZoneShiftHours = static_cast<std::int16_t>(shiftHours);
+  s.intZoneShiftMinutes = static_cast<std::int16_t>(shiftMinutes);
+  s.intZoneHours = static_cast<std::int16_t>(shiftHours < 0 ? -shiftHours : shiftHours);
+  s.intZoneMinutes = static_cast<std::int16_t>(shiftMinutes < 0 ? -shiftMinutes : shiftMinutes);
+  s.bDaylightSaving = dst ? kTrue : kFalse;
+  return s;
+}
+
+// Madrid lies 3° 42' West of Greenwich but keeps Central European Time: the
+// zone's own direction decides, not the birthplace's hemisphere.
+TEST(UniversalTime, ZoneDirectionComesFromTheZone) {
+  ChartState madrid = Birth(1980, 6, 15, 12, 0, -1, 0, false);
+  madrid.intLongDeg = 3;
+  madrid.intLongMin = 42;
+  madrid.bLongEast = kFalse;
+  EXPECT_DOUBLE_EQ(DeriveUniversalTime(madrid).dblUT, 11.0);
+  madrid.bDaylightSaving = kTrue;
+  EXPECT_DOUBLE_EQ(DeriveUniversalTime(madrid).dblUT, 10.0);
+  EXPECT_NEAR(DeriveUniversalTime(madrid).dblLongitude, 3.7, 1e-12);
+}
+
+TEST(UniversalTime, EastPlaceOnIndianTimeAtMidnightStaysOnItsDate) {
+  ChartState delhi = Birth(1990, 3, 1, 0, 0, -5, -30, false);
+  delhi.intLongDeg = 77;
+  delhi.intLongMin = 13;
+  delhi.bLongEast = kTrue;
+  const UniversalTime ut = DeriveUniversalTime(delhi);
+  EXPECT_DOUBLE_EQ(ut.dblUT, -5.5);
+  EXPECT_DOUBLE_EQ(ut.dblJulianDay, 2447952);  // 1 March 1990
+  EXPECT_LT(ut.dblLongitude, 0);
+}
+
+TEST(UniversalTime, WestPlaceInZoneZeroWithDaylightSaving) {
+  ChartState london = Birth(2000, 7, 1, 14, 30, 0, 0, true);
+  london.intLongDeg = 0;
+  london.intLongMin = 7;
+  london.bLongEast = kFalse;
+  EXPECT_DOUBLE_EQ(DeriveUniversalTime(london).dblUT, 13.5);
+}
+
+TEST(UniversalTime, SouthAndEastAreNegative) {
+  ChartState s = Birth(2000, 1, 1, 12, 0, 0, 0, false);
+  s.intLongDeg = 151;
+  s.intLongMin = 12;
+  s.intLatDeg = 33;
+  s.intLatMin = 52;
+  s.bLongEast = kTrue;
+  s.bLatSouth = kTrue;
+  const UniversalTime ut = DeriveUniversalTime(s);
+  EXPECT_NEAR(ut.dblLongitude, -151.2, 1e-12);
+  EXPECT_NEAR(ut.dblLatitude, -(33 + 52 / 60.0), 1e-12);
+}
+
+TEST(UniversalBirthMoment, CarriesIntoThePreviousDayMonthAndYear) {
+  EXPECT_EQ(UniversalBirthMoment(Birth(2000, 1, 1, 0, 30, -5, -30, false)),
+            (CivilMoment{1999, 12, 31, 19, 0}));
+  EXPECT_EQ(UniversalBirthMoment(Birth(1904, 3, 1, 0, 30, -5, -30, false)),
+            (CivilMoment{1904, 2, 29, 19, 0}));
+  EXPECT_EQ(UniversalBirthMoment(Birth(1900 + 1, 3, 1, 0, 30, -5, -30, false)),
+            (CivilMoment{1901, 2, 28, 19, 0}));
+}
+
+TEST(UniversalBirthMoment, CarriesIntoTheNextDayAndTakesAnHourForDaylightSaving) {
+  EXPECT_EQ(UniversalBirthMoment(Birth(2050, 12, 31, 23, 30, 12, 0, false)),
+            (CivilMoment{2051, 1, 1, 11, 30}));
+  EXPECT_EQ(UniversalBirthMoment(Birth(2000, 3, 1, 0, 30, 0, 0, true)),
+            (CivilMoment{2000, 2, 29, 23, 30}));
+  EXPECT_EQ(UniversalBirthMoment(Birth(1999, 6, 30, 22, 0, 3, 50, false)),
+            (CivilMoment{1999, 7, 1, 1, 50}));
+}
+
+}  // namespace
+}  // namespace orvane
