@@ -1,0 +1,17 @@
+#pragma once
+// Opening an address in the user's default browser. The window and the
+// start-up code reach the browser only through this interface, so tests can
+// record what would have been opened.
+
+#include <string_view>
+
+namespace orvane {
+
+class Browser {
+ public:
+  virtual ~Browser() = default;
+  // Hands the address to the browser and returns at once; failures are silent.
+  virtual void OpenUrl(std::string_view url) = 0;
+};
+
+}  // namespace orvane

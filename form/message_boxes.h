@@ -1,0 +1,24 @@
+#pragma once
+// Modal message boxes, titled with the program's title. The window and the
+// start-up code show messages only through this interface, so tests can give
+// the answers in advance.
+
+#include <string_view>
+
+#include "form/birth_form.h"
+
+namespace orvane {
+
+inline constexpr std::string_view kProgramTitle = "Orvane";
+inline constexpr std::string_view kWindowCaption = "Orvane v1.30";
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  // A message with an OK button.
+  virtual void Show(std::string_view text, MessageIcon icon) = 0;
+  // A question with Yes and No buttons and the information symbol; true for Yes.
+  virtual bool AskYesNo(std::string_view text) = 0;
+};
+
+}  // namespace orvane
