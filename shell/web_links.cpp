@@ -1,5 +1,7 @@
 #include "shell/web_links.h"
 
+#include "shell/site_addresses.h"
+
 namespace orvane {
 namespace {
 
