@@ -2,6 +2,7 @@
 // The input form's values as the window holds them, without any widgets, and
 // the checks that the Find command runs before anything is computed.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,29 @@ struct FormMessage {
   FormField focus = FormField::None;
 };
 
+// Messages of the checks, in the order the checks run.
+inline constexpr std::string_view kMsgEnterName = "Please Enter Name";
+inline constexpr std::string_view kMsgLongitudeDegrees =
+    "Please Enter Value Between 0 And 179 in the Degree of Longitude";
+inline constexpr std::string_view kMsgLongitudeMinutes =
+    "Please Enter Value Between 0 And 59 in the  Minute of Longitude";
+inline constexpr std::string_view kMsgLatitudeDegrees =
+    "Please Enter Value Between 0 And 89 in the Degree of Latitude";
+inline constexpr std::string_view kMsgLatitudeMinutes =
+    "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
+inline constexpr std::string_view kMsgFebruaryDay = "Please Enter Correct Date Or Month!";
+inline constexpr std::string_view kMsgThirtyDayMonth = "Please Enter Correct Date Or Month !";
+
 // The first failing check, or nothing when the form may be computed.
 std::optional<FormMessage> ValidateBirthData(const BirthForm& form);
+
+// The whole number that `text`, without leading and trailing spaces, begins
+// with: an optional sign and the digits that follow it; 0 when the text does
+// not begin with a number. Digit runs too long for an int give INT_MAX (or
+// INT_MIN), so that any range check refuses them.
+int LeadingNumber(std::string_view text);
+
+// LeadingNumber brought into the range of a 16-bit field.
+std::int16_t LeadingInt16(std::string_view text);
 
 }  // namespace orvane
