@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "chart/position_text.h"
+#include "chart/universal_time.h"
+
 namespace orvane {
 
 double JulianDayNumber(int month, int day, int year) {
@@ -21,6 +24,73 @@ double QuadrantAtn(double y, double x) {
   if (x > 0) return std::atan(y / x);
   if (x == 0) return y == 0 ? 0.0 : sgn(y) * kPi / 2.0;
   return sgn(y) * (kPi - std::atan(std::fabs(y / x)));
+}
+
+double Ayanamsa(double T) {
+  // Mean longitude of the Moon's ascending node, degrees; a negative value is
+  // left as it is, only the sine of it is used.
+  double N = (933060.0 - 6962911.0 * T + 7.5 * T * T) / 3600.0;
+  if (N >= 360.0) N = std::fmod(N, 360.0);
+  // Twice the Sun's mean longitude, degrees.
+  const double L2 = (2013816.0 + 259205536.0 * T) / 3600.0;
+  // Nutation in longitude, arcseconds.
+  const double n = 17.23 * std::sin(N * dblRadPerDeg) + 1.27 * std::sin(L2 * dblRadPerDeg);
+  return (n - T * (5025.64 + 1.11 * T) - 80861.27) / 3600.0;
+}
+
+void ComputeChartAngles(ChartState& state) {
+  const UniversalTime ut = DeriveUniversalTime(state);
+  state.dblLocalHour = ut.dblLocalHour;
+  state.dblZone = ut.dblZone;
+  state.dblLongitude = ut.dblLongitude;
+  state.dblLatitude = ut.dblLatitude;
+  state.dblJulianDay = ut.dblJulianDay;
+  state.dblUT = ut.dblUT;
+
+  // Julian centuries from JD 2415020.0 (1900 January 0.5).
+  const double T = (state.dblJulianDay - 2415020.0 + state.dblUT / 24.0 - 0.5) / 36525.0;
+  state.dblCenturies = T;
+
+  // The sidereal correction is kept for reference only; the angles stay
+  // tropical. Its text keeps the sign, the field its size.
+  state.dblAyanamsa = Ayanamsa(T);
+  state.strAyanamsa = FormatDMS(state.dblAyanamsa);
+  state.dblAyanamsa = std::fabs(state.dblAyanamsa);
+  state.dblLongitudeShift = 0.0;
+
+  // Local sidereal angle, degrees. fmod is exact here, so it gives the same
+  // value as taking 360 off repeatedly. A negative theta (before 1900) is not
+  // wrapped: the quadrant rules below place the angles all the same.
+  double theta = 15.0 * (state.dblUT + (6.6460656 + 2400.0513 * T) + 0.0000258 * T * T) -
+                 state.dblLongitude;
+  if (theta >= 360.0) theta = std::fmod(theta, 360.0);
+  state.dblRAMC = theta * dblRadPerDeg;
+  state.dblObliquity = (23.452294 - 0.0130125 * T) * dblRadPerDeg;
+
+  const double sinRAMC = std::sin(state.dblRAMC);
+  const double cosRAMC = std::cos(state.dblRAMC);
+  const double cosEps = std::cos(state.dblObliquity);
+  const double sinEps = std::sin(state.dblObliquity);
+
+  // Midheaven: 0..180 degrees while sin(RAMC) is not negative, else 180..360.
+  double M = QuadrantAtn(std::tan(state.dblRAMC), cosEps);
+  if (M < 0) M += kPi;
+  if (sinRAMC < 0) M += kPi;
+  state.dblMidheaven = M * dblDegPerRad;
+
+  // Ascendant: 0..180 degrees while cos(RAMC) is not negative, else 180..360.
+  const double phi = state.dblLatitude * dblRadPerDeg;
+  double A = QuadrantAtn(cosRAMC, -sinRAMC * cosEps - sinEps * std::tan(phi));
+  if (A < 0) A += kPi;
+  if (cosRAMC < 0) A += kPi;
+  double ascendant = A * dblDegPerRad;
+  while (ascendant >= 360.0) ascendant -= 360.0;
+  state.dblAscendant = ascendant;
+
+  state.dblAscendant += state.dblLongitudeShift;
+  state.dblMidheaven += state.dblLongitudeShift;
+  state.strAscendant = FormatSignPosition(Normalize360(state.dblAscendant));
+  state.strMidheaven = FormatSignPosition(Normalize360(state.dblMidheaven));
 }
 
 }  // namespace orvane

@@ -1,0 +1,55 @@
+#pragma once
+// Geocentric ecliptic longitudes of the Sun and the planets Mercury to Pluto
+// from mean Keplerian elements (mean ecliptic and equinox of J2000, the
+// Earth-Moon barycentre standing for the Earth), and the mean lunar nodes.
+// Two-body motion only: no perturbations, light-time, aberration or nutation,
+// and no ecliptic latitude.
+
+#include "chart/chart_state.h"
+
+namespace orvane {
+
+// Element slots; slot 2 holds the Earth's orbit and yields the Sun.
+inline constexpr int kSlotMercury = 0;
+inline constexpr int kSlotVenus = 1;
+inline constexpr int kSlotSun = 2;
+inline constexpr int kSlotMars = 3;
+inline constexpr int kSlotJupiter = 4;
+inline constexpr int kSlotSaturn = 5;
+inline constexpr int kSlotUranus = 6;
+inline constexpr int kSlotNeptune = 7;
+inline constexpr int kSlotPluto = 8;
+
+// Days from 2000 January 1.5 UT of a Universal Time date and clock time.
+// No Gregorian century correction: exact from March 1900 to February 2100.
+double DayNumber(int year, int month, int day, int hour, int minute);
+
+// x reduced to 0 to under 2 pi (radians).
+double Mod2Pi(double x);
+
+// Fills the six element fields of the state (a in AU, e, and the angles in
+// radians; the mean longitude reduced to 0..2 pi) for slot 0..8 at day
+// number d. Any other slot leaves them as they were.
+void LoadOrbitalElements(ChartState& state, int slot, double d);
+
+// True anomaly in radians, 0 to under 2 pi, for mean anomaly M (radians) and
+// eccentricity e (0 <= e < 1), solving Kepler's equation by Newton's method
+// until a pass moves the eccentric anomaly by no more than the tolerance.
+double TrueAnomaly(double M, double e, double tolerance);
+
+// Sets dblPlanetLongitude (degrees, 0..360) to the geocentric longitude of
+// the body in slot 0..8 at day number d. Leaves the Earth's elements loaded.
+// Uses the state's dblKeplerTolerance.
+void GeocentricLongitude(ChartState& state, int slot, double d);
+
+// Long-form texts of the nine slots into astrPlanetPositions.
+void ComputePlanetPositions(ChartState& state, double d);
+
+// Mean ascending node (Rahu) and its opposite (Ketu) into strRahu, strKetu.
+void ComputeLunarNodes(ChartState& state, double d);
+
+// The whole planet step: the birth moment in Universal Time, its day number,
+// the nine bodies and the two nodes.
+void ComputePlanets(ChartState& state);
+
+}  // namespace orvane
