@@ -237,7 +237,7 @@ def ram():
         x1, y1 = 64 + (r + w) * math.cos(a), 98 + (r + w) * math.sin(a)
         horn.append('<path class="dt" d="M%s,%s L%s,%s"/>' % (f(x0), f(y0), f(x1), f(y1)))
     horn_l = "\n".join(horn)
-    ear = '<path class="gd" d="M80,112 C68,110 56,116 50,124 C60,127 72,124 82,119 Z"/>'
+    ear = '<path class="gd" d="M81,110 C72,108 62,112 56,119 C64,122 74,120 82,117 Z"/>'
     face = ('<path class="g" d="M100,70 C114,70 124,76 124,90 C124,104 118,116 115,130 '
             'C113,142 114,152 108,160 C104,165 96,165 92,160 C86,152 87,142 85,130 '
             'C82,116 76,104 76,90 C76,76 86,70 100,70 Z"/>')
@@ -248,7 +248,7 @@ def ram():
     nose = ('<path class="d" d="M100,122 L100,146"/>'
             '<path class="d" d="M93,148 q3,4 7,2 q4,2 7,-2"/>'
             '<path class="d" d="M95,155 q5,3 10,0"/>')
-    return "\n".join([ear, mirror(ear), horn_l, mirror(horn_l), face, wool, eyes, nose])
+    return "\n".join([horn_l, mirror(horn_l), ear, mirror(ear), face, wool, eyes, nose])
 
 
 def bull():
@@ -294,6 +294,17 @@ def robe_figure(cx, head_y=60, hem_y=165, hem_w=52):
     return body, head, folds
 
 
+def hair_and_eyes(cx, cy, look=0):
+    """Hair parted over the brow of a 12-unit head, and two dots for eyes."""
+    hair = ('<path class="gd" d="M%s,%s A12.6,12.6 0 0 1 %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"/>'
+            % (f(cx - 12.6), f(cy + 2), f(cx + 12.6), f(cy + 2),
+               f(cx + 9), f(cy - 7), f(cx + look), f(cy - 5),
+               f(cx - 9), f(cy - 7), f(cx - 12.6), f(cy + 2)))
+    eyes = ('<circle class="k" cx="%s" cy="%s" r="1.4"/><circle class="k" cx="%s" cy="%s" r="1.4"/>'
+            % (f(cx - 4 + look), f(cy + 2), f(cx + 4 + look), f(cy + 2)))
+    return hair + eyes
+
+
 def twins():
     """Gemini: two figures side by side, hand in hand, a star above each."""
     out = []
@@ -310,8 +321,7 @@ def twins():
         out.append('<circle class="g" cx="%s" cy="123" r="4.5"/>' % f(cx + side * 22))
         out.append('<path class="gl" d="%s"/>' % star(cx, 34, 8, 2.2))
         # hair
-        out.append('<path class="gd" d="M%s,%s a12,12 0 0 1 24,0 q-6,-5 -12,-4 q-6,-1 -12,4 Z"/>'
-                   % (f(cx - 12), f(60)))
+        out.append(hair_and_eyes(cx, 62))
     out.append('<circle class="g" cx="100" cy="117" r="6"/>')
     return "\n".join(out)
 
@@ -467,18 +477,26 @@ def scorpion():
     side.append('<path class="g" d="%s"/>' % tapered([(72, 40), (74, 34), (78, 30)], 6, 1, n=10))
     legs = "\n".join(side)
     out += [legs, mirror(legs)]
-    # tail: shrinking segments along a hook that rises over the right side
-    path = [(100, 124), (102, 176), (156, 178), (148, 112)]
-    segs = []
-    for i in range(7):
-        t = 0.06 + i * 0.15
+    # tail: a segmented band from the body round to the right, the sting
+    # curling back over towards the body
+    path = [(100, 122), (98, 184), (162, 184), (150, 118)]
+    band = '<path class="g" d="%s"/>' % tapered(path, 15, 8, n=50)
+    rings = []
+    for i in range(1, 7):
+        t = i / 7
         x, y = bezier(path, t)
-        r = 8 - i * 0.6
-        segs.append('<circle class="g" cx="%s" cy="%s" r="%s"/>' % (f(x), f(y), f(r)))
-    end = bezier(path, 1.0)
-    bulb = '<ellipse class="g" cx="%s" cy="%s" rx="6" ry="8"/>' % (f(end[0]), f(end[1] - 4))
-    sting = '<path class="gd" d="%s"/>' % tapered([(end[0], end[1] - 10), (end[0] - 2, end[1] - 24), (end[0] - 14, end[1] - 22)], 6, 0.5, n=14)
-    out += ["\n".join(reversed(segs)), bulb, sting]
+        ax, ay = bezier(path, max(0.0, t - 0.01))
+        bx, by = bezier(path, min(1.0, t + 0.01))
+        ln = math.hypot(bx - ax, by - ay)
+        nx, ny = -(by - ay) / ln, (bx - ax) / ln
+        w = (15 + (8 - 15) * t) / 2
+        rings.append('<path class="d" d="M%s,%s L%s,%s"/>'
+                     % (f(x + nx * w), f(y + ny * w), f(x - nx * w), f(y - ny * w)))
+    end = path[-1]
+    bulb = '<ellipse class="g" cx="%s" cy="%s" rx="6.5" ry="9"/>' % (f(end[0]), f(end[1] - 6))
+    sting = '<path class="gd" d="%s"/>' % tapered(
+        [(end[0] + 1, end[1] - 12), (end[0] + 2, end[1] - 30), (end[0] - 14, end[1] - 32)], 7, 0.5, n=16)
+    out += [band, "\n".join(rings), sting, bulb]
     body = ('<path class="g" d="M100,80 C108,80 112,86 112,96 C112,108 110,118 106,126 '
             'C104,130 96,130 94,126 C90,118 88,108 88,96 C88,86 92,80 100,80 Z"/>')
     marks = ('<path class="dt" d="M90,100 q10,4 20,0"/><path class="dt" d="M90,110 q10,4 20,0"/>'
@@ -507,28 +525,53 @@ def archer():
              'C140,74 140,90 136,106 Z"/>')
     head = ('<circle class="g" cx="129" cy="54" r="9"/>'
             '<path class="gd" d="M120,52 C120,42 136,40 138,50 C132,46 126,48 120,52 Z"/>')
-    # bow arm reaches up-right; string hand draws back to the shoulder
-    arm_front = '<path class="g" d="%s"/>' % tapered([(134, 70), (150, 58), (162, 46)], 7, 6, n=10)
-    arm_back = '<path class="g" d="%s"/>' % tapered([(126, 72), (124, 80), (128, 74)], 7, 6, n=10)
-    # bow: an arc centred near the front hand, across the aim line
-    bow = ('<path d="M146,26 Q178,36 178,70" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
-           '<path d="M146,26 Q178,36 178,70" fill="none" stroke="url(#gold)" stroke-width="3.6" stroke-linecap="round"/>'
-           % INK)
-    string = '<path d="M146,26 L128,74 L178,70" fill="none" stroke="%s" stroke-width="1"/>' % GOLD_LIGHT
-    arrow = ('<path d="M128,74 L178,40" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
-             '<path d="M128,74 L178,40" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
-             % (INK, GOLD_LIGHT))
-    a = math.atan2(40 - 74, 178 - 128)
-    tipx, tipy = 186, 40 + 8 * math.tan(a)
-    head_pts = [(tipx, tipy),
-                (178 - 7 * math.sin(a) - 2, 40 + 7 * math.cos(a) + 1),
-                (178 + 7 * math.sin(a) - 2, 40 - 7 * math.cos(a) + 1)]
+    # everything hangs on one aim line from the shoulder, up and to the right
+    aim = math.radians(-35)
+    dx, dy = math.cos(aim), math.sin(aim)
+    px, py = dy * -1, dx           # across the aim line
+    shoulder = (131, 70)
+    grip = (shoulder[0] + 36 * dx, shoulder[1] + 36 * dy)
+    nock = (shoulder[0] - 4 * dx, shoulder[1] - 4 * dy + 3)
+    tip_a = (grip[0] - 27 * px - 7 * dx, grip[1] - 27 * py - 7 * dy)
+    tip_b = (grip[0] + 27 * px - 7 * dx, grip[1] + 27 * py - 7 * dy)
+    belly = (grip[0] + 16 * dx, grip[1] + 16 * dy)
+    bow_d = "M%s,%s Q%s,%s %s,%s" % (f(tip_a[0]), f(tip_a[1]), f(belly[0]), f(belly[1]),
+                                     f(tip_b[0]), f(tip_b[1]))
+    bow = ('<path d="%s" fill="none" stroke="%s" stroke-width="6.5" stroke-linecap="round"/>'
+           '<path d="%s" fill="none" stroke="url(#gold)" stroke-width="4" stroke-linecap="round"/>'
+           % (bow_d, INK, bow_d))
+    string = ('<path d="M%s,%s L%s,%s L%s,%s" fill="none" stroke="%s" stroke-width="1.1"/>'
+              % (f(tip_a[0]), f(tip_a[1]), f(nock[0]), f(nock[1]), f(tip_b[0]), f(tip_b[1]),
+                 GOLD_LIGHT))
+    point = (grip[0] + 24 * dx, grip[1] + 24 * dy)
+    shaft = "M%s,%s L%s,%s" % (f(nock[0]), f(nock[1]), f(point[0]), f(point[1]))
+    arrow = ('<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
+             '<path d="%s" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
+             % (shaft, INK, shaft, GOLD_LIGHT))
+    head_pts = [(point[0] + 9 * dx, point[1] + 9 * dy),
+                (point[0] - 2 * dx + 5 * px, point[1] - 2 * dy + 5 * py),
+                (point[0] - 2 * dx - 5 * px, point[1] - 2 * dy - 5 * py)]
     arrowhead = '<path class="gl" d="%s"/>' % poly_path(head_pts)
-    fletch = '<path class="gd" d="M126,70 L134,66 L136,72 L130,78 Z"/>'
-    hand = '<circle class="gl" cx="162" cy="46" r="4"/><circle class="gl" cx="128" cy="74" r="4"/>'
-    out += [tail, "\n".join(legs[:6]), body, "\n".join(legs[6:]), torso, arm_back, head,
-            bow, string, arrow, arrowhead, fletch, arm_front, hand]
+    fl = []
+    for k in (2, 8):
+        base = (nock[0] + k * dx, nock[1] + k * dy)
+        for s_ in (-1, 1):
+            fl.append((base[0] - 5 * dx + s_ * 5 * px, base[1] - 5 * dy + s_ * 5 * py))
+    fletch = ('<path class="gd" d="M%s,%s L%s,%s L%s,%s Z M%s,%s L%s,%s L%s,%s Z"/>'
+              % (f(nock[0] + 8 * dx), f(nock[1] + 8 * dy), f(fl[2][0]), f(fl[2][1]),
+                 f(nock[0] + 2 * dx), f(nock[1] + 2 * dy),
+                 f(nock[0] + 8 * dx), f(nock[1] + 8 * dy), f(fl[3][0]), f(fl[3][1]),
+                 f(nock[0] + 2 * dx), f(nock[1] + 2 * dy)))
+    arm_front = '<path class="g" d="%s"/>' % tapered([shoulder, grip], 7.5, 6, n=6)
+    # the drawing arm: elbow raised behind the shoulder, hand at the nock
+    arm_back = ('<path class="g" d="%s"/>' % tapered([(shoulder[0] - 4, shoulder[1] + 2), (112, 66)], 8, 6.5, n=6) +
+                '<path class="g" d="%s"/>' % tapered([(112, 66), nock], 6.5, 5.5, n=6))
+    hand = ('<circle class="gl" cx="%s" cy="%s" r="4.2"/><circle class="gl" cx="%s" cy="%s" r="4"/>'
+            % (f(grip[0]), f(grip[1]), f(nock[0]), f(nock[1])))
+    out += [tail, "\n".join(legs[:6]), body, "\n".join(legs[6:]), torso, head,
+            bow, string, arrow, arrowhead, fletch, arm_front, arm_back, hand]
     return "\n".join(out)
+
 
 
 def seagoat():
@@ -549,18 +592,19 @@ def seagoat():
             '<path class="g" d="%s"/>' % tapered([(88, 128), (80, 144), (92, 154)], 9, 6, n=12) +
             '<path class="gd" d="M62,142 L72,146 L68,152 L60,150 Z"/>'
             '<path class="gd" d="M88,150 L98,152 L96,158 L86,158 Z"/>')
-    neck_head = ('<path class="g" d="M60,100 C54,90 52,80 52,70 C52,62 46,58 38,60 '
-                 'C32,62 28,68 30,74 C32,80 40,82 46,84 C50,90 54,98 62,104 Z"/>')
-    horn = '<path class="gl" d="%s"/>' % tapered([(50, 60), (60, 36), (92, 34)], 9, 1.5, n=24)
+    neck_head = ('<path class="g" d="M58,54 C50,52 42,55 38,62 C35,68 31,72 29,77 '
+                 'C29,82 35,84 41,82 C46,81 50,84 53,90 C56,96 58,100 62,104 L80,88 '
+                 'C74,80 70,70 67,62 C65,57 62,54 58,54 Z"/>')
+    horn = '<path class="gl" d="%s"/>' % tapered([(56, 58), (62, 32), (96, 30)], 10, 1.5, n=24)
     horn_lines = []
     for i in range(1, 6):
         t = i / 7
-        x, y = bezier([(50, 60), (60, 36), (92, 34)], t)
+        x, y = bezier([(56, 58), (62, 32), (96, 30)], t)
         horn_lines.append('<path class="dt" d="M%s,%s l%s,%s"/>' % (f(x - 2), f(y + 3), 4, -5))
-    ear = '<path class="gd" d="M56,66 C62,62 70,64 74,70 C68,72 62,72 56,68 Z"/>'
-    beard = '<path class="gd" d="M34,76 C32,84 34,92 38,98 C40,90 42,84 42,80 Z"/>'
-    eye = '<circle class="k" cx="44" cy="67" r="2"/>'
-    nostril = '<circle class="k" cx="33" cy="70" r="1.2"/>'
+    ear = '<path class="gd" d="M62,62 C68,58 76,60 80,66 C74,68 68,68 62,64 Z"/>'
+    beard = '<path class="gd" d="M36,82 C34,90 36,98 40,104 C42,96 44,90 45,83 Z"/>'
+    eye = '<path class="k" d="M45,63 q4,-3 8,0 q-4,3 -8,0 Z"/>'
+    nostril = '<circle class="k" cx="33" cy="74" r="1.3"/><path class="dt" d="M31,80 q4,1 7,-1"/>'
     out += [tail, fin, "\n".join(scales_), body, legs, neck_head, ear, horn,
             "\n".join(horn_lines), beard, eye, nostril]
     return "\n".join(out)
@@ -595,7 +639,7 @@ def waterbearer():
     pool = ('<ellipse class="gl" cx="160" cy="168" rx="22" ry="6"/>'
             '<path class="dt" d="M146,168 q14,4 28,0"/>')
     out += [body, folds, head,
-            '<path class="gd" d="M68,56 a12,12 0 0 1 24,0 q-6,-5 -12,-4 q-6,-1 -12,4 Z"/>',
+            hair_and_eyes(80, 58, look=3),
             "\n".join(streams), pool, arm_low, urn, arm_up,
             '<circle class="gl" cx="106" cy="58" r="4.5"/><circle class="gl" cx="119" cy="86" r="4.5"/>']
     return "\n".join(out)
@@ -629,14 +673,12 @@ def fishes():
                 sc.append('<path class="dt" d="M%s,%s q%s,%s 0,%s"/>' % (f(x), f(cy + row - 4), f(-s * 5), 5, 10))
         return "\n".join([fin_top, fin_low, tail, body, "\n".join(sc), gill, eye])
 
-    cord = ('<path d="M136,66 C172,80 174,130 150,128 M64,136 C28,122 26,72 50,74 M150,128 '
-            'C130,126 120,100 100,101 C80,102 70,76 50,74" fill="none" stroke="%s" stroke-width="4.5" '
-            'stroke-linecap="round"/>'
-            '<path d="M136,66 C172,80 174,130 150,128 M64,136 C28,122 26,72 50,74 M150,128 '
-            'C130,126 120,100 100,101 C80,102 70,76 50,74" fill="none" stroke="%s" stroke-width="2" '
-            'stroke-linecap="round"/>' % (INK, GOLD_LIGHT))
-    knot = '<circle class="gl" cx="100" cy="101" r="4"/>'
-    return "\n".join([cord, knot, fish(100, 66, 1), fish(100, 136, -1)])
+    cord_d = ("M140,62 C176,62 176,99 134,99 L66,99 C24,99 24,140 60,140")
+    cord = ('<path d="%s" fill="none" stroke="%s" stroke-width="4.5" stroke-linecap="round"/>'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round"/>'
+            % (cord_d, INK, cord_d, GOLD_LIGHT))
+    knot = '<circle class="gl" cx="100" cy="99" r="4.5"/>'
+    return "\n".join([cord, fish(100, 62, 1), fish(100, 140, -1), knot])
 
 
 SIGNS = (ram, bull, twins, crab, lion, maiden, scales, scorpion, archer, seagoat,
