@@ -360,23 +360,30 @@ def crab():
 def lion():
     """Leo: a lion's head, front on, in a flame-like mane."""
     cx, cy = 100, 102
-    mane = []
-    n = 16
-    for i in range(n):
-        a0 = math.radians(i * 360 / n - 90)
-        a1 = math.radians((i + 0.5) * 360 / n - 90)
-        a2 = math.radians((i + 1) * 360 / n - 90)
-        r_in, r_out = 50, 72
-        p0 = (cx + r_in * math.cos(a0), cy + r_in * math.sin(a0))
-        tip = (cx + r_out * math.cos(a1 + 0.12), cy + r_out * math.sin(a1 + 0.12))
-        p2 = (cx + r_in * math.cos(a2), cy + r_in * math.sin(a2))
-        c1 = (cx + (r_out - 4) * math.cos(a0 - 0.02), cy + (r_out - 4) * math.sin(a0 - 0.02))
-        mane.append("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s"
-                    % (f(p0[0]), f(p0[1]), f(c1[0]), f(c1[1]), f(tip[0]), f(tip[1]),
-                       f(cx + (r_in + 8) * math.cos(a1)), f(cy + (r_in + 8) * math.sin(a1)),
-                       f(p2[0]), f(p2[1])))
-    out = ['<circle class="gd" cx="%d" cy="%d" r="56"/>' % (cx, cy),
-           '<path class="gd" d="%s Z"/>' % " ".join(mane)]
+    def mane_ring(n, r_in, r_out, turn):
+        """A ring of n sharp, flame-like tufts, symmetric about the vertical
+        axis and a little longer under the chin."""
+        def at(r, a):
+            stretch = 1.0 + 0.12 * max(0.0, math.sin(a))
+            return (cx + r * math.cos(a), cy + 4 + r * stretch * math.sin(a))
+        step = 360.0 / n
+        d = []
+        for i in range(n):
+            a1 = math.radians(i * step - 90 + turn)
+            a0 = a1 - math.radians(step / 2)
+            a2 = a1 + math.radians(step / 2)
+            side = 1 if math.cos(a1) >= 0 else -1
+            bend = math.radians(step * 0.25) * side
+            p0, tip, p2 = at(r_in, a0), at(r_out, a1 + bend), at(r_in, a2)
+            c0 = at(r_in + (r_out - r_in) * 0.55, a0 + (a1 - a0) * 0.35)
+            c1 = at(r_in + (r_out - r_in) * 0.45, a2 - (a2 - a1) * 0.25)
+            d.append("%s%s,%s Q%s,%s %s,%s Q%s,%s %s,%s"
+                     % ("M" if i == 0 else "L", f(p0[0]), f(p0[1]), f(c0[0]), f(c0[1]),
+                        f(tip[0]), f(tip[1]), f(c1[0]), f(c1[1]), f(p2[0]), f(p2[1])))
+        return " ".join(d) + " Z"
+
+    out = ['<path class="gd" d="%s"/>' % mane_ring(18, 50, 72, 0),
+           '<path class="g" d="%s"/>' % mane_ring(18, 44, 59, 10)]
     ears = ('<circle class="g" cx="72" cy="70" r="11"/><circle class="g" cx="128" cy="70" r="11"/>'
             '<circle class="gd" cx="72" cy="70" r="5.5"/><circle class="gd" cx="128" cy="70" r="5.5"/>')
     face = ('<path class="g" d="M100,64 C120,64 134,74 134,94 C134,112 126,124 120,134 '
@@ -444,12 +451,12 @@ def scales():
     out = []
     base = '<path class="g" d="M74,168 C74,160 86,156 94,154 L106,154 C114,156 126,160 126,168 Z"/>'
     post = '<path class="g" d="M96,70 L104,70 L106,154 L94,154 Z"/>'
-    beam = '<path class="g" d="M40,66 Q100,56 160,66 L160,72 Q100,62 40,72 Z"/>'
+    beam = '<path class="g" d="M46,66 Q100,56 154,66 L154,72 Q100,62 46,72 Z"/>'
     knob = ('<circle class="gl" cx="100" cy="58" r="8"/>'
             '<path class="gl" d="%s"/>' % star(100, 40, 9, 2.5))
-    ends = '<circle class="g" cx="40" cy="69" r="5"/><circle class="g" cx="160" cy="69" r="5"/>'
+    ends = '<circle class="g" cx="46" cy="69" r="5"/><circle class="g" cx="154" cy="69" r="5"/>'
     pans = []
-    for x in (40, 160):
+    for x in (46, 154):
         pans.append('<path class="d" d="M%s,72 L%s,122 M%s,72 L%s,122"/>' % (x, x - 24, x, x + 24))
         pans.append('<path d="M%s,72 L%s,122 M%s,72 L%s,122" fill="none" stroke="%s" '
                     'stroke-width=".9"/>' % (x, x - 24, x, x + 24, GOLD_LIGHT))
