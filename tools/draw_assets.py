@@ -750,8 +750,12 @@ def decor():
 
 ICON_DEFS = """
   <radialGradient id="disc" cx="42%" cy="38%" r="70%">
-    <stop offset="0" stop-color="#9a5210"/>
-    <stop offset="1" stop-color="#4a2200"/>
+    <stop offset="0" stop-color="#8a480c"/>
+    <stop offset="1" stop-color="#3c1b00"/>
+  </radialGradient>
+  <radialGradient id="discSmall" cx="42%" cy="38%" r="70%">
+    <stop offset="0" stop-color="#6e3606"/>
+    <stop offset="1" stop-color="#2e1400"/>
   </radialGradient>
   <linearGradient id="moonGold" x1="0" y1="0" x2="0.4" y2="1">
     <stop offset="0" stop-color="#fff0b8"/>
@@ -765,7 +769,8 @@ def icon(small=False):
     """The program icon: a gold crescent on a brown disc. The small variant
     drops the star and thickens the rim so it still reads at 16 pixels."""
     rim = 16 if small else 10
-    parts = ['<circle cx="128" cy="128" r="%s" fill="url(#disc)"/>' % f(124 - rim / 2)]
+    parts = ['<circle cx="128" cy="128" r="%s" fill="url(#%s)"/>'
+             % (f(124 - rim / 2), "discSmall" if small else "disc")]
     parts.append('<circle cx="128" cy="128" r="%s" fill="none" stroke="#e2ae4a" stroke-width="%d"/>'
                  % (f(124 - rim / 2), rim))
     if not small:
@@ -773,7 +778,10 @@ def icon(small=False):
                      'stroke-width="2.5" opacity=".55"/>')
         parts.append('<path d="%s" fill="#fff3cc"/>' % star(162, 96, 24, 5.5))
         parts.append('<circle cx="186" cy="150" r="5" fill="#fff3cc"/>')
-    moon = crescent(118, 128, 82 if small else 76, 40, -22, 70 if small else 64)
+    if small:
+        moon = crescent(120, 130, 90, 46, -30, 70)
+    else:
+        moon = crescent(118, 128, 76, 40, -22, 64)
     parts.append('<path d="%s" fill="url(#moonGold)" stroke="#3a1a00" stroke-width="%s"/>'
                  % (moon, "0" if small else "3"))
     body = "\n".join(parts)
