@@ -531,7 +531,9 @@ def archer():
     torso = ('<path class="g" d="M122,104 C120,94 118,84 120,72 C122,66 130,64 136,66 '
              'C140,74 140,90 136,106 Z"/>')
     head = ('<circle class="g" cx="129" cy="54" r="9"/>'
-            '<path class="gd" d="M120,52 C120,42 136,40 138,50 C132,46 126,48 120,52 Z"/>')
+            '<path class="gd" d="M121,60 C117,50 122,42 131,44 C135,45 137,47 138,50 '
+            'C133,48 128,49 126,53 L126,60 Z"/>'
+            '<circle class="k" cx="133.5" cy="54" r="1.3"/>')
     # everything hangs on one aim line from the shoulder, up and to the right
     aim = math.radians(-35)
     dx, dy = math.cos(aim), math.sin(aim)
