@@ -1,0 +1,182 @@
+#include "moon/lunar_series.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "chart/time_scale.h"
+
+namespace orvane {
+namespace {
+
+// Whether a term is multiplied by the eccentricity factor E. E enters once in
+// every term that holds the Sun's mean anomaly M, never squared.
+enum class Factor : bool { One, E };
+using enum Factor;
+
+// coefficient × factor × sin or cos(jD·D + jM·M + jMdash·M′ + jF·F)
+struct LunarTerm {
+  std::int8_t jD;
+  std::int8_t jM;
+  std::int8_t jMdash;
+  std::int8_t jF;
+  double coefficient;  // degrees
+  Factor factor;
+};
+
+// Longitude terms, degrees, with sines.
+constexpr std::array<LunarTerm, 25> kLongitudeTerms{{
+    //jD  jM  jM′ jF  coefficient  factor
+    { 0,  0,  1,  0, +6.288774, One},  //  1  sin(M′)
+    { 2,  0, -1,  0, +1.274027, One},  //  2  sin(2D − M′)
+    { 2,  0,  0,  0, +0.658314, One},  //  3  sin(2D)
+    { 0,  0,  2,  0, +0.213618, One},  //  4  sin(2M′)
+    { 0,  1,  0,  0, -0.185116, E  },  //  5  sin(M)
+    { 0,  0,  0,  2, -0.114332, One},  //  6  sin(2F)
+    { 2,  0, -2,  0, +0.058793, One},  //  7  sin(2D − 2M′)
+    { 2, -1, -1,  0, +0.057066, E  },  //  8  sin(2D − M − M′)
+    { 2,  0,  1,  0, +0.053322, One},  //  9  sin(2D + M′)
+    { 2, -1,  0,  0, +0.045758, E  },  // 10  sin(2D − M)
+    { 0,  1, -1,  0, -0.040923, E  },  // 11  sin(M − M′)
+    { 1,  0,  0,  0, -0.03472,  One},  // 12  sin(D)
+    { 0,  1,  1,  0, -0.030383, E  },  // 13  sin(M + M′)
+    { 2,  0,  0, -2, +0.015327, One},  // 14  sin(2D − 2F)
+    { 0,  0,  1,  2, -0.012528, One},  // 15  sin(M′ + 2F)
+    { 0,  0,  1, -2, +0.01098,  One},  // 16  sin(M′ − 2F)
+    { 4,  0, -1,  0, +0.010675, One},  // 17  sin(4D − M′)
+    { 0,  0,  3,  0, +0.010034, One},  // 18  sin(3M′)
+    { 4,  0, -2,  0, +0.008548, One},  // 19  sin(4D − 2M′)
+    { 2,  1, -1,  0, -0.007888, E  },  // 20  sin(2D + M − M′)
+    { 2,  1,  0,  0, -0.006766, E  },  // 21  sin(2D + M)
+    { 1,  0, -1,  0, -0.005163, One},  // 22  sin(D − M′)
+    { 1,  1,  0,  0, +0.004987, E  },  // 23  sin(D + M)
+    { 2, -1,  1,  0, +0.004036, E  },  // 24  sin(2D − M + M′)
+    { 2,  0,  2,  0, +0.003994, One},  // 25  sin(2D + 2M′)
+}};
+
+// Latitude terms, degrees, with sines.
+constexpr std::array<LunarTerm, 24> kLatitudeTerms{{
+    //jD  jM  jM′ jF  coefficient  factor
+    { 0,  0,  0,  1, +5.128122, One},  //  1  sin(F)
+    { 0,  0,  1,  1, +0.280602, One},  //  2  sin(M′ + F)
+    { 0,  0,  1, -1, +0.277693, One},  //  3  sin(M′ − F)
+    { 2,  0,  0, -1, +0.173237, One},  //  4  sin(2D − F)
+    { 2,  0, -1,  1, +0.055413, One},  //  5  sin(2D − M′ + F)
+    { 2,  0, -1, -1, +0.046271, One},  //  6  sin(2D − M′ − F)
+    { 2,  0,  0,  1, +0.032573, One},  //  7  sin(2D + F)
+    { 0,  0,  2,  1, +0.017198, One},  //  8  sin(2M′ + F)
+    { 2,  0,  1, -1, +0.009266, One},  //  9  sin(2D + M′ − F)
+    { 0,  0,  2, -1, +0.008823, One},  // 10  sin(2M′ − F)
+    { 2, -1,  0, -1, +0.008247, E  },  // 11  sin(2D − M − F)
+    { 2,  0, -2, -1, +0.004324, One},  // 12  sin(2D − 2M′ − F)
+    { 2,  0,  1,  1, +0.0042,   One},  // 13  sin(2D + M′ + F)
+    {-2, -1,  0,  1, +0.003372, E  },  // 14  sin(F − M − 2D)
+    { 2, -1, -1,  1, +0.002472, E  },  // 15  sin(2D − M − M′ + F)
+    { 2, -1,  0,  1, +0.002222, E  },  // 16  sin(2D − M + F)
+    { 2, -1, -1, -1, +0.002072, E  },  // 17  sin(2D − M − M′ − F)
+    { 0, -1,  1,  1, +0.001877, E  },  // 18  sin(F − M + M′)
+    { 4,  0, -1, -1, +0.001828, One},  // 19  sin(4D − M′ − F)
+    { 0,  1,  0,  1, -0.001803, E  },  // 20  sin(M + F)
+    { 0,  0,  0,  3, -0.00175,  One},  // 21  sin(3F)
+    { 0, -1,  1, -1, +0.00157,  E  },  // 22  sin(M′ − M − F)
+    { 1,  0,  0,  1, -0.001487, One},  // 23  sin(D + F)
+    { 0,  1,  1,  1, -0.001481, E  },  // 24  sin(M + M′ + F)
+}};
+
+// Parallax terms, degrees, with cosines; added to kParallaxConstant.
+constexpr std::array<LunarTerm, 19> kParallaxTerms{{
+    //jD  jM  jM′ jF  coefficient  factor
+    { 0,  0,  1,  0, +0.051818, One},  //  1  cos(M′)
+    { 2,  0, -1,  0, +0.009531, One},  //  2  cos(2D − M′)
+    { 2,  0,  0,  0, +0.007843, One},  //  3  cos(2D)
+    { 0,  0,  2,  0, +0.002824, One},  //  4  cos(2M′)
+    { 2,  0,  1,  0, +0.000857, One},  //  5  cos(2D + M′)
+    { 2, -1,  0,  0, +0.000533, E  },  //  6  cos(2D − M)
+    { 2, -1, -1,  0, +0.000401, E  },  //  7  cos(2D − M − M′)
+    { 0, -1,  1,  0, +0.00032,  E  },  //  8  cos(M′ − M)
+    { 1,  0,  0,  0, -0.000271, One},  //  9  cos(D)
+    { 0,  1,  1,  0, -0.000264, E  },  // 10  cos(M + M′)
+    { 0,  0, -1,  2, -0.000198, One},  // 11  cos(2F − M′)
+    { 0,  0,  3,  0, +0.000173, One},  // 12  cos(3M′)
+    { 4,  0, -1,  0, +0.000167, One},  // 13  cos(4D − M′)
+    { 0,  1,  0,  0, -0.000111, E  },  // 14  cos(M)
+    { 4,  0, -2,  0, +0.000103, One},  // 15  cos(4D − 2M′)
+    {-2,  0,  2,  0, -0.000084, One},  // 16  cos(2M′ − 2D)
+    { 2,  1,  0,  0, -0.000083, E  },  // 17  cos(2D + M)
+    { 2,  0,  2,  0, +0.000079, One},  // 18  cos(2D + 2M′)
+    { 4,  0,  0,  0, +0.000072, One},  // 19  cos(4D)
+}};
+
+static_assert(kLongitudeTerms.size() == 25);
+static_assert(kLatitudeTerms.size() == 24);
+static_assert(kParallaxTerms.size() == 19);
+
+constexpr double kParallaxConstant = 0.950724;  // degrees
+
+// The fundamental arguments in radians, each taken straight from its linear
+// polynomial without reduction to one revolution.
+struct Arguments {
+  double D;
+  double M;
+  double Mdash;
+  double F;
+  double E;
+};
+
+double TermArgument(const LunarTerm& term, const Arguments& a) {
+  return term.jD * a.D + term.jM * a.M + term.jMdash * a.Mdash + term.jF * a.F;
+}
+
+double TermFactor(const LunarTerm& term, const Arguments& a) {
+  return term.factor == E ? a.E : 1.0;
+}
+
+template <std::size_t N, typename Trig>
+double SumTerms(const std::array<LunarTerm, N>& terms, const Arguments& a, Trig trig) {
+  double sum = 0;
+  for (const LunarTerm& term : terms) {
+    sum += term.coefficient * TermFactor(term, a) * trig(TermArgument(term, a));
+  }
+  return sum;
+}
+
+// Whole turns off: while below 0 add 360, then while above 360 take 360
+// away, so 360 itself (or a whole multiple from above) ends as 360. fmod is
+// exact, so this gives what turn-by-turn steps give, in one step.
+double ReduceTurns(double degrees) {
+  if (degrees < 0) {
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees < 0) degrees += 360.0;
+  } else if (degrees > 360.0) {
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees == 0) degrees = 360.0;
+  }
+  return degrees + 0.0;  // no negative zero
+}
+
+}  // namespace
+
+LunarPosition LunarSeries(double T) {
+  const double Ldash = 218.3164591 + 481267.88134236 * T;  // degrees, not reduced
+  const Arguments a{
+      (297.8502042 + 445267.1115168 * T) * dblRadPerDeg,
+      (357.5291092 + 35999.0502909 * T) * dblRadPerDeg,
+      (134.9634114 + 477198.8676313 * T) * dblRadPerDeg,
+      (93.2720993 + 483202.0175273 * T) * dblRadPerDeg,
+      1.0 - 0.002516 * T - 0.0000074 * T * T,
+  };
+  const auto sine = [](double x) { return std::sin(x); };
+  const auto cosine = [](double x) { return std::cos(x); };
+
+  const double SigmaL = SumTerms(kLongitudeTerms, a, sine);
+  const double SigmaB = SumTerms(kLatitudeTerms, a, sine);
+  const double SigmaP = SumTerms(kParallaxTerms, a, cosine);
+
+  LunarPosition position;
+  position.lambda = ReduceTurns(Ldash + SigmaL);
+  position.beta = SigmaB;
+  position.parallax = kParallaxConstant + SigmaP;
+  return position;
+}
+
+}  // namespace orvane

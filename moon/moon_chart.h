@@ -1,0 +1,53 @@
+#pragma once
+// The Moon chart of a birth: the Moon's geocentric and topocentric ecliptic
+// longitude, the lunar mansion of each and the Vimshottari periods that
+// follow from them. Only strMoonPosition leaves for the chart state; the
+// rest stays here for the chart command to print.
+
+#include <string>
+
+#include "chart/chart_state.h"
+#include "chart/clock.h"
+
+namespace orvane {
+
+struct MoonChart {
+  // Time and place of the birth, by the same Universal Time rule as the
+  // chart angles.
+  double dblLocalHour = 0;   // local clock time, decimal hours
+  double dblZone = 0;        // signed hours added to local time, daylight saving included
+  double dblLongitude = 0;   // degrees, West positive
+  double dblLatitude = 0;    // degrees, North positive
+  double dblUT = 0;          // hours on the local birth date; may lie outside 0..24
+  double dblJulianDay = 0;   // Julian day number of the local birth date
+
+  double dblMoonCenturies = 0;      // T, Julian centuries from JD 2451545.0 (UT scale)
+  double dblMoonSiderealTime = 0;   // Greenwich sidereal time, hours, 0..24
+  double dblMoonObliquity = 0;      // degrees
+  double dblMoonLongitude = 0;      // geocentric λ, degrees, 0..360
+  double dblMoonRA = 0;             // hours; topocentric once the parallax is applied
+  double dblMoonDecl = 0;           // degrees; topocentric once the parallax is applied
+  double dblTopoMoonLongitude = 0;  // topocentric λ′, degrees, 0 to under 360
+
+  std::string strTopoMoonPosition;  // long-form text of λ′
+  std::string strMoonNakshatra;     // lunar mansion of λ
+  std::string strTopoNakshatra;     // lunar mansion of λ′
+  std::string strDashaAtBirth;      // "Sa/Ra/Ju": period, sub-period, sub-sub-period at birth
+  std::string strTopoDashaAtBirth;
+  std::string strNextDasha;         // "Me/Me  (M/D/Y) 10/10/2004": next lord and its start
+  std::string strTopoNextDasha;
+  std::string strDashaShift;        // gap between the two reckonings of the birth period's end
+  std::string strDashaNow;          // lords running on today's date, from λ
+  std::string strTopoDashaNow;      // the same from λ′
+  std::string strMoonRashi;         // "Aries (Mesha)"; kept when λ names no sign
+
+  friend bool operator==(const MoonChart&, const MoonChart&) = default;
+};
+
+// Computes the Moon chart for the birth inputs of `state`, writes the Moon's
+// long-form position text into state.strMoonPosition and everything else
+// into `moon`. Today's date (for the periods running now) comes from `clock`.
+// Reads nothing that ComputeChartAngles writes.
+void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock);
+
+}  // namespace orvane

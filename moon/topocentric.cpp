@@ -1,0 +1,96 @@
+#include "moon/topocentric.h"
+
+#include <cmath>
+
+#include "chart/time_scale.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kHalfPi = 1.5707963267949;
+constexpr double kPolarToEquatorialRadius = 0.996647;  // the Earth's b / a
+
+// Hours into 0..24: while below 0 add 24, then while above 24 take 24
+// away; 24 itself stays. Values more than a day out are first brought near
+// by an exact fmod, so that no argument can keep the loops turning.
+double ReduceHours(double hours) {
+  if (hours < -24.0) {
+    hours = std::fmod(hours, 24.0);
+  } else if (hours > 48.0) {
+    hours = std::fmod(hours, 24.0);
+    if (hours == 0) hours = 24.0;
+  }
+  while (hours < 0) hours += 24.0;
+  while (hours > 24.0) hours -= 24.0;
+  return hours + 0.0;  // no negative zero
+}
+
+}  // namespace
+
+double GreenwichSiderealTime(double T0, double UT) {
+  const double theta0 = 6.697374558 + 2400.051336 * T0 + 0.000025862 * T0 * T0;  // hours at 0h UT
+  return ReduceHours(theta0 + 1.002737909 * UT);
+}
+
+double ArcSin(double x) {
+  if (std::fabs(x) >= 1.0) return x < 0 ? -kHalfPi : kHalfPi;
+  return std::atan(x / std::sqrt(1.0 - x * x));
+}
+
+void EclipticToEquatorial(MoonChart& moon, double lambda, double beta, double epsilon) {
+  const double l = lambda * dblRadPerDeg;
+  const double b = beta * dblRadPerDeg;
+  const double e = epsilon * dblRadPerDeg;
+  const double s = std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l);
+  moon.dblMoonDecl = ArcSin(s) * dblDegPerRad;
+  double alpha = QuadrantAtn(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) *
+                 dblDegPerRad;
+  if (alpha < 0) alpha += 360.0;
+  moon.dblMoonRA = alpha / 15.0;
+}
+
+void EquatorialToEcliptic(MoonChart& moon, double alpha, double delta, double epsilon) {
+  const double A = 15.0 * alpha * dblRadPerDeg;
+  const double d = delta * dblRadPerDeg;
+  const double e = epsilon * dblRadPerDeg;
+  double lambdaDash =
+      QuadrantAtn(std::sin(A) * std::cos(e) + std::sin(e) * std::tan(d), std::cos(A)) *
+      dblDegPerRad;
+  if (lambdaDash < 0) lambdaDash += 360.0;
+  moon.dblTopoMoonLongitude = lambdaDash;
+}
+
+double TopocentricDeclination(double numerator, double divisor) {
+  // The divisor is zero only where the topocentric hour angle is exactly
+  // ±90 degrees; the arc tangent then takes its limit.
+  if (divisor == 0) return QuadrantAtn(numerator, 0.0) * dblDegPerRad;
+  return std::atan(numerator / divisor) * dblDegPerRad;
+}
+
+void CorrectForParallax(MoonChart& moon, double parallax, double longitude, double latitude) {
+  const double alpha = moon.dblMoonRA;                  // hours
+  const double delta = moon.dblMoonDecl * dblRadPerDeg;  // radians
+  const double thetaL = ReduceHours(-longitude / 15.0 + moon.dblMoonSiderealTime);
+  const double H = 15.0 * (thetaL - alpha);  // hour angle, degrees, not reduced
+
+  // The observer's geocentric latitude terms, at sea level.
+  const double phi = latitude * dblRadPerDeg;
+  const double u = std::atan(kPolarToEquatorialRadius * std::tan(phi));
+  const double rhoSinPhiDash = kPolarToEquatorialRadius * std::sin(u);
+  const double rhoCosPhiDash = std::cos(u);
+
+  const double r = 1.0 / std::sin(parallax * dblRadPerDeg);  // Earth radii
+  const double Hrad = H * dblRadPerDeg;
+  const double Delta =
+      QuadrantAtn(rhoCosPhiDash * std::sin(Hrad), r * std::cos(delta) - rhoCosPhiDash * std::cos(Hrad)) *
+      dblDegPerRad;  // degrees
+  const double Hdash = (H + Delta) * dblRadPerDeg;
+
+  moon.dblMoonRA = alpha - Delta / 15.0;
+  moon.dblMoonDecl =
+      TopocentricDeclination(std::cos(Hdash) * (r * std::sin(delta) - rhoSinPhiDash),
+                             r * std::cos(delta) * std::cos(Hrad) - rhoCosPhiDash);
+  EquatorialToEcliptic(moon, moon.dblMoonRA, moon.dblMoonDecl, moon.dblMoonObliquity);
+}
+
+}  // namespace orvane

@@ -1,0 +1,178 @@
+#include "moon/vimshottari.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+namespace {
+
+constexpr double kMansionMinutes = 800;  // 13° 20' of arc
+
+int WrapLord(int k) {
+  k %= kLordCount;
+  return k < 0 ? k + kLordCount : k;
+}
+
+int NextLord(int k) { return WrapLord(k + 1); }
+
+double YearsOf(int k) { return aintDashaYears[static_cast<std::size_t>(WrapLord(k))]; }
+
+// A whole number as text, without decimals. Values that cannot be a count of
+// days or a year are written as 0 instead of risking an undefined conversion.
+std::string WholeNumber(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e15) return "0";
+  return std::to_string(static_cast<long long>(v));
+}
+
+std::string LordTriple(int period, int sub, int subSub) {
+  std::string text{DashaLord(period)};
+  text += '/';
+  text += DashaLord(sub);
+  text += '/';
+  text += DashaLord(subSub);
+  return text;
+}
+
+// Nearest whole number, halves to the even neighbour whatever the rounding
+// mode.
+double RoundHalfEven(double x) { return x - std::remainder(x, 1.0); }
+
+long long FloorDiv(long long a, long long b) {
+  long long q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+// The walk through the sub-periods of lord L: the last lord j reached and the
+// share c of L's period covered up to the end of j's sub-period.
+struct SubPeriodWalk {
+  int j;
+  double c;
+  double elapsed;  // e = 1 - r
+};
+
+SubPeriodWalk WalkSubPeriods(double r, int L) {
+  SubPeriodWalk walk{WrapLord(L), 0.0, 1.0 - r};
+  for (int pass = 0; pass < kLordCount; ++pass) {
+    walk.c += YearsOf(walk.j) / 120.0;
+    if (walk.c > walk.elapsed) return walk;
+    walk.j = NextLord(walk.j);
+  }
+  // Only the last bits of c at the very end of a period get here; j is L.
+  return walk;
+}
+
+}  // namespace
+
+std::string_view DashaLord(int k) {
+  return strDashaLords.substr(static_cast<std::size_t>(2 * WrapLord(k)), 2);
+}
+
+std::string_view NakshatraName(int i) {
+  if (i < 0 || i >= static_cast<int>(astrNakshatras.size())) return {};
+  return astrNakshatras[static_cast<std::size_t>(i)];
+}
+
+int SubPeriodLord(double r, int L) { return WalkSubPeriods(r, L).j; }
+
+int SubSubPeriodLord(double r, int L) {
+  const SubPeriodWalk walk = WalkSubPeriods(r, L);
+  const double r2 = (walk.c - walk.elapsed) / (YearsOf(walk.j) / 120.0);
+  return SubPeriodLord(r2, walk.j);
+}
+
+std::string FormatPeriodDate(double x) {
+  // Fliegel and Van Flandern, in whole numbers with floor division. Day
+  // numbers far outside any calendar are held to a range where the
+  // arithmetic cannot overflow.
+  if (std::isnan(x)) x = 0;
+  x = std::clamp(x, -1e12, 1e12);
+  long long l = static_cast<long long>(std::floor(x + 0.5)) + 68569;
+  const long long n = FloorDiv(4 * l, 146097);
+  l = l - FloorDiv(146097 * n + 3, 4);
+  const long long i = FloorDiv(4000 * (l + 1), 1461001);
+  l = l - FloorDiv(1461 * i, 4) + 31;
+  const long long j = FloorDiv(80 * l, 2447);
+  const long long day = l - FloorDiv(2447 * j, 80);
+  l = FloorDiv(j, 11);
+  const long long month = j + 2 - 12 * l;
+  const long long year = 100 * (n - 49) + i + l;
+  return "(M/D/Y) " + std::to_string(month) + "/" + std::to_string(day) + "/" +
+         std::to_string(year);
+}
+
+std::string PeriodLordsOnDay(double d, int L) {
+  // Whole cycles off in both directions, so that d lies in 0 to under one
+  // cycle and the search below always stops inside it. fmod is exact.
+  if (!std::isfinite(d)) d = 0;
+  d = std::fmod(d, kCycleDays);
+  if (d < 0) d += kCycleDays;
+  if (d >= kCycleDays) d = 0;  // a hair before a cycle's start, rounded up
+
+  int j = WrapLord(L);
+  double c = 0;
+  for (int pass = 0; pass < kLordCount; ++pass) {
+    c += kDaysPerYear * YearsOf(j);
+    if (c > d) break;
+    j = NextLord(j);
+  }
+  const double r = (c - d) / (kDaysPerYear * YearsOf(j));
+  return LordTriple(j, SubPeriodLord(r, j), SubSubPeriodLord(r, j));
+}
+
+BirthPeriods BirthReckoning(double x, double N) {
+  BirthPeriods periods;
+  double n = 60.0 * x / kMansionMinutes;  // in mansion spans
+  periods.nakshatra = NakshatraName(n >= 0 && n < 28 ? static_cast<int>(n) : -1);
+
+  // Whole rounds of nine mansions off: n − 9 is exact here, and so is fmod.
+  if (!std::isfinite(n)) n = 0;
+  n = std::fmod(n, 9.0);
+  if (n < 0) n += 9.0;
+  if (n >= 9.0) n = 0;
+  const double whole = std::floor(n);
+  periods.lord = static_cast<int>(whole);
+  periods.remaining = 1.0 - (n - whole);
+
+  const int L = periods.lord;
+  const double r = periods.remaining;
+  periods.periodEnd = N + kDaysPerYear * YearsOf(L) * r;
+  periods.nextLord = NextLord(L);
+  periods.dashaAtBirth = LordTriple(L, SubPeriodLord(r, L), SubSubPeriodLord(r, L));
+
+  periods.nextDasha = std::string{DashaLord(periods.nextLord)};
+  periods.nextDasha += '/';
+  periods.nextDasha += DashaLord(periods.nextLord);
+  periods.nextDasha += "  ";
+  periods.nextDasha += FormatPeriodDate(periods.periodEnd);
+  return periods;
+}
+
+std::string DashaShift(const BirthPeriods& geocentric, const BirthPeriods& topocentric) {
+  const int Lg = geocentric.lord;
+  const int Lt = topocentric.lord;
+  double s = RoundHalfEven(std::fabs(topocentric.periodEnd - geocentric.periodEnd));
+  if (Lt != Lg) {
+    // Only the second branch is rounded again; the first keeps the quarter
+    // days of 365.25 and loses them when the days are written.
+    if (Lg < Lt) {
+      s = kDaysPerYear * YearsOf(Lt) - s;
+    } else {
+      s = RoundHalfEven(std::fabs(kDaysPerYear * YearsOf(Lg) - s));
+    }
+  }
+
+  std::string text;
+  const double years = std::floor(s / kDaysPerYear);
+  if (years != 0) {
+    text += WholeNumber(years) + " year ";
+    s -= years * kDaysPerYear;
+  }
+  const double months = std::floor(s / 30.0);
+  if (months != 0) text += WholeNumber(months) + " month(s) ";
+  if (s >= 30.0) s = std::fmod(s, 30.0);  // whole months off, exactly
+  text += WholeNumber(std::floor(s)) + " days";
+  return text;
+}
+
+}  // namespace orvane

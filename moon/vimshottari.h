@@ -1,0 +1,109 @@
+#pragma once
+// Lunar mansions (nakshatras) and Vimshottari periods (dashas). The 27
+// mansions split the ecliptic from tropical 0 degrees into equal spans of
+// 13° 20'; mansion i belongs to lord i mod 9. The nine lords' periods follow
+// each other in a fixed cycle of 120 years; a year is 365.25 days and a
+// month 30 days. Day numbers are on the scale of JulianDayNumber.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+inline constexpr int kLordCount = 9;
+
+// Lord k (0..8) is characters 2k+1..2k+2 (1-based) of this text.
+inline constexpr std::string_view strDashaLords = "KeVeSuMoMaRaJuSaMe";
+
+// Length of each lord's period in years; they add up to 120.
+inline constexpr std::array<std::int16_t, kLordCount> aintDashaYears{
+    7,   // Ke  Ketu (descending lunar node)
+    20,  // Ve  Venus
+    6,   // Su  Sun
+    10,  // Mo  Moon
+    7,   // Ma  Mars
+    18,  // Ra  Rahu (ascending lunar node)
+    16,  // Ju  Jupiter
+    19,  // Sa  Saturn
+    17,  // Me  Mercury
+};
+
+inline constexpr std::array<std::string_view, 27> astrNakshatras{
+    "Aswini",          //  0    0° 00' to  13° 20'  Ke
+    "Bharani",         //  1   13° 20' to  26° 40'  Ve
+    "Krittika",        //  2   26° 40' to  40° 00'  Su
+    "Rohini",          //  3   40° 00' to  53° 20'  Mo
+    "Mrigsira",        //  4   53° 20' to  66° 40'  Ma
+    "Ardra",           //  5   66° 40' to  80° 00'  Ra
+    "Punarvasu",       //  6   80° 00' to  93° 20'  Ju
+    "Pushya",          //  7   93° 20' to 106° 40'  Sa
+    "Aslesha",         //  8  106° 40' to 120° 00'  Me
+    "Magha",           //  9  120° 00' to 133° 20'  Ke
+    "Purbha Phalguni", // 10  133° 20' to 146° 40'  Ve
+    "Uttara Phalguni", // 11  146° 40' to 160° 00'  Su
+    "Hasta",           // 12  160° 00' to 173° 20'  Mo
+    "Chitra",          // 13  173° 20' to 186° 40'  Ma
+    "Swati",           // 14  186° 40' to 200° 00'  Ra
+    "Vishakha",        // 15  200° 00' to 213° 20'  Ju
+    "Anuradha",        // 16  213° 20' to 226° 40'  Sa
+    "Jyeshtha",        // 17  226° 40' to 240° 00'  Me
+    "Mula",            // 18  240° 00' to 253° 20'  Ke
+    "P.Shadya",        // 19  253° 20' to 266° 40'  Ve
+    "U.Shadya",        // 20  266° 40' to 280° 00'  Su
+    "Shravana",        // 21  280° 00' to 293° 20'  Mo
+    "Dhanishtha",      // 22  293° 20' to 306° 40'  Ma
+    "Shatbisha",       // 23  306° 40' to 320° 00'  Ra
+    "Purbha Phadra",   // 24  320° 00' to 333° 20'  Ju
+    "Uttara Phadra",   // 25  333° 20' to 346° 40'  Sa
+    "Revati",          // 26  346° 40' to 360° 00'  Me
+};
+
+inline constexpr double kDaysPerYear = 365.25;
+inline constexpr double kCycleDays = 120 * kDaysPerYear;  // 43830, all nine periods
+
+// The two-letter abbreviation of lord k; lord numbers are cyclic, so any k
+// is taken modulo 9.
+std::string_view DashaLord(int k);
+
+// The name of mansion i; empty outside 0..26 (a longitude of 360 gives 27).
+std::string_view NakshatraName(int i);
+
+// The sub-period lord running inside the period of lord L when the fraction
+// r (0 < r <= 1) of that period is still to run. The sub-periods start with
+// L's own and take each lord's share of its years out of 120.
+int SubPeriodLord(double r, int L);
+
+// The sub-sub-period lord running at the same moment.
+int SubSubPeriodLord(double r, int L);
+
+// "(M/D/Y) 10/10/2004": the Gregorian date of day number x, rounded to the
+// nearest day number.
+std::string FormatPeriodDate(double x);
+
+// "Ke/Ma/Sa": the lords of the period, sub-period and sub-sub-period running
+// d days after the start of a period of lord L. d is taken modulo the
+// 120-year cycle, so any number of whole cycles before or after is the same.
+std::string PeriodLordsOnDay(double d, int L);
+
+// The periods that follow from the Moon's longitude x (degrees, 0..360) for a
+// birth on day number N (the whole day number; the time of day is not added).
+struct BirthPeriods {
+  std::string_view nakshatra;  // mansion of x
+  int lord = 0;                // L, lord of the period running at birth
+  double remaining = 1;        // r, fraction of that period still to run
+  double periodEnd = 0;        // P, day number on which the birth period ends
+  int nextLord = 0;            // lord of the period starting at P
+  std::string dashaAtBirth;    // "Sa/Ra/Ju"
+  std::string nextDasha;       // "Me/Me  (M/D/Y) 10/10/2004"
+};
+BirthPeriods BirthReckoning(double x, double N);
+
+// How far apart the geocentric and topocentric reckonings put the end of the
+// birth period, as "1 year 7 days" or "2 year 2 month(s) 9 days". When the
+// two fall under different lords the gap is counted across the period
+// boundary.
+std::string DashaShift(const BirthPeriods& geocentric, const BirthPeriods& topocentric);
+
+}  // namespace orvane

@@ -1,0 +1,283 @@
+#include "moon/moon_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "chart/time_scale.h"
+
+namespace orvane {
+namespace {
+
+struct Place {
+  int longDeg, longMin;
+  bool east;
+  int latDeg, latMin;
+  bool south;
+};
+
+ChartState Birth(int year, int month, int day, int hour, int minute, int shiftHours,
+                 int shiftMinutes, bool dst, const Place& place) {
+  const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+  ChartState s;
+  s.intBirthYear = i16(year);
+  s.intBirthMonth = i16(month);
+  s.intBirthDay = i16(day);
+  s.intBirthHour = i16(hour);
+  s.intBirthMinute = i16(minute);
+  s.intZoneShiftHours = i16(shiftHours);
+  s.intZoneShiftMinutes = i16(shiftMinutes);
+  s.intZoneHours = i16(std::abs(shiftHours));
+  s.intZoneMinutes = i16(std::abs(shiftMinutes));
+  s.intLongDeg = i16(place.longDeg);
+  s.intLongMin = i16(place.longMin);
+  s.bLongEast = place.east ? kTrue : kFalse;
+  s.intLatDeg = i16(place.latDeg);
+  s.intLatMin = i16(place.latMin);
+  s.bLatSouth = place.south ? kTrue : kFalse;
+  s.bDaylightSaving = dst ? kTrue : kFalse;
+  return s;
+}
+
+constexpr Place kNullIsland{0, 0, false, 0, 0, false};
+
+// 2000 January 1 at 12:00 UT at 0° N 0° E, reckoned on 15 June 2024.
+class EpochBirth : public ::testing::Test {
+ protected:
+  void SetUp() override { CalculateMoon(state, moon, FixedClock({2024, 6, 15})); }
+  ChartState state = Birth(2000, 1, 1, 12, 0, 0, 0, false, kNullIsland);
+  MoonChart moon;
+};
+
+TEST_F(EpochBirth, GeocentricAndTopocentricPlaces) {
+  EXPECT_DOUBLE_EQ(moon.dblMoonCenturies, 0.0);
+  EXPECT_NEAR(moon.dblMoonSiderealTime, 18.6974, 1e-4);  // hours
+  EXPECT_NEAR(moon.dblMoonLongitude, 223.3161, 1e-4);    // degrees
+  EXPECT_NEAR(moon.dblMoonRA, 14.7769, 1e-4);            // topocentric, hours
+  EXPECT_NEAR(moon.dblMoonDecl, -10.9919, 1e-4);         // topocentric, degrees
+  EXPECT_NEAR(moon.dblTopoMoonLongitude, 222.5985, 1e-4);
+  EXPECT_EQ(state.strMoonPosition, "13\u00B0 18' 57\" Sco");
+  EXPECT_EQ(moon.strTopoMoonPosition, "12\u00B0 35' 54\" Sco");
+  EXPECT_EQ(moon.strMoonRashi, "Scorpio (Vrishcika)");
+}
+
+TEST_F(EpochBirth, MansionsAndPeriods) {
+  EXPECT_EQ(moon.strMoonNakshatra, "Anuradha");
+  EXPECT_EQ(moon.strTopoNakshatra, "Anuradha");
+  EXPECT_EQ(moon.strDashaAtBirth, "Sa/Ra/Ju");
+  EXPECT_EQ(moon.strNextDasha, "Me/Me  (M/D/Y) 10/10/2004");
+  EXPECT_EQ(moon.strTopoDashaAtBirth, "Sa/Ma/Me");
+  EXPECT_EQ(moon.strTopoNextDasha, "Me/Me  (M/D/Y) 10/18/2005");
+  EXPECT_EQ(moon.strDashaShift, "1 year 7 days");
+  EXPECT_EQ(moon.strDashaNow, "Ke/Ma/Sa");
+  EXPECT_EQ(moon.strTopoDashaNow, "Ke/Su/Ra");
+}
+
+// 16 June 2144 lies exactly one 120-year cycle (43830 days) after 15 June
+// 2024, more than 120 years after the end of the birth period: the same
+// periods run.
+TEST_F(EpochBirth, OneWholeCycleLaterTheSamePeriodsRun) {
+  ASSERT_EQ(JulianDayNumber(6, 16, 2144) - JulianDayNumber(6, 15, 2024), 43830.0);
+  MoonChart later;
+  CalculateMoon(state, later, FixedClock({2144, 6, 16}));
+  EXPECT_EQ(later.strDashaNow, "Ke/Ma/Sa");
+  EXPECT_EQ(later.strTopoDashaNow, "Ke/Su/Ra");
+}
+
+// Before the birth period has ended, today's reckoning counts back into the
+// previous cycle: the birth period's own lord is still running.
+TEST_F(EpochBirth, BeforeTheBirthPeriodEndsItsLordRuns) {
+  MoonChart early;
+  CalculateMoon(state, early, FixedClock({2001, 6, 15}));
+  EXPECT_EQ(early.strDashaNow.substr(0, 3), "Sa/");
+  EXPECT_EQ(early.strTopoDashaNow.substr(0, 3), "Sa/");
+}
+
+// A birth early in 1901, reckoned today: the birth period ended before
+// 13 December 1906, so 13 December 2026 is more than a whole cycle after it
+// and must name the same periods as the date one cycle (43830 days) before.
+TEST(CalculateMoon, MoreThanACycleAfterTheBirthPeriod) {
+  ChartState state = Birth(1901, 1, 1, 0, 0, 0, 0, false, kNullIsland);
+  ASSERT_EQ(JulianDayNumber(12, 13, 2026) - JulianDayNumber(12, 13, 1906), 43830.0);
+  MoonChart now;
+  CalculateMoon(state, now, FixedClock({2026, 12, 13}));
+  const std::string_view next = now.strNextDasha;
+  ASSERT_LT(std::stoi(std::string(next.substr(next.rfind('/') + 1))), 1906) << next;
+  MoonChart cycleBefore;
+  CalculateMoon(state, cycleBefore, FixedClock({1906, 12, 13}));
+  EXPECT_EQ(now.strDashaNow, cycleBefore.strDashaNow);
+  EXPECT_EQ(now.strTopoDashaNow, cycleBefore.strTopoDashaNow);
+  EXPECT_NE(now.strDashaNow.substr(3, 2), now.strDashaNow.substr(0, 2));
+}
+
+// Half past midnight in India is 19:00 UT the day before. The negative UT on
+// the local date must place the Moon where the previous day's 19:00 does.
+TEST(CalculateMoon, NegativeUniversalTimeStaysOnTheLocalDate) {
+  const Place delhi{77, 13, true, 28, 37, false};
+  ChartState india = Birth(2001, 3, 1, 0, 30, -5, -30, false, delhi);
+  ChartState utc = Birth(2001, 2, 28, 19, 0, 0, 0, false, delhi);
+  MoonChart a;
+  MoonChart b;
+  const FixedClock clock({2024, 6, 15});
+  CalculateMoon(india, a, clock);
+  CalculateMoon(utc, b, clock);
+  EXPECT_DOUBLE_EQ(a.dblUT, -5.0);
+  EXPECT_EQ(a.dblJulianDay, JulianDayNumber(3, 1, 2001));
+  EXPECT_NEAR(a.dblMoonCenturies, b.dblMoonCenturies, 1e-15);
+  EXPECT_NEAR(a.dblMoonLongitude, b.dblMoonLongitude, 1e-9);
+  EXPECT_NEAR(a.dblMoonSiderealTime, b.dblMoonSiderealTime, 1e-6);
+  EXPECT_NEAR(a.dblTopoMoonLongitude, b.dblTopoMoonLongitude, 1e-6);
+  EXPECT_EQ(india.strMoonPosition, utc.strMoonPosition);
+}
+
+// Daylight saving moves UT one hour earlier wherever the place lies; the
+// Moon is then about half a degree further back.
+TEST(CalculateMoon, DaylightSavingMovesTheMoonBackAboutHalfADegree) {
+  const Place places[] = {{3, 42, false, 40, 25, false}, {151, 12, true, 33, 52, true}};
+  for (const Place& place : places) {
+    ChartState summer = Birth(1985, 7, 20, 15, 0, -1, 0, true, place);
+    ChartState winter = Birth(1985, 7, 20, 15, 0, -1, 0, false, place);
+    MoonChart a;
+    MoonChart b;
+    const FixedClock clock({2024, 6, 15});
+    CalculateMoon(summer, a, clock);
+    CalculateMoon(winter, b, clock);
+    EXPECT_DOUBLE_EQ(a.dblUT, b.dblUT - 1.0);
+    const double step = b.dblMoonLongitude - a.dblMoonLongitude;
+    EXPECT_GT(step, 0.45);
+    EXPECT_LT(step, 0.7);
+  }
+}
+
+TEST(CalculateMoon, ASecondRunLeavesOnlyItsOwnValues) {
+  const FixedClock clock({2024, 6, 15});
+  ChartState first = Birth(1950, 4, 3, 6, 45, 5, 0, false, {74, 0, false, 40, 43, false});
+  ChartState second = Birth(2031, 11, 30, 23, 59, -10, 0, true, {151, 12, true, 33, 52, true});
+  ChartState state = first;
+  MoonChart moon;
+  CalculateMoon(state, moon, clock);
+  const MoonChart afterFirst = moon;
+  state = second;
+  CalculateMoon(state, moon, clock);
+
+  ChartState fresh = second;
+  MoonChart expected;
+  CalculateMoon(fresh, expected, clock);
+  EXPECT_EQ(moon, expected);
+  EXPECT_EQ(state.strMoonPosition, fresh.strMoonPosition);
+  EXPECT_NE(moon.strMoonNakshatra + moon.strNextDasha,
+            afterFirst.strMoonNakshatra + afterFirst.strNextDasha);
+}
+
+bool IsLordTriple(std::string_view s) {
+  constexpr std::string_view lords = "KeVeSuMoMaRaJuSaMe";
+  if (s.size() != 8 || s[2] != '/' || s[5] != '/') return false;
+  for (const std::size_t at : {0u, 3u, 6u}) {
+    const std::size_t found = lords.find(s.substr(at, 2));
+    if (found == std::string_view::npos || found % 2 != 0) return false;
+  }
+  return true;
+}
+
+// Births over the whole accepted range: every year 1901 to 2050, dates at
+// month ends and leap days, clock times from 00:00 to 23:59, places in all
+// four quarters of the globe up to 89° 59' and 180°, zone shifts from
+// -13 h to +12 h with the half-hour ones, with and without daylight saving.
+TEST(CalculateMoon, SweepOverTheAcceptedRange) {
+  struct Date {
+    int month, day;
+  };
+  constexpr std::array<Date, 6> dates{{{1, 1}, {2, 28}, {3, 1}, {6, 30}, {9, 15}, {12, 31}}};
+  constexpr std::array<std::array<int, 2>, 5> times{{{0, 0}, {0, 30}, {7, 5}, {12, 0}, {23, 59}}};
+  constexpr std::array<Place, 8> places{{
+      {0, 0, false, 0, 0, false},
+      {74, 0, false, 40, 43, false},      // West, North
+      {151, 12, true, 33, 52, true},      // East, South
+      {77, 13, true, 28, 37, false},      // East, North
+      {70, 40, false, 33, 27, true},      // West, South
+      {180, 0, false, 89, 59, false},     // far West, far North
+      {179, 59, true, 89, 59, true},      // far East, far South
+      {0, 1, true, 51, 28, false},
+  }};
+  // Zone shifts with both numbers of the same sign, as the zone list has them.
+  std::array<std::array<int, 2>, 40> zones{};
+  std::size_t zoneCount = 0;
+  for (int h = -13; h <= 12; ++h) zones[zoneCount++] = {h, 0};
+  for (const int h : {-10, -9, -6, -5, -4, -3, 3, 4, 9, 10}) zones[zoneCount++] = {h, h < 0 ? -30 : 30};
+  ASSERT_LE(zoneCount, zones.size());
+
+  const std::array<FixedClock, 3> clocks{FixedClock({2026, 12, 13}), FixedClock({1950, 1, 1}),
+                                         FixedClock({2200, 7, 4})};
+  MoonChart moon;  // one chart for all: each run must overwrite the last
+  int births = 0;
+  for (int year = 1901; year <= 2050; ++year) {
+    for (std::size_t i = 0; i < dates.size() * times.size(); ++i) {
+      const Date date = dates[i % dates.size()];
+      const std::size_t round = i / dates.size();
+      const bool leapDay = date.month == 2 && year % 4 == 0 && round % 2 == 1;
+      const int day = leapDay ? 29 : date.day;
+      const auto& time = times[round % times.size()];
+      const std::size_t k = static_cast<std::size_t>(year) * 7 + i;
+      const auto& zone = zones[k % zoneCount];
+      const Place& place = places[(k / 3) % places.size()];
+      const bool dst = (k / 5) % 2 == 1;
+      ChartState state = Birth(year, date.month, day, time[0], time[1], zone[0], zone[1], dst, place);
+      CalculateMoon(state, moon, clocks[k % clocks.size()]);
+      ++births;
+
+      SCOPED_TRACE(::testing::Message() << year << "-" << date.month << "-" << day << " "
+                                        << time[0] << ":" << time[1] << " zone " << zone[0]
+                                        << ":" << zone[1] << " dst " << dst << " place "
+                                        << (k / 3) % places.size());
+      const std::string& position = state.strMoonPosition;
+      ASSERT_GE(position.size(), 3u);
+      const std::string_view abbrev = std::string_view(position).substr(position.size() - 3);
+      const std::size_t at = strSignAbbrevs.find(abbrev);
+      ASSERT_TRUE(at != std::string_view::npos && at % 3 == 0) << position;
+      const int sign = static_cast<int>(at / 3);
+      EXPECT_EQ(sign, static_cast<int>(moon.dblMoonLongitude / 30.0)) << position;
+      constexpr std::array<std::string_view, 12> rashiStarts{
+          "Aries ", "Taurus ", "Gemini ", "Cancer ", "Leo ", "Virgo ",
+          "Libra ", "Scorpio ", "Sagittarius ", "Capricorn ", "Aquarius ", "Pisces "};
+      EXPECT_TRUE(moon.strMoonRashi.starts_with(rashiStarts[static_cast<std::size_t>(sign)]))
+          << moon.strMoonRashi << " for " << position;
+
+      for (const double v : {moon.dblLocalHour, moon.dblZone, moon.dblLongitude, moon.dblLatitude,
+                             moon.dblUT, moon.dblJulianDay, moon.dblMoonCenturies,
+                             moon.dblMoonSiderealTime, moon.dblMoonObliquity,
+                             moon.dblMoonLongitude, moon.dblMoonRA, moon.dblMoonDecl,
+                             moon.dblTopoMoonLongitude}) {
+        ASSERT_TRUE(std::isfinite(v));
+      }
+      EXPECT_GE(moon.dblMoonLongitude, 0.0);
+      EXPECT_LT(moon.dblMoonLongitude, 360.0);
+      EXPECT_GE(moon.dblTopoMoonLongitude, 0.0);
+      EXPECT_LT(moon.dblTopoMoonLongitude, 360.0);
+      EXPECT_LT(std::fabs(moon.dblMoonDecl), 30.0);
+      // The parallax moves the Moon by at most about one degree.
+      const double gap = std::fabs(std::remainder(moon.dblTopoMoonLongitude - moon.dblMoonLongitude, 360.0));
+      EXPECT_LT(gap, 1.1);
+
+      EXPECT_FALSE(moon.strMoonNakshatra.empty());
+      EXPECT_FALSE(moon.strTopoNakshatra.empty());
+      EXPECT_TRUE(IsLordTriple(moon.strDashaAtBirth)) << moon.strDashaAtBirth;
+      EXPECT_TRUE(IsLordTriple(moon.strTopoDashaAtBirth)) << moon.strTopoDashaAtBirth;
+      EXPECT_TRUE(IsLordTriple(moon.strDashaNow)) << moon.strDashaNow;
+      EXPECT_TRUE(IsLordTriple(moon.strTopoDashaNow)) << moon.strTopoDashaNow;
+      EXPECT_TRUE(moon.strNextDasha.find("  (M/D/Y) ") == 5) << moon.strNextDasha;
+      EXPECT_TRUE(moon.strTopoNextDasha.find("  (M/D/Y) ") == 5) << moon.strTopoNextDasha;
+      EXPECT_TRUE(moon.strDashaShift.ends_with(" days")) << moon.strDashaShift;
+      EXPECT_EQ(moon.strDashaShift.find('-'), std::string::npos) << moon.strDashaShift;
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GT(births, 4000);
+}
+
+}  // namespace
+}  // namespace orvane
