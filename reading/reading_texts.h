@@ -225,10 +225,10 @@ inline constexpr std::string_view kScorpioMoon =
     "sacred to you.";
 inline constexpr std::array<std::string_view, 3> kScorpioInterpretation{
     "You may be very critical and impatient by nature. You see through "
-    "pretence instantly and have little patience for small talk or "
-    "half-truths. Your tongue can sting when you feel betrayed, and you may "
-    "test people before you trust them. Mars and Pluto, your rulers, give "
-    "you a will that rarely bends or breaks.",
+    "pretence at once and have little time for small talk or half-truths. "
+    "Your tongue can sting when you feel betrayed, and you may test people "
+    "before you truly trust them. Mars and Pluto, your rulers, give you a "
+    "will that rarely bends or breaks.",
     "You are conservative and not very open to changes.  Once you have "
     "chosen a path, a partner or a belief, you hold onto it with great "
     "loyalty, and others rely on you for that. Yet that same grip can keep "
