@@ -4,45 +4,17 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "chart/time_scale.h"
+#include "tests/chart/birth.h"
 
 namespace orvane {
 namespace {
 
-struct Place {
-  int longDeg, longMin;
-  bool east;
-  int latDeg, latMin;
-  bool south;
-};
-
-ChartState Birth(int year, int month, int day, int hour, int minute, int shiftHours,
-                 int shiftMinutes, bool dst, const Place& place) {
-  const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
-  ChartState s;
-  s.intBirthYear = i16(year);
-  s.intBirthMonth = i16(month);
-  s.intBirthDay = i16(day);
-  s.intBirthHour = i16(hour);
-  s.intBirthMinute = i16(minute);
-  s.intZoneShiftHours = i16(shiftHours);
-  s.intZoneShiftMinutes = i16(shiftMinutes);
-  s.intZoneHours = i16(std::abs(shiftHours));
-  s.intZoneMinutes = i16(std::abs(shiftMinutes));
-  s.intLongDeg = i16(place.longDeg);
-  s.intLongMin = i16(place.longMin);
-  s.bLongEast = place.east ? kTrue : kFalse;
-  s.intLatDeg = i16(place.latDeg);
-  s.intLatMin = i16(place.latMin);
-  s.bLatSouth = place.south ? kTrue : kFalse;
-  s.bDaylightSaving = dst ? kTrue : kFalse;
-  return s;
-}
+using testing::Birth;
+using testing::Place;
 
 constexpr Place kNullIsland{0, 0, false, 0, 0, false};
 

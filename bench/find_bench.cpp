@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "chart/chart_state.h"
+#include "chart/chart_table.h"
+#include "chart/clock.h"
+#include "chart/time_scale.h"
+#include "moon/moon_chart.h"
+
+namespace orvane {
+namespace {
+
+// 13 July 1985 at 21:45 daylight time, 71° 3' West, 42° 21' North.
+ChartState BostonSummerEvening() {
+  ChartState state;
+  state.intBirthYear = 1985;
+  state.intBirthMonth = 7;
+  state.intBirthDay = 13;
+  state.intBirthHour = 21;
+  state.intBirthMinute = 45;
+  state.intZoneShiftHours = 5;
+  state.intZoneHours = 5;
+  state.intLongDeg = 71;
+  state.intLongMin = 3;
+  state.intLatDeg = 42;
+  state.intLatMin = 21;
+  state.bDaylightSaving = kTrue;
+  return state;
+}
+
+// The computations of one Find command, in the command's order: time scale
+// and angles, the Moon chart (series, parallax, mansions and periods), then
+// the planets, nodes and the chart table that reads the Moon's row.
+void BM_FindComputation(benchmark::State& bench) {
+  ChartState state = BostonSummerEvening();
+  MoonChart moon;
+  const FixedClock clock({2026, 12, 13});
+  for (auto _ : bench) {
+    ComputeChartAngles(state);
+    CalculateMoon(state, moon, clock);
+    ComputeChart(state);
+    benchmark::DoNotOptimize(state.astrChartPositions);
+    benchmark::DoNotOptimize(moon.strTopoDashaNow);
+  }
+}
+BENCHMARK(BM_FindComputation);
+
+// The Moon chart alone.
+void BM_CalculateMoon(benchmark::State& bench) {
+  ChartState state = BostonSummerEvening();
+  MoonChart moon;
+  const FixedClock clock({2026, 12, 13});
+  for (auto _ : bench) {
+    CalculateMoon(state, moon, clock);
+    benchmark::DoNotOptimize(moon.strTopoDashaNow);
+  }
+}
+BENCHMARK(BM_CalculateMoon);
+
+}  // namespace
+}  // namespace orvane
