@@ -1,6 +1,7 @@
 #include "moon/moon_chart.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "chart/position_text.h"
@@ -29,14 +30,14 @@ std::string_view TrimSpaces(std::string_view s) {
 
 // The rashi named by the abbreviation that ends a long-form position text;
 // nothing when the text ends in none of the twelve.
-const std::string_view* RashiOf(std::string_view position) {
+std::optional<std::string_view> RashiOf(std::string_view position) {
   const std::string_view t = TrimSpaces(position);
-  if (t.size() < 3) return nullptr;
+  if (t.size() < 3) return std::nullopt;
   const std::string_view abbrev = t.substr(t.size() - 3);
   for (int k = 0; k < kSignCount; ++k) {
-    if (abbrev == SignAbbrev(k)) return &kRashiNames[static_cast<std::size_t>(k)];
+    if (abbrev == SignAbbrev(k)) return kRashiNames[static_cast<std::size_t>(k)];
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
   moon.strDashaNow = PeriodLordsOnDay(Nt - geo.periodEnd, geo.nextLord);
   moon.strTopoDashaNow = PeriodLordsOnDay(Nt - topo.periodEnd, topo.nextLord);
 
-  if (const std::string_view* rashi = RashiOf(state.strMoonPosition)) {
+  if (const auto rashi = RashiOf(state.strMoonPosition)) {
     moon.strMoonRashi = *rashi;
   }
 }

@@ -20,15 +20,15 @@ TEST(LunarSeries, AtTheEpoch) {
 
 // Meeus, Astronomical Algorithms, example 47.a: 1992 April 12 at 0h TD,
 // geometric λ 133.162655°, β −3.229126°, distance 368409.7 km. The series
-// here drops the smaller terms, so agreement is to a few hundredths of a
-// degree.
+// here drops the smaller terms (each below 0.004°), so agreement is to about
+// a hundredth of a degree.
 TEST(LunarSeries, AgreesWithAPublishedPositionWithinTheTruncation) {
   const double T = (2448724.5 - 2451545.0) / 36525.0;
   const LunarPosition p = LunarSeries(T);
-  EXPECT_NEAR(p.lambda, 133.162655, 0.03);
-  EXPECT_NEAR(p.beta, -3.229126, 0.02);
+  EXPECT_NEAR(p.lambda, 133.162655, 0.01);
+  EXPECT_NEAR(p.beta, -3.229126, 0.005);
   const double parallax = std::asin(6378.14 / 368409.7) * 57.2957795130823;
-  EXPECT_NEAR(p.parallax, parallax, 0.002);
+  EXPECT_NEAR(p.parallax, parallax, 0.0005);
 }
 
 // The whole accepted range of birth years, a little beyond at both ends:
