@@ -1,0 +1,575 @@
+// The main window driven through its widgets on the offscreen platform, with
+// recording message boxes and browser and a fixed calendar date.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "reading/sign_table.h"
+#include "shell/web_links.h"
+#include "tests/ui/fakes.h"
+#include "ui/frm_main.h"
+#include "ui/search_address.h"
+
+namespace orvane {
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QStringList Texts(const std::vector<ShownMessage>& shown) {
+  QStringList texts;
+  for (const ShownMessage& message : shown) texts << Q(message.text);
+  return texts;
+}
+
+}  // namespace
+
+class FrmMainTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void startupDefaults();
+  void listsOfferEveryValue();
+  void findShowsTheReadingForAKnownBirth();
+  void backKeepsEveryInput();
+  void menuCommandWorksFromEitherPanel();
+  void interpretationIsReadOnlyAndScrolls();
+  void failedCheckKeepsThePanelAndReading();
+
+  void typedKeys_data();
+  void typedKeys();
+  void editingKeysStillWork();
+  void pastedText_data();
+  void pastedText();
+  void droppedTextIsFiltered();
+  void otherInsertionsAreCleanedSilently();
+
+  void checks_data();
+  void checks();
+
+  void lookupChecks_data();
+  void lookupChecks();
+  void lookupOpensPercentEncodedSearch();
+
+  void linksOpenTheirPages_data();
+  void linksOpenTheirPages();
+  void aboutEntryAsksForTheAboutBox();
+  void exitClosesTheWindow();
+
+ private:
+  template <typename T>
+  T* Find(const char* name) const {
+    T* child = window_->findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return child;
+  }
+  QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
+  void Pick(const char* list, const QString& item) const;
+  void FillKnownBirth() const;
+  bool ResultInFront() const { return Find<QFrame>("fraResult")->isVisible() && !Find<QFrame>("fraMain")->isVisible(); }
+  QString FocusName() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+  }
+
+  std::unique_ptr<RecordingMessageBoxes> messages_;
+  std::unique_ptr<RecordingBrowser> browser_;
+  FixedClock clock_{CivilDate{2026, 12, 13}};
+  std::unique_ptr<frmMain> window_;
+};
+
+void FrmMainTest::init() {
+  messages_ = std::make_unique<RecordingMessageBoxes>();
+  browser_ = std::make_unique<RecordingBrowser>();
+  window_ = std::make_unique<frmMain>(WindowServices{*messages_, *browser_, clock_});
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void FrmMainTest::cleanup() {
+  window_.reset();
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    QVERIFY2(!widget->isVisible(), qPrintable(QStringLiteral("left open: ") + widget->metaObject()->className() +
+                                              QLatin1Char(' ') + widget->objectName()));
+  }
+}
+
+void FrmMainTest::Pick(const char* list, const QString& item) const {
+  auto* combo = Find<QComboBox>(list);
+  const int index = combo->findText(item, Qt::MatchExactly);
+  QVERIFY2(index >= 0, qPrintable(item));
+  combo->setCurrentIndex(index);
+}
+
+// 1 January 2000, 12:00 GMT at 0 degrees East, 0 degrees North: the Moon
+// stands in Scorpio.
+void FrmMainTest::FillKnownBirth() const {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  Pick("cboYear", QStringLiteral("2000"));
+  Pick("cboHH", QStringLiteral("12"));
+  for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"}) QTest::keyClicks(Box(box), QStringLiteral("0"));
+}
+
+void FrmMainTest::startupDefaults() {
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Orvane v1.30"));
+  QCOMPARE(window_->centralWidget()->size(), QSize(752, 440));
+  QCOMPARE(window_->minimumSize(), window_->maximumSize());
+
+  QVERIFY(Find<QFrame>("fraMain")->isVisible());
+  QVERIFY(!Find<QFrame>("fraResult")->isVisible());
+  QCOMPARE(Find<QFrame>("fraResult")->geometry(), Find<QFrame>("fraMain")->geometry());
+  QCOMPARE(Find<QFrame>("fraMain")->geometry(), QRect(8, 48, 560, 323));
+  QCOMPARE(Find<QPushButton>("cmdRashi")->geometry(), QRect(96, 280, 433, 25));
+  QCOMPARE(Find<QLabel>("imgSign")->geometry(), QRect(407, 12, 147, 133));
+
+  const QList<std::pair<const char*, const char*>> selected = {
+      {"cboMonth", "January"}, {"cboDate", "1"},  {"cboYear", "1901"},
+      {"cboHH", "0"},          {"cboMM", "0"},    {"cboSS", "0"},
+      {"cmbTimeZone", "Greenwich Mean Time,GMT,0.0"}};
+  for (const auto& [list, text] : selected) QCOMPARE(Find<QComboBox>(list)->currentText(), QString::fromLatin1(text));
+  QCOMPARE(Find<QComboBox>("cmbTimeZone")->currentIndex(), 29);
+
+  for (const char* box : {"txtName", "txtLonD", "txtLonM", "txtLatD", "txtLatM", "txtMCity", "txtMState", "txtMCountry"}) {
+    QVERIFY2(Box(box)->text().isEmpty(), box);
+  }
+  QCOMPARE(Box("txtLonD")->maxLength(), 3);
+  for (const char* box : {"txtLonM", "txtLatD", "txtLatM"}) QCOMPARE(Box(box)->maxLength(), 2);
+
+  QVERIFY(Find<QRadioButton>("optLong_0")->isChecked());
+  QCOMPARE(Find<QRadioButton>("optLong_0")->text(), QStringLiteral("East"));
+  QVERIFY(!Find<QRadioButton>("optLong_1")->isChecked());
+  QVERIFY(Find<QRadioButton>("optLat_0")->isChecked());
+  QCOMPARE(Find<QRadioButton>("optLat_1")->text(), QStringLiteral("South"));
+  QVERIFY(!Find<QCheckBox>("chkDST")->isChecked());
+  QCOMPARE(FocusName(), QStringLiteral("txtName"));
+
+  QVERIFY(Find<QPushButton>("cmdRashi")->font().bold());
+  QVERIFY(Find<QPushButton>("cmdRashi")->font().families().contains(QStringLiteral("Verdana")));
+  QCOMPARE(Find<QPushButton>("cmdRashi")->palette().color(QPalette::Button), QColor(224, 224, 224));
+  QCOMPARE(window_->centralWidget()->palette().color(QPalette::Window), QColor(128, 64, 0));
+  QCOMPARE(Find<QPushButton>("cmdBrowser")->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
+
+  QVERIFY(Find<QAction>("mnuNext")->isEnabled());
+  QVERIFY(!Find<QAction>("mkmoney")->isVisible());
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(browser_->urls.empty());
+}
+
+void FrmMainTest::listsOfferEveryValue() {
+  const auto* years = Find<QComboBox>("cboYear");
+  QCOMPARE(years->count(), 150);
+  QCOMPARE(years->itemText(0), QStringLiteral("1901"));
+  QCOMPARE(years->itemText(149), QStringLiteral("2050"));
+  QCOMPARE(Find<QComboBox>("cboMonth")->count(), 12);
+  QCOMPARE(Find<QComboBox>("cboMonth")->itemText(11), QStringLiteral("December"));
+  QCOMPARE(Find<QComboBox>("cboDate")->count(), 31);
+  QCOMPARE(Find<QComboBox>("cboHH")->itemText(23), QStringLiteral("23"));
+  QCOMPARE(Find<QComboBox>("cboMM")->count(), 60);
+  QCOMPARE(Find<QComboBox>("cboSS")->count(), 60);
+  QCOMPARE(Find<QComboBox>("cmbTimeZone")->count(), 71);
+  Pick("cboMonth", QStringLiteral("February"));
+  QCOMPARE(Find<QComboBox>("cboDate")->count(), 31);  // every month offers 31 days
+}
+
+void FrmMainTest::findShowsTheReadingForAKnownBirth() {
+  FillKnownBirth();
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+
+  QCOMPARE(Texts(messages_->shown), QStringList());
+  QVERIFY(ResultInFront());
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("SCORPIO"));
+  QCOMPARE(Find<QLabel>("lblResult_1")->text(), QStringLiteral("I desire"));
+  QCOMPARE(Find<QLabel>("lblResult_2")->text(), QStringLiteral("Reproductive organs, Spine"));
+  QCOMPARE(Find<QLabel>("lblResult_3")->text(), QStringLiteral("Dog"));
+  QCOMPARE(Find<QLabel>("lblResult_4")->text(), QStringLiteral("Water"));
+  QCOMPARE(Find<QLabel>("lblResult_5")->text(), QStringLiteral("Pluto and Mars"));
+  QCOMPARE(Find<QLabel>("lblResult_6")->text(), QStringLiteral("Fixed"));
+  const Sign* scorpio = FindSign("SC");
+  QVERIFY(scorpio != nullptr);
+  QCOMPARE(Find<QLabel>("lblResult_7")->text(), Q(scorpio->moonText));
+  QVERIFY(!Find<QLabel>("imgSign")->pixmap().isNull());
+  QCOMPARE(FocusName(), QStringLiteral("cmdBack"));
+}
+
+void FrmMainTest::backKeepsEveryInput() {
+  FillKnownBirth();
+  Pick("cboMonth", QStringLiteral("March"));
+  Pick("cboDate", QStringLiteral("15"));
+  Pick("cboMM", QStringLiteral("45"));
+  Pick("cboSS", QStringLiteral("30"));
+  Pick("cmbTimeZone", QStringLiteral("Central European Time,CET,+1.0"));
+  QTest::mouseClick(Find<QRadioButton>("optLong_1"), Qt::LeftButton);
+  QTest::mouseClick(Find<QRadioButton>("optLat_1"), Qt::LeftButton);
+  QTest::mouseClick(Find<QCheckBox>("chkDST"), Qt::LeftButton);
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Lyon"));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY(ResultInFront());
+  const QString sign = Find<QLabel>("lblResult_0")->text();
+
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  QVERIFY(Find<QFrame>("fraMain")->isVisible());
+  QVERIFY(!Find<QFrame>("fraResult")->isVisible());
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("ADA"));
+  for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"}) QCOMPARE(Box(box)->text(), QStringLiteral("0"));
+  QCOMPARE(Box("txtMCity")->text(), QStringLiteral("Lyon"));
+  QCOMPARE(Find<QComboBox>("cboMonth")->currentText(), QStringLiteral("March"));
+  QCOMPARE(Find<QComboBox>("cboDate")->currentText(), QStringLiteral("15"));
+  QCOMPARE(Find<QComboBox>("cboYear")->currentText(), QStringLiteral("2000"));
+  QCOMPARE(Find<QComboBox>("cboHH")->currentText(), QStringLiteral("12"));
+  QCOMPARE(Find<QComboBox>("cboMM")->currentText(), QStringLiteral("45"));
+  QCOMPARE(Find<QComboBox>("cboSS")->currentText(), QStringLiteral("30"));
+  QCOMPARE(Find<QComboBox>("cmbTimeZone")->currentText(), QStringLiteral("Central European Time,CET,+1.0"));
+  QVERIFY(Find<QRadioButton>("optLong_1")->isChecked());
+  QVERIFY(Find<QRadioButton>("optLat_1")->isChecked());
+  QVERIFY(Find<QCheckBox>("chkDST")->isChecked());
+  // The reading stays behind the form, and the same input gives it again.
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), sign);
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY(ResultInFront());
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), sign);
+}
+
+void FrmMainTest::menuCommandWorksFromEitherPanel() {
+  FillKnownBirth();
+  Find<QAction>("mnuNext")->trigger();
+  QVERIFY(ResultInFront());
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("SCORPIO"));
+
+  // From the result panel: the form behind it is read again and the panel
+  // stays in front, refilled.
+  Find<QLabel>("lblResult_0")->clear();
+  Find<QAction>("mnuNext")->trigger();
+  QVERIFY(ResultInFront());
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("SCORPIO"));
+  QVERIFY(messages_->shown.empty());
+}
+
+void FrmMainTest::interpretationIsReadOnlyAndScrolls() {
+  FillKnownBirth();
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  auto* text = Find<QPlainTextEdit>("txtInterpretation");
+  const Sign* scorpio = FindSign("SC");
+  QVERIFY(scorpio != nullptr);
+
+  // Paragraphs show separated by one blank line, with no carriage returns.
+  QString expected = Q(Interpretation(*scorpio));
+  expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QCOMPARE(text->toPlainText(), expected);
+  QVERIFY(!text->toPlainText().contains(QLatin1Char('\r')));
+  QCOMPARE(text->document()->blockCount(), 2 * static_cast<int>(scorpio->interpretation.size()) - 1);
+
+  QVERIFY(text->isReadOnly());
+  QTest::keyClicks(text, QStringLiteral("typed"));
+  QCOMPARE(text->toPlainText(), expected);
+  QVERIFY(text->verticalScrollBar()->isVisible());
+  QVERIFY(text->verticalScrollBar()->maximum() > 0);
+}
+
+void FrmMainTest::failedCheckKeepsThePanelAndReading() {
+  FillKnownBirth();
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  Box("txtLatD")->clear();
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(Texts(messages_->shown),
+           QStringList{QStringLiteral("Please Enter Value Between 0 And 89 in the Degree of Latitude")});
+  QVERIFY(Find<QFrame>("fraMain")->isVisible());
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("SCORPIO"));
+}
+
+// Keys typed one by one; `keys` uses "\b" for Backspace and "\r" for Enter.
+void FrmMainTest::typedKeys_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("expected");
+  QTest::addColumn<QStringList>("messages");
+  const QString letters = QStringLiteral("Please Enter only Letters");
+  const QString numbers = QStringLiteral("Only Numbers Are Accepted");
+
+  QTest::newRow("name lower case becomes upper") << "txtName" << "ada lovelace" << "ADA LOVELACE" << QStringList();
+  QTest::newRow("name minus") << "txtName" << "a-b" << "AB" << QStringList{letters};
+  QTest::newRow("name full stop and digit") << "txtName" << ".7" << "" << QStringList{letters, letters};
+  QTest::newRow("longitude degrees three digits") << "txtLonD" << "1795" << "179" << QStringList();
+  QTest::newRow("longitude minutes two digits") << "txtLonM" << "591" << "59" << QStringList();
+  QTest::newRow("latitude degrees two digits") << "txtLatD" << "899" << "89" << QStringList();
+  QTest::newRow("latitude minutes two digits") << "txtLatM" << "007" << "00" << QStringList();
+  QTest::newRow("coordinate minus") << "txtLatD" << "-5" << "5" << QStringList{numbers};
+  QTest::newRow("coordinate full stop") << "txtLonD" << "1.5" << "15" << QStringList{numbers};
+  QTest::newRow("coordinate space") << "txtLonM" << " " << "" << QStringList{numbers};
+  QTest::newRow("coordinate letter") << "txtLatM" << "N" << "" << QStringList{numbers};
+}
+
+void FrmMainTest::typedKeys() {
+  QFETCH(QString, box);
+  QFETCH(QString, keys);
+  QFETCH(QString, expected);
+  QFETCH(QStringList, messages);
+  QLineEdit* edit = Box(qPrintable(box));
+  QTest::keyClicks(edit, keys);
+  QCOMPARE(edit->text(), expected);
+  QCOMPARE(Texts(messages_->shown), messages);
+  for (const ShownMessage& shown : messages_->shown) {
+    QCOMPARE(shown.icon, box == QStringLiteral("txtName") ? MessageIcon::Information : MessageIcon::Error);
+  }
+}
+
+void FrmMainTest::editingKeysStillWork() {
+  QLineEdit* lonD = Box("txtLonD");
+  QTest::keyClicks(lonD, QStringLiteral("12"));
+  QTest::keyClick(lonD, Qt::Key_Backspace);
+  QCOMPARE(lonD->text(), QStringLiteral("1"));
+  QTest::keyClick(lonD, Qt::Key_Home);
+  QTest::keyClick(lonD, Qt::Key_Delete);
+  QCOMPARE(lonD->text(), QString());
+  QVERIFY(messages_->shown.empty());
+
+  // Enter is refused in a coordinate box and passes in the name box.
+  QTest::keyClick(lonD, Qt::Key_Return);
+  QCOMPARE(Texts(messages_->shown), QStringList{QStringLiteral("Only Numbers Are Accepted")});
+  QTest::keyClicks(Box("txtName"), QStringLiteral("ab"));
+  QTest::keyClick(Box("txtName"), Qt::Key_Return);
+  QTest::keyClick(Box("txtName"), Qt::Key_Backspace);
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("A"));
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
+}
+
+void FrmMainTest::pastedText_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("expected");
+  QTest::addColumn<QStringList>("messages");
+  const QString letters = QStringLiteral("Please Enter only Letters");
+  const QString numbers = QStringLiteral("Only Numbers Are Accepted");
+
+  QTest::newRow("name upper-cased") << "txtName" << "" << "Ann Lee" << "ANN LEE" << QStringList();
+  QTest::newRow("name punctuation dropped") << "txtName" << "" << "mary-jane o'neil\n" << "MARYJANE ONEIL"
+                                            << QStringList{letters};
+  QTest::newRow("name after typed text") << "txtName" << "jo" << "y2" << "JOY" << QStringList{letters};
+  QTest::newRow("degrees with sign and decimals") << "txtLonD" << "" << "-122.5" << "122" << QStringList{numbers};
+  QTest::newRow("minutes clean") << "txtLatM" << "" << "07" << "07" << QStringList();
+  QTest::newRow("minutes kept to two digits") << "txtLonM" << "" << "123" << "12" << QStringList();
+  QTest::newRow("degree sign dropped") << "txtLatD" << "" << "51\u00b0" << "51" << QStringList{numbers};
+  QTest::newRow("nothing usable") << "txtLatD" << "4" << "N" << "4" << QStringList{numbers};
+}
+
+void FrmMainTest::pastedText() {
+  QFETCH(QString, box);
+  QFETCH(QString, before);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, expected);
+  QFETCH(QStringList, messages);
+  QLineEdit* edit = Box(qPrintable(box));
+  QTest::keyClicks(edit, before);
+  QGuiApplication::clipboard()->setText(clipboard);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(edit->text(), expected);
+  QCOMPARE(Texts(messages_->shown), messages);
+}
+
+// A drag from outside the window: enter, move, drop, as the platform sends it.
+static void DropText(QWidget* target, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint at(2, 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+}
+
+void FrmMainTest::droppedTextIsFiltered() {
+  DropText(Box("txtLatM"), QStringLiteral("4x2"));
+  QCOMPARE(Box("txtLatM")->text(), QStringLiteral("42"));
+  QCOMPARE(Texts(messages_->shown), QStringList{QStringLiteral("Only Numbers Are Accepted")});
+
+  DropText(Box("txtName"), QStringLiteral("o'hara"));
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("OHARA"));
+  QCOMPARE(messages_->shown.size(), std::size_t{2});
+}
+
+// Whatever way text arrives (here the editing slot that middle-click paste
+// and input methods also end in), the boxes never hold anything else.
+void FrmMainTest::otherInsertionsAreCleanedSilently() {
+  Box("txtLonD")->insert(QStringLiteral("1-2"));
+  QCOMPARE(Box("txtLonD")->text(), QStringLiteral("12"));
+  Box("txtName")->insert(QStringLiteral("d'Arc 2"));
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("DARC "));
+  QVERIFY(messages_->shown.empty());
+}
+
+// The form's checks as the window shows them: message, symbol and focus.
+void FrmMainTest::checks_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QStringList>("coordinates");  // LonD, LonM, LatD, LatM
+  QTest::addColumn<QString>("month");
+  QTest::addColumn<QString>("day");
+  QTest::addColumn<QString>("year");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<bool>("error");    // error symbol, else information
+  QTest::addColumn<QString>("focus");  // object name of the focused widget
+
+  const QStringList zeros{"0", "0", "0", "0"};
+  QTest::newRow("empty form") << "" << QStringList{"", "", "", ""} << "January" << "1" << "1901"
+                              << "Please Enter Name" << true << "txtName";
+  QTest::newRow("name of spaces") << "   " << zeros << "January" << "1" << "1901" << "Please Enter Name" << true
+                                  << "txtName";
+  QTest::newRow("longitude degrees 180") << "A" << QStringList{"180", "0", "0", "0"} << "January" << "1" << "1901"
+                                         << "Please Enter Value Between 0 And 179 in the Degree of Longitude" << true
+                                         << "txtLonD";
+  QTest::newRow("longitude minutes empty") << "A" << QStringList{"10", "", "0", "0"} << "January" << "1" << "1901"
+                                           << "Please Enter Value Between 0 And 59 in the  Minute of Longitude"
+                                           << true << "txtLonM";
+  QTest::newRow("latitude degrees 90") << "A" << QStringList{"0", "0", "90", "0"} << "January" << "1" << "1901"
+                                       << "Please Enter Value Between 0 And 89 in the Degree of Latitude" << true
+                                       << "txtLatD";
+  QTest::newRow("latitude minutes 60") << "A" << QStringList{"0", "0", "0", "60"} << "January" << "1" << "1901"
+                                       << "Please Enter Value Between 0 And 59 in the  Minute of Latitude" << true
+                                       << "txtLatM";
+  QTest::newRow("29 February 1901") << "A" << zeros << "February" << "29" << "1901"
+                                    << "Please Enter Correct Date Or Month!" << false << "cmdRashi";
+  QTest::newRow("30 February 2000") << "A" << zeros << "February" << "30" << "2000"
+                                    << "Please Enter Correct Date Or Month!" << false << "cmdRashi";
+  QTest::newRow("31 April") << "A" << zeros << "April" << "31" << "1950" << "Please Enter Correct Date Or Month !"
+                            << false << "cmdRashi";
+}
+
+void FrmMainTest::checks() {
+  QFETCH(QString, name);
+  QFETCH(QStringList, coordinates);
+  QFETCH(QString, month);
+  QFETCH(QString, day);
+  QFETCH(QString, year);
+  QFETCH(QString, message);
+  QFETCH(bool, error);
+  QFETCH(QString, focus);
+
+  QTest::keyClicks(Box("txtName"), name);
+  const std::array<const char*, 4> boxes = {"txtLonD", "txtLonM", "txtLatD", "txtLatM"};
+  for (std::size_t i = 0; i < boxes.size(); ++i) QTest::keyClicks(Box(boxes[i]), coordinates[static_cast<qsizetype>(i)]);
+  Pick("cboMonth", month);
+  Pick("cboDate", day);
+  Pick("cboYear", year);
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+
+  QCOMPARE(Texts(messages_->shown), QStringList{message});
+  QCOMPARE(messages_->shown[0].icon, error ? MessageIcon::Error : MessageIcon::Information);
+  QCOMPARE(FocusName(), focus);
+  QVERIFY(Find<QFrame>("fraMain")->isVisible());
+  QVERIFY(Find<QLabel>("lblResult_0")->text().isEmpty());
+}
+
+void FrmMainTest::lookupChecks_data() {
+  QTest::addColumn<QString>("city");
+  QTest::addColumn<QString>("state");
+  QTest::addColumn<QString>("country");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("all empty") << "" << "" << "" << "Please Enter City" << "txtMCity";
+  QTest::newRow("city only") << "Paris" << "" << "" << "Please Enter State" << "txtMState";
+  QTest::newRow("no country") << "Paris" << "IDF" << "" << "Please Enter Country" << "txtMCountry";
+}
+
+void FrmMainTest::lookupChecks() {
+  QFETCH(QString, city);
+  QFETCH(QString, state);
+  QFETCH(QString, country);
+  QFETCH(QString, message);
+  QFETCH(QString, focus);
+  QTest::keyClicks(Box("txtMCity"), city);
+  QTest::keyClicks(Box("txtMState"), state);
+  QTest::keyClicks(Box("txtMCountry"), country);
+  QTest::mouseClick(Find<QPushButton>("cmdBrowser"), Qt::LeftButton);
+  QCOMPARE(Texts(messages_->shown), QStringList{message});
+  QCOMPARE(messages_->shown[0].icon, MessageIcon::Information);
+  QCOMPARE(FocusName(), focus);
+  QVERIFY(browser_->urls.empty());
+}
+
+void FrmMainTest::lookupOpensPercentEncodedSearch() {
+  QTest::keyClicks(Box("txtLonD"), QStringLiteral("12"));
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Rock & Roll"));
+  QTest::keyClicks(Box("txtMState"), QStringLiteral(" "));
+  QTest::keyClicks(Box("txtMCountry"), QStringLiteral("USA#x?q=1"));
+  QTest::mouseClick(Find<QPushButton>("cmdBrowser"), Qt::LeftButton);
+
+  QVERIFY(messages_->shown.empty());
+  QCOMPARE(browser_->urls.size(), std::size_t{1});
+  QCOMPARE(Q(browser_->urls[0]),
+           QStringLiteral(ORVANE_SEARCH_URL) +
+               QStringLiteral("Rock%20%26%20Roll%20%20%20USA%23x%3Fq%3D1%20Latitude%20Longitude"));
+  QCOMPARE(Box("txtLonD")->text(), QStringLiteral("12"));
+  QVERIFY(Box("txtLatD")->text().isEmpty());
+}
+
+using PageOpener = void (*)(Browser&);
+
+void FrmMainTest::linksOpenTheirPages_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<bool>("isLabel");
+  QTest::addColumn<quintptr>("opener");
+  const auto row = [](const char* control, bool isLabel, PageOpener opener) {
+    QTest::newRow(control) << QString::fromLatin1(control) << isLabel << reinterpret_cast<quintptr>(opener);
+  };
+  row("mnuOnline", false, &OpenOnlineHelp);
+  row("mnuVisit", false, &OpenHomePage);
+  row("mnuUpdate", false, &OpenDownloadPage);
+  row("mnuDonate", false, &OpenDonatePage);
+  row("Label61", true, &OpenHomePage);
+  row("lblFullBrand", true, &OpenFullyBrandedPage);
+  row("lblCobrand", true, &OpenCoBrandPage);
+}
+
+void FrmMainTest::linksOpenTheirPages() {
+  QFETCH(QString, control);
+  QFETCH(bool, isLabel);
+  QFETCH(quintptr, opener);
+  RecordingBrowser expected;
+  reinterpret_cast<PageOpener>(opener)(expected);
+
+  if (isLabel) {
+    auto* label = Find<QLabel>(qPrintable(control));
+    label->raise();
+    QTest::mouseClick(label, Qt::LeftButton);
+  } else {
+    Find<QAction>(qPrintable(control))->trigger();
+  }
+  QCOMPARE(browser_->urls, expected.urls);
+  QVERIFY(messages_->shown.empty());
+}
+
+void FrmMainTest::aboutEntryAsksForTheAboutBox() {
+  QSignalSpy about(window_.get(), &frmMain::aboutRequested);
+  Find<QAction>("mnuAbout")->trigger();
+  QCOMPARE(about.count(), 1);
+  QVERIFY(browser_->urls.empty());
+}
+
+void FrmMainTest::exitClosesTheWindow() {
+  Find<QAction>("mnuExit")->trigger();
+  QVERIFY(!window_->isVisible());
+}
+
+}  // namespace orvane
+
+QTEST_MAIN(orvane::FrmMainTest)
+#include "frm_main_test.moc"

@@ -1,0 +1,25 @@
+#pragma once
+// A label that reports a single left click, shown with a pointing hand.
+
+#include <QLabel>
+
+namespace orvane {
+
+class ClickableLabel final : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace orvane

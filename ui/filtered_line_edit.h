@@ -1,0 +1,38 @@
+#pragma once
+// A single-line text box whose every way of taking text goes through one of
+// the key filters: typed characters one by one (with the filter's message),
+// pasted and dropped text as a whole (one message when anything was dropped),
+// and, as a last guard, any other change (middle-click paste, input methods)
+// silently cleaned by a validator.
+
+#include <QLineEdit>
+#include <functional>
+
+#include "form/key_filters.h"
+
+namespace orvane {
+
+class FilteredLineEdit final : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using MessageSink = std::function<void(const FormMessage&)>;
+
+  FilteredLineEdit(KeyFilter filter, MessageSink showMessage, QWidget* parent = nullptr);
+
+  // Inserts the clipboard's text at the cursor through the filter.
+  void PasteFiltered();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  FilteredText Filter(const QString& text) const;
+
+  KeyFilter filter_;
+  MessageSink showMessage_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,498 @@
+#include "ui/frm_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <string>
+
+#include "form/find_command.h"
+#include "form/key_filters.h"
+#include "form/time_zones.h"
+#include "shell/web_links.h"
+#include "ui/clickable_label.h"
+#include "ui/filtered_line_edit.h"
+
+// Pictures compiled into a static library need registering by hand; the
+// linker would otherwise drop them.
+#ifdef ORVANE_HAVE_ASSETS
+static void InitAssets() { Q_INIT_RESOURCE(assets); }
+#else
+static void InitAssets() {}
+#endif
+
+namespace orvane {
+namespace {
+
+const QColor kBrown(128, 64, 0);
+const QColor kLightGrey(192, 192, 192);
+const QColor kButtonGrey(224, 224, 224);
+
+constexpr int kClientWidth = 752;
+constexpr int kClientHeight = 440;
+constexpr int kFontPixels = 11;       // Verdana 8 pt at 96 dpi
+constexpr int kLineEditHeight = 19;
+constexpr int kComboHeight = 21;
+constexpr int kLabelHeight = 16;
+
+constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
+                                                      "May",     "June",     "July",      "August",
+                                                      "September", "October", "November", "December"};
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QFont WindowFont(bool bold = false) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(kFontPixels);
+  font.setBold(bold);
+  return font;
+}
+
+// Brown ground, white writing; the 3-D shades are browns too so that frames
+// and list borders do not show grey.
+QPalette BrownPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, kBrown);
+  palette.setColor(QPalette::Base, kBrown);
+  palette.setColor(QPalette::AlternateBase, kBrown.darker(115));
+  palette.setColor(QPalette::Button, kBrown);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::BrightText, Qt::white);
+  palette.setColor(QPalette::Light, kBrown.lighter(170));
+  palette.setColor(QPalette::Midlight, kBrown.lighter(135));
+  palette.setColor(QPalette::Mid, kBrown.darker(130));
+  palette.setColor(QPalette::Dark, kBrown.darker(160));
+  palette.setColor(QPalette::Shadow, kBrown.darker(250));
+  palette.setColor(QPalette::Highlight, kButtonGrey);
+  palette.setColor(QPalette::HighlightedText, kBrown);
+  palette.setColor(QPalette::PlaceholderText, kLightGrey);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, kLightGrey);
+  }
+  return palette;
+}
+
+QPalette ButtonPalette() {
+  QPalette palette = BrownPalette();
+  palette.setColor(QPalette::Button, kButtonGrey);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Light, Qt::white);
+  palette.setColor(QPalette::Midlight, kButtonGrey.lighter(110));
+  palette.setColor(QPalette::Mid, kButtonGrey.darker(130));
+  palette.setColor(QPalette::Dark, kButtonGrey.darker(160));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::darkGray);
+  return palette;
+}
+
+// A push button whose caption wraps over several lines, as the tall
+// "Click Here To Find Latitude && Longitude" button needs; text() keeps the
+// caption as it is.
+class WrappingButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect textArea = rect().adjusted(6, 4, -6, -4);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  }
+};
+
+template <typename Widget, typename... Args>
+Widget* Place(QWidget* parent, const char* objectName, QRect geometry, Args&&... args) {
+  auto* widget = new Widget(std::forward<Args>(args)..., parent);
+  widget->setObjectName(QString::fromLatin1(objectName));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* objectName, QRect geometry, const char* caption) {
+  return Place<QLabel>(parent, objectName, geometry, QString::fromUtf8(caption));
+}
+
+QFrame* PlaceFrame(QWidget* parent, const char* objectName, QRect geometry) {
+  auto* frame = Place<QFrame>(parent, objectName, geometry);
+  frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  frame->setAutoFillBackground(true);
+  return frame;
+}
+
+QComboBox* PlaceList(QWidget* parent, const char* objectName, QRect geometry) {
+  auto* list = Place<QComboBox>(parent, objectName, geometry);
+  list->setEditable(false);
+  list->setMaxVisibleItems(12);
+  return list;
+}
+
+QPushButton* PlaceButton(QPushButton* button, const char* objectName, QRect geometry) {
+  button->setObjectName(QString::fromLatin1(objectName));
+  button->setGeometry(geometry);
+  button->setPalette(ButtonPalette());
+  button->setAutoDefault(false);
+  return button;
+}
+
+void FillNumbers(QComboBox* list, int first, int last) {
+  for (int value = first; value <= last; ++value) list->addItem(QString::number(value));
+}
+
+}  // namespace
+
+frmMain::frmMain(WindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(services), session_(std::make_unique<FindSession>()) {
+  InitAssets();
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(FromUtf8(kWindowCaption));
+  setWindowIcon(QIcon(QStringLiteral(":/assets/icons/256x256/orvane.png")));
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setPalette(BrownPalette());
+  client->setAutoFillBackground(true);
+  client->setFont(WindowFont());
+  setCentralWidget(client);
+  // The layout is fixed: the window neither grows nor shrinks.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  for (int i = 0; i < static_cast<int>(IMG.size()); ++i) {
+    IMG[static_cast<std::size_t>(i)] = QPixmap(QStringLiteral(":/assets/signs/%1.jpg").arg(i));
+  }
+
+  BuildMenus();
+  BuildInputPanel(client);
+  BuildResultPanel(client);
+  BuildAdvertisements(client);
+  BuildSideColumn(client);
+  Form_Load();
+  txtName->setFocus();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildMenus() {
+  QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  QAction* mnuNext = mnuFile->addAction(QStringLiteral("&Find My Moon Sign"));
+  mnuNext->setObjectName(QStringLiteral("mnuNext"));
+  QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+  QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
+  mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+  QAction* mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
+  mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp1"));
+  QAction* mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
+  mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp2"));
+  QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
+  mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+  // Top-level entries without a menu open their page when chosen.
+  QAction* mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
+  mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+  // Switched off: kept, wired, and hidden.
+  QAction* mkmoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
+  mkmoney->setObjectName(QStringLiteral("mkmoney"));
+  mkmoney->setVisible(false);
+
+  Browser& browser = services_.browser;
+  connect(mnuNext, &QAction::triggered, this, &frmMain::mnuNext_Click);
+  connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+  connect(mnuOnline, &QAction::triggered, this, [&browser] { OpenOnlineHelp(browser); });
+  connect(mnuVisit, &QAction::triggered, this, [&browser] { OpenHomePage(browser); });
+  connect(mnuUpdate, &QAction::triggered, this, [&browser] { OpenDownloadPage(browser); });
+  connect(mnuAbout, &QAction::triggered, this, &frmMain::aboutRequested);
+  connect(mnuDonate, &QAction::triggered, this, [&browser] { OpenDonatePage(browser); });
+  connect(mkmoney, &QAction::triggered, this, [&browser] { OpenFullyBrandedPage(browser); });
+}
+
+void frmMain::BuildInputPanel(QWidget* client) {
+  fraMain = PlaceFrame(client, "fraMain", {8, 48, 560, 323});
+  const auto showMessage = [this](const FormMessage& message) { ShowFormMessage(message); };
+  const auto filtered = [&](const char* objectName, QRect geometry, KeyFilter filter, QWidget* parent) {
+    auto* box = new FilteredLineEdit(filter, showMessage, parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setGeometry(geometry);
+    return box;
+  };
+  const auto placeBox = [](QWidget* parent, const char* objectName, QRect geometry) {
+    return Place<QLineEdit>(parent, objectName, geometry);
+  };
+
+  PlaceLabel(fraMain, "Label13", {32, 19, 76, kLabelHeight}, "Name");
+  txtName = filtered("txtName", {112, 16, 241, kLineEditHeight}, KeyFilter::Name, fraMain);
+
+  PlaceLabel(fraMain, "Label5", {32, 44, 80, kLabelHeight}, "Date of Birth");
+  cboMonth = PlaceList(fraMain, "cboMonth", {112, 40, 113, kComboHeight});
+  cboDate = PlaceList(fraMain, "cboDate", {236, 40, 49, kComboHeight});
+  cboYear = PlaceList(fraMain, "cboYear", {296, 40, 57, kComboHeight});
+
+  PlaceLabel(fraMain, "Label1", {32, 68, 80, kLabelHeight}, "Time of Birth");
+  cboHH = PlaceList(fraMain, "cboHH", {112, 64, 49, kComboHeight});
+  cboMM = PlaceList(fraMain, "cboMM", {176, 64, 49, kComboHeight});
+  cboSS = PlaceList(fraMain, "cboSS", {236, 64, 49, kComboHeight});
+  PlaceLabel(fraMain, "Label12", {296, 72, 80, kLabelHeight}, "HH:MM:SS");
+
+  auto* fraZone = Place<QGroupBox>(fraMain, "fraZone", {32, 88, 497, 57}, QStringLiteral("Zone"));
+  cmbTimeZone = PlaceList(fraZone, "cmbTimeZone", {8, 24, 289, kComboHeight});
+  chkDST = Place<QCheckBox>(fraZone, "chkDST", {320, 24, 161, 25}, QStringLiteral("Daylight Saving Time"));
+
+  PlaceLabel(fraMain, "Label54", {32, 168, 60, kLabelHeight}, "City");
+  txtMCity = placeBox(fraMain, "txtMCity", {96, 160, 153, kLineEditHeight});
+  PlaceLabel(fraMain, "Label55", {32, 205, 60, kLabelHeight}, "State");
+  txtMState = placeBox(fraMain, "txtMState", {96, 202, 153, kLineEditHeight});
+  PlaceLabel(fraMain, "Label4", {32, 248, 60, kLabelHeight}, "Country");
+  txtMCountry = placeBox(fraMain, "txtMCountry", {96, 245, 153, kLineEditHeight});
+  cmdBrowser = PlaceButton(new WrappingButton(QStringLiteral("Click Here To Find Latitude && Longitude"), fraMain),
+                           "cmdBrowser", {264, 160, 97, 104});
+
+  const auto coordinateFrame = [&](const char* frameName, int top, const char* caption) {
+    return Place<QGroupBox>(fraMain, frameName, {368, top, 161, 57}, QString::fromLatin1(caption));
+  };
+  auto* Frame4 = coordinateFrame("Frame4", 152, "Longitude");
+  txtLonD = filtered("txtLonD", {8, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame4);
+  txtLonM = filtered("txtLonM", {48, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame4);
+  PlaceLabel(Frame4, "Label6", {8, 36, 33, 14}, "Deg")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceLabel(Frame4, "Label8", {48, 36, 33, 14}, "Min")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  optLong[0] = Place<QRadioButton>(Frame4, "optLong_0", {88, 16, 68, 17}, QStringLiteral("East"));
+  optLong[1] = Place<QRadioButton>(Frame4, "optLong_1", {88, 33, 68, 17}, QStringLiteral("West"));
+
+  auto* Frame3 = coordinateFrame("Frame3", 208, "Latitude");
+  txtLatD = filtered("txtLatD", {8, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame3);
+  txtLatM = filtered("txtLatM", {48, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame3);
+  PlaceLabel(Frame3, "Label7", {8, 36, 33, 14}, "Deg")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceLabel(Frame3, "Label9", {48, 36, 33, 14}, "Min")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  optLat[0] = Place<QRadioButton>(Frame3, "optLat_0", {88, 16, 68, 17}, QStringLiteral("North"));
+  optLat[1] = Place<QRadioButton>(Frame3, "optLat_1", {88, 33, 68, 17}, QStringLiteral("South"));
+
+  txtLonD->setMaxLength(kLonDegMaxLength);
+  txtLonM->setMaxLength(kLonMinMaxLength);
+  txtLatD->setMaxLength(kLatDegMaxLength);
+  txtLatM->setMaxLength(kLatMinMaxLength);
+  optLong[0]->setChecked(true);
+  optLat[0]->setChecked(true);
+
+  cmdRashi = PlaceButton(new QPushButton(QStringLiteral("&Find My Moon Sign"), fraMain), "cmdRashi",
+                         {96, 280, 433, 25});
+  cmdRashi->setFont(WindowFont(true));
+
+  connect(cmdRashi, &QPushButton::clicked, this, &frmMain::cmdRashi_Click);
+  connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::cmdBrowser_Click);
+}
+
+void frmMain::BuildResultPanel(QWidget* client) {
+  fraResult = PlaceFrame(client, "fraResult", {8, 48, 560, 323});
+
+  constexpr std::array<const char*, 7> kHeadings = {"Moon Sign", "Key Phrase", "Body Part", "Symbol",
+                                                    "Element",   "Ruling Planet", "Quality"};
+  constexpr std::array<int, 7> kTops = {15, 32, 48, 64, 80, 96, 112};
+  QPalette valuePalette = fraResult->palette();
+  valuePalette.setColor(QPalette::WindowText, kLightGrey);
+  valuePalette.setColor(QPalette::Text, kLightGrey);
+
+  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+    const QByteArray heading = "lblLabel_" + QByteArray::number(static_cast<int>(i) + 2);
+    const QByteArray value = "lblResult_" + QByteArray::number(static_cast<int>(i));
+    PlaceLabel(fraResult, heading.constData(), {4, kTops[i], 150, kLabelHeight}, kHeadings[i]);
+    lblResult[i] = PlaceLabel(fraResult, value.constData(), {160, kTops[i], 240, kLabelHeight}, "");
+  }
+  PlaceLabel(fraResult, "lblLabel_9", {4, 128, 150, kLabelHeight}, "Moon In This Sign");
+  lblResult[7] = PlaceLabel(fraResult, "lblResult_7", {4, 144, 550, 69}, "");
+  lblResult[7]->setWordWrap(true);
+  lblResult[7]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  for (QLabel* label : lblResult) {
+    label->setTextFormat(Qt::PlainText);
+    label->setPalette(valuePalette);
+  }
+
+  PlaceLabel(fraResult, "lblLabel_10", {4, 216, 150, kLabelHeight}, "Interpretation");
+  txtInterpretation = Place<QPlainTextEdit>(fraResult, "txtInterpretation", {4, 232, 550, 50});
+  txtInterpretation->setReadOnly(true);
+  txtInterpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtInterpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtInterpretation->setPalette(valuePalette);
+
+  imgSign = Place<QLabel>(fraResult, "imgSign", {407, 12, 147, 133});
+  imgSign->setScaledContents(true);
+
+  cmdBack = PlaceButton(new QPushButton(QStringLiteral("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
+  connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+}
+
+void frmMain::BuildAdvertisements(QWidget* client) {
+  Browser& browser = services_.browser;
+
+  QFrame* Frame2 = PlaceFrame(client, "Frame2", {8, 0, 560, 41});
+  auto* Label61 = Place<ClickableLabel>(Frame2, "Label61", {0, 8, 544, 31},
+                                        QStringLiteral("Visit our web site for more free astrology programs and "
+                                                       "readings!"));
+  Label61->setAlignment(Qt::AlignCenter);
+  Label61->setFont(WindowFont(true));
+  connect(Label61, &ClickableLabel::clicked, this, [&browser] { OpenHomePage(browser); });
+
+  // The two offers lie on top of each other; start-up raises one of them.
+  // Each paints its own background so that the one behind cannot show through.
+  QFrame* Frame5 = PlaceFrame(client, "Frame5", {8, 376, 560, 57});
+  const auto offer = [&](const char* objectName, const char* caption) {
+    auto* label = Place<ClickableLabel>(Frame5, objectName, {8, 8, 535, 41}, QString::fromUtf8(caption));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    return label;
+  };
+  auto* lblFullBrand = offer("lblFullBrand",
+                             "Home Business Opportunity. Start your own Internet business and make money online. Get "
+                             "this software fully branded for your website. Click here for more details.");
+  auto* lblCobrand = offer("lblCobrand",
+                           "Co-brand this software for your site. Your site's name and link go into every copy that "
+                           "your visitors download. Click here for more details on co-branding.");
+  connect(lblFullBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });
+  connect(lblCobrand, &ClickableLabel::clicked, this, [&browser] { OpenCoBrandPage(browser); });
+}
+
+void frmMain::BuildSideColumn(QWidget* client) {
+  QFrame* Frame1 = PlaceFrame(client, "Frame1", {576, 0, 169, 433});
+  auto* Picture1 = Place<QLabel>(Frame1, "Picture1", {8, 8, 153, 256});
+  Picture1->setAlignment(Qt::AlignCenter);
+  if (const QPixmap decor(QStringLiteral(":/assets/decor.jpg")); !decor.isNull()) {
+    Picture1->setPixmap(decor.scaled(Picture1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+  auto* lblLabel_11 = PlaceLabel(
+      Frame1, "lblLabel_11", {16, 272, 135, 77},
+      "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
+  lblLabel_11->setWordWrap(true);
+  lblLabel_11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmMain::Form_Load() {
+  for (const char* month : kMonthNames) cboMonth->addItem(QString::fromLatin1(month));
+  for (const TimeZoneEntry& zone : kTimeZones) cmbTimeZone->addItem(FromUtf8(zone.text));
+  FillNumbers(cboDate, 1, 31);
+  FillNumbers(cboYear, 1901, 2050);
+  FillNumbers(cboHH, 0, 23);
+  FillNumbers(cboMM, 0, 59);
+  FillNumbers(cboSS, 0, 59);
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->setCurrentIndex(0);
+  cmbTimeZone->setCurrentIndex(kDefaultTimeZone);
+  BringToFront(fraMain);
+}
+
+void frmMain::cmdRashi_Click() {
+  if (const auto refusal = RunFindCommand(ReadBirthForm(), *session_, services_.clock, *this)) {
+    ShowFormMessage(*refusal);
+    return;
+  }
+  const bool wasInFront = fraResult->isVisible();
+  BringToFront(fraResult);
+  if (!wasInFront) cmdBack->setFocus();
+}
+
+void frmMain::mnuNext_Click() { cmdRashi_Click(); }
+
+void frmMain::cmdBack_Click() {
+  BringToFront(fraMain);
+  cmdRashi->setFocus();
+}
+
+void frmMain::cmdBrowser_Click() {
+  BrowserWebSearch search(services_.browser);
+  if (const auto refusal = RunLocationLookup(ReadBirthPlace(), HomePageUrl(), search)) ShowFormMessage(*refusal);
+}
+
+BirthForm frmMain::ReadBirthForm() const {
+  BirthForm form;
+  form.name = txtName->text().toStdString();
+  form.monthIndex = cboMonth->currentIndex();
+  form.day = cboDate->currentText().toStdString();
+  form.year = cboYear->currentText().toStdString();
+  form.hour = cboHH->currentText().toStdString();
+  form.minute = cboMM->currentText().toStdString();
+  form.zonePosition = cmbTimeZone->currentIndex();
+  form.lonDeg = txtLonD->text().toStdString();
+  form.lonMin = txtLonM->text().toStdString();
+  form.latDeg = txtLatD->text().toStdString();
+  form.latMin = txtLatM->text().toStdString();
+  form.east = optLong[0]->isChecked();
+  form.south = optLat[1]->isChecked();
+  form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
+  return form;
+}
+
+BirthPlace frmMain::ReadBirthPlace() const {
+  return {txtMCity->text().toStdString(), txtMState->text().toStdString(), txtMCountry->text().toStdString()};
+}
+
+void frmMain::ShowFormMessage(const FormMessage& message) {
+  services_.messages.Show(message.text, message.icon);
+  QWidget* target = nullptr;
+  switch (message.focus) {
+    case FormField::None: break;
+    case FormField::Name: target = txtName; break;
+    case FormField::LonDeg: target = txtLonD; break;
+    case FormField::LonMin: target = txtLonM; break;
+    case FormField::LatDeg: target = txtLatD; break;
+    case FormField::LatMin: target = txtLatM; break;
+    case FormField::City: target = txtMCity; break;
+    case FormField::State: target = txtMState; break;
+    case FormField::Country: target = txtMCountry; break;
+  }
+  if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::BringToFront(QFrame* panel) {
+  QFrame* behind = panel == fraMain ? fraResult : fraMain;
+  panel->show();
+  panel->raise();
+  behind->hide();
+}
+
+bool frmMain::SetResultText(int index, std::string_view text) {
+  if (index < 0 || index >= kResultLabels) return false;
+  lblResult[static_cast<std::size_t>(index)]->setText(FromUtf8(text));
+  return true;
+}
+
+bool frmMain::SetInterpretation(std::string_view text) {
+  // Paragraphs arrive separated by CR LF pairs; the text box wants bare line
+  // feeds, or each CR would show as a stray character.
+  QString plain = FromUtf8(text);
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  txtInterpretation->setPlainText(plain);
+  return true;
+}
+
+bool frmMain::SetPicture(int entry) {
+  if (entry < 1 || entry > static_cast<int>(IMG.size())) return false;
+  const QPixmap& picture = IMG[static_cast<std::size_t>(entry - 1)];
+  if (picture.isNull()) return false;
+  imgSign->setPixmap(picture);
+  return true;
+}
+
+}  // namespace orvane
