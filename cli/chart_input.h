@@ -1,0 +1,53 @@
+#pragma once
+// Turns the command line's option values into the input form that the window
+// would hold, refusing anything that the window's lists and key filters could
+// never have let through.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart/clock.h"
+#include "form/birth_form.h"
+
+namespace orvane::cli {
+
+// The option values as typed. Defaults are those of the window as it opens.
+struct ChartArguments {
+  std::string name;
+  std::string date = "1901-01-01";
+  std::string time = "00:00";
+  std::string zone = "29";
+  std::string lon;
+  std::string lat;
+  std::string today;  // empty: the computer's date
+  bool dst = false;
+};
+
+struct ChartRequest {
+  BirthForm form;
+  std::optional<CivilDate> today;
+};
+
+// Either the request or a one-line message that says what is wrong.
+struct ParsedRequest {
+  std::optional<ChartRequest> request;
+  std::string error;
+};
+
+ParsedRequest ParseChartArguments(const ChartArguments& args);
+
+// The list position of a zone given by position ("29") or by an
+// abbreviation that names exactly one entry ("gmt", "IST"); otherwise the
+// message that says why not.
+struct ZoneChoice {
+  int position = -1;
+  std::string error;
+};
+ZoneChoice ResolveZone(std::string_view text);
+
+// `text` as it may be quoted in a one-line message: control characters
+// replaced and long texts shortened.
+std::string Quoted(std::string_view text);
+
+}  // namespace orvane::cli

@@ -1,0 +1,127 @@
+#include "cli/chart_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "form/time_zones.h"
+#include "reading/sign_table.h"
+
+namespace orvane::cli {
+namespace {
+
+constexpr std::array<std::string_view, kResultLabels> kHeadings{
+    "Moon Sign", "Key Phrase", "Body Part", "Symbol", "Element", "Ruling Planet", "Quality",
+    "Moon In This Sign"};
+
+// The panel's paragraphs are separated by CR LF; a terminal wants LF alone.
+std::string UnixLines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+bool RecordedReading::SetResultText(int index, std::string_view text) {
+  if (index < 0 || index >= kResultLabels) return false;
+  results_[static_cast<std::size_t>(index)] = text;
+  ++written_;
+  return true;
+}
+
+bool RecordedReading::SetInterpretation(std::string_view text) {
+  interpretation_ = text;
+  ++written_;
+  return true;
+}
+
+bool RecordedReading::SetPicture(int /*entry*/) {
+  ++written_;
+  return true;
+}
+
+std::string TextReport(const RecordedReading& reading) {
+  std::string out;
+  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+    std::string heading(kHeadings[i]);
+    heading.resize(19, ' ');
+    out += heading;
+    out += UnixLines(reading.results()[i]);
+    out += '\n';
+  }
+  out += "\nInterpretation\n";
+  out += UnixLines(reading.interpretation());
+  out += '\n';
+  return out;
+}
+
+std::string JsonReport(const FindSession& session) {
+  const Sign* sign = FindSign(session.strSignCode);
+  if (sign == nullptr) return {};
+  const ChartState& c = session.chart;
+  const MoonChart& m = session.moon;
+
+  nlohmann::ordered_json reading;
+  reading["name"] = sign->name;
+  reading["keyPhrase"] = sign->keyPhrase;
+  reading["bodyPart"] = sign->bodyPart;
+  reading["symbol"] = sign->symbol;
+  reading["element"] = sign->element;
+  reading["rulingPlanet"] = sign->rulingPlanet;
+  reading["quality"] = sign->quality;
+  reading["moonText"] = sign->moonText;
+  reading["interpretation"] = Interpretation(*sign);
+  reading["pictureKey"] = sign->pictureKey;
+
+  nlohmann::ordered_json j;
+  j["strBirthName"] = c.strBirthName;
+  j["signCode"] = session.strSignCode;
+  j["intZoneShiftHours"] = c.intZoneShiftHours;
+  j["intZoneShiftMinutes"] = c.intZoneShiftMinutes;
+  j["dblUT"] = c.dblUT;
+  j["dblJulianDay"] = c.dblJulianDay;
+  j["dblCenturies"] = c.dblCenturies;
+  j["dblMidheaven"] = c.dblMidheaven;
+  j["dblAscendant"] = c.dblAscendant;
+  j["strAscendant"] = c.strAscendant;
+  j["strMidheaven"] = c.strMidheaven;
+  j["strAyanamsa"] = c.strAyanamsa;
+  j["strMoonPosition"] = c.strMoonPosition;
+  j["dblMoonLongitude"] = m.dblMoonLongitude;
+  j["dblTopoMoonLongitude"] = m.dblTopoMoonLongitude;
+  j["strTopoMoonPosition"] = m.strTopoMoonPosition;
+  j["strMoonNakshatra"] = m.strMoonNakshatra;
+  j["strTopoNakshatra"] = m.strTopoNakshatra;
+  j["strDashaAtBirth"] = m.strDashaAtBirth;
+  j["strTopoDashaAtBirth"] = m.strTopoDashaAtBirth;
+  j["strNextDasha"] = m.strNextDasha;
+  j["strTopoNextDasha"] = m.strTopoNextDasha;
+  j["strDashaShift"] = m.strDashaShift;
+  j["strDashaNow"] = m.strDashaNow;
+  j["strTopoDashaNow"] = m.strTopoDashaNow;
+  j["strMoonRashi"] = m.strMoonRashi;
+  j["astrChartNames"] = c.astrChartNames;
+  j["astrChartPositions"] = c.astrChartPositions;
+  j["reading"] = std::move(reading);
+
+  // Shortest text that reads back to the same double; UTF-8 kept as it is.
+  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string ZoneList() {
+  std::string out;
+  for (int i = 0; i < kTimeZoneCount; ++i) {
+    std::string position = std::to_string(i);
+    position.insert(0, 2 - std::min<std::size_t>(2, position.size()), ' ');
+    out += position;
+    out += "  ";
+    out += kTimeZones[static_cast<std::size_t>(i)].text;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace orvane::cli

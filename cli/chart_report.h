@@ -1,0 +1,43 @@
+#pragma once
+// What orvane-chart prints: the reading as the result panel shows it, the
+// whole chart as JSON, and the time-zone list.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "form/find_command.h"
+#include "reading/reading_panel.h"
+
+namespace orvane::cli {
+
+// Keeps what the reading writes, for printing afterwards.
+class RecordedReading final : public ReadingPanel {
+ public:
+  bool SetResultText(int index, std::string_view text) override;
+  bool SetInterpretation(std::string_view text) override;
+  bool SetPicture(int entry) override;
+
+  bool Complete() const { return written_ == kResultLabels + 2; }
+  const std::array<std::string, kResultLabels>& results() const { return results_; }
+  const std::string& interpretation() const { return interpretation_; }
+
+ private:
+  std::array<std::string, kResultLabels> results_{};
+  std::string interpretation_;
+  int written_ = 0;
+};
+
+// The eight headings with their values, then the interpretation, with Unix
+// line ends.
+std::string TextReport(const RecordedReading& reading);
+
+// One JSON object with the chart state's and the Moon chart's own field
+// names and the sign's row under "reading". Empty when the session holds no
+// sign code.
+std::string JsonReport(const FindSession& session);
+
+// "<position>  <list text>", one line per zone.
+std::string ZoneList();
+
+}  // namespace orvane::cli

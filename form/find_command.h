@@ -1,0 +1,44 @@
+#pragma once
+// The Find My Moon Sign command without its window: check the form, store it
+// in the chart state, run the chart and Moon computations, reduce the Moon's
+// row of the chart table to a sign code and have the reading written.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart/chart_state.h"
+#include "chart/clock.h"
+#include "form/birth_form.h"
+#include "moon/moon_chart.h"
+#include "reading/reading_panel.h"
+
+namespace orvane {
+
+// Everything the command keeps from one run to the next. strSignCode starts
+// empty and changes only when a Moon row names a sign.
+struct FindSession {
+  ChartState chart;
+  MoonChart moon;
+  std::string strSignCode;
+};
+
+// The sign code for the abbreviation at characters 4 to 6 of a short-form
+// position text ("07 Tau 45" gives "TA"); nothing when those characters are
+// not one of the twelve abbreviations (compared exactly) or the text is
+// shorter than six characters.
+std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row);
+
+// Copies the form into the chart state's birth inputs: the name, the zone
+// correction, date and time, the zone's magnitude, the coordinates and the
+// three flags. Texts are read by their leading number, so no text can make
+// a field overflow. The form is expected to have passed ValidateBirthData.
+void StoreBirthForm(const BirthForm& form, ChartState& chart);
+
+// Runs the whole command. When a check fails its message comes back and the
+// session is left untouched; otherwise the reading for session.strSignCode
+// has been written to `panel` and nothing comes back.
+std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session,
+                                          const Clock& clock, ReadingPanel& panel);
+
+}  // namespace orvane

@@ -1,0 +1,18 @@
+#pragma once
+// Runs a program with arguments (no shell) and collects its output.
+
+#include <string>
+#include <vector>
+
+namespace orvane::testing {
+
+struct ProcessResult {
+  int exitCode = -1;      // -1 when the program did not exit normally
+  int signal = 0;         // the signal that ended it, if any
+  std::string out;
+  std::string err;
+};
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace orvane::testing
