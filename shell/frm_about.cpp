@@ -1,0 +1,124 @@
+#include "shell/frm_about.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "form/message_boxes.h"
+#include "shell/program_icon.h"
+#include "shell/web_links.h"
+#include "ui/clickable_label.h"
+
+namespace orvane {
+namespace {
+
+const QColor kBrown(128, 64, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kLightYellow(255, 255, 128);
+const QColor kPink(255, 128, 255);
+const QColor kLightOrange(255, 192, 128);
+
+constexpr int kTextWidth = 360;
+
+void Style(QLabel& label, double points, const QColor& colour, bool bold = false, bool underline = false) {
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  label.setFont(font);
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label.setPalette(palette);
+  label.setWordWrap(true);
+  label.setFixedWidth(kTextWidth);
+}
+
+template <typename Widget, typename... Args>
+Widget* Make(const char* objectName, QWidget* parent, Args&&... args) {
+  auto* widget = new Widget(std::forward<Args>(args)..., parent);
+  widget->setObjectName(QString::fromLatin1(objectName));
+  return widget;
+}
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(FromView(kWindowCaption));
+  setModal(true);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kBrown);
+  setPalette(palette);
+  setFont(QFont(QStringLiteral("Verdana")));
+
+  auto* picIcon = Make<QLabel>("picIcon", this);
+  picIcon->setPixmap(ProgramIcon().pixmap(48, 48));
+  picIcon->setFixedSize(48, 48);
+  picIcon->setScaledContents(true);
+
+  auto* Label2 = Make<QLabel>("Label2", this, FromView(kWindowCaption));
+  Style(*Label2, 9.75, kWhite, true);
+
+  auto* Label1 = Make<QLabel>(
+      "Label1", this,
+      QStringLiteral("Orvane describes in detail the characteristics of people born under the different "
+                     "moon signs. This software shows the personality of a person based on the position "
+                     "of the moon in the different signs."));
+  Style(*Label1, 8.25, kLightYellow);
+
+  auto* lblHomePage = Make<ClickableLabel>(
+      "lblHomePage", this, QStringLiteral("Click here to visit ") + QString::fromStdString(HomePageUrl()));
+  Style(*lblHomePage, 8.25, kPink, false, true);
+
+  auto* Label3 = Make<QLabel>("Label3", this,
+                              QStringLiteral("Home Business Opportunity. Start your own Internet business and "
+                                             "make money online. Get this software fully branded for your "
+                                             "website."));
+  Style(*Label3, 8.25, kLightOrange, true);
+
+  auto* lblCoBrand = Make<ClickableLabel>("lblCoBrand", this, QStringLiteral("Click here for more details"));
+  Style(*lblCoBrand, 8.25, kPink, false, true);
+
+  auto* Line2 = Make<QFrame>("Line2", this);
+  Line2->setFrameShape(QFrame::HLine);
+  Line2->setFrameShadow(QFrame::Sunken);
+
+  auto* cmdOK = Make<QPushButton>("cmdOK", this, QStringLiteral("OK"));
+  cmdOK->setDefault(true);
+
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(10);
+  for (QLabel* label : std::initializer_list<QLabel*>{Label2, Label1, lblHomePage, Label3, lblCoBrand}) {
+    texts->addWidget(label);
+  }
+  auto* top = new QHBoxLayout;
+  top->setSpacing(16);
+  top->addWidget(picIcon, 0, Qt::AlignTop);
+  top->addLayout(texts);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOK);
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(top);
+  layout->addWidget(Line2);
+  layout->addLayout(buttons);
+
+  connect(lblHomePage, &ClickableLabel::clicked, this, [&browser] { OpenHomePage(browser); });
+  connect(lblCoBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ShowAboutBox(Browser& browser, QWidget* parent) {
+  frmAbout about(browser, parent);
+  about.exec();
+}
+
+}  // namespace orvane

@@ -1,0 +1,33 @@
+// Orvane: start-up, then the main window's event loop until it closes.
+
+#include <QApplication>
+#include <QLocale>
+#include <cstdlib>
+
+#include "chart/clock.h"
+#include "shell/program_icon.h"
+#include "shell/qt_settings_store.h"
+#include "shell/single_copy_guard.h"
+#include "shell/startup.h"
+#include "ui/desktop_browser.h"
+#include "ui/qt_message_boxes.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  // Also the name the lock file records for its owner: QLockFile takes a
+  // holder whose process name differs for a dead one.
+  QApplication::setApplicationName(QStringLiteral("orvane"));
+  QApplication::setWindowIcon(orvane::ProgramIcon());
+
+  orvane::QtMessageBoxes messages;
+  orvane::DesktopBrowser browser;
+  const orvane::SystemClock clock;
+  orvane::QtSettingsStore settings = orvane::QtSettingsStore::ForApplication(QApplication::applicationName());
+  orvane::SingleCopyGuard guard(orvane::DefaultLockPath(QApplication::applicationName()));
+
+  const orvane::RunningCopy running =
+      orvane::RunStartup(guard, {messages, browser, clock, settings}, QLocale::system());
+  if (!running.window) return EXIT_SUCCESS;  // another copy runs; nothing was shown but its message
+  messages.SetParent(running.window.get());
+  return QApplication::exec();
+}

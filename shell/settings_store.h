@@ -1,0 +1,19 @@
+#pragma once
+// The per-user store of text values, addressed by section and key under the
+// application's name. The start-up code reaches it only through this
+// interface, so tests can use a store of their own.
+
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The empty text for a key that was never written. Texts are UTF-8.
+  virtual std::string Read(std::string_view section, std::string_view key) const = 0;
+  virtual void Write(std::string_view section, std::string_view key, std::string_view value) = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,32 @@
+#include "shell/startup.h"
+
+#include "shell/co_brand.h"
+#include "shell/co_brand_number.h"
+#include "shell/frm_about.h"
+#include "shell/update_reminder.h"
+
+namespace orvane {
+
+RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, const QLocale& locale) {
+  // Without a usable lock file the guard cannot work; starting anyway is
+  // better than refusing with a message that would be untrue.
+  if (guard.TryAcquire() == SingleCopyGuard::Outcome::HeldElsewhere) {
+    services.messages.Show(kAlreadyRunning, MessageIcon::Information);
+    return {};
+  }
+
+  std::mt19937_64 random = SeededFromClock();
+
+  RemindOfUpdate({services.settings, services.clock, services.messages, services.browser}, locale);
+
+  RunningCopy running;
+  running.window = std::make_unique<frmMain>(WindowServices{services.messages, services.browser, services.clock});
+  frmMain* window = running.window.get();
+  Browser* browser = &services.browser;
+  QObject::connect(window, &frmMain::aboutRequested, window, [browser, window] { ShowAboutBox(*browser, window); });
+  window->show();
+  running.intCoBrandRandomNumber = CoBrand_Randomize(*window, random);
+  return running;
+}
+
+}  // namespace orvane

@@ -1,0 +1,41 @@
+#pragma once
+// The start-up sequence: single-copy guard, random generator, update
+// reminder, main window, promotion label.
+
+#include <QLocale>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "chart/clock.h"
+#include "form/browser.h"
+#include "form/message_boxes.h"
+#include "shell/settings_store.h"
+#include "shell/single_copy_guard.h"
+#include "ui/frm_main.h"
+
+namespace orvane {
+
+inline constexpr std::string_view kAlreadyRunning = "Application is already running";
+
+// What the program reaches outside itself; all must outlive the window.
+struct StartupServices {
+  MessageBoxes& messages;
+  Browser& browser;
+  const Clock& clock;
+  SettingsStore& settings;
+};
+
+struct RunningCopy {
+  std::unique_ptr<frmMain> window;
+  std::int16_t intCoBrandRandomNumber = 0;
+};
+
+// Runs once per process. When another copy holds the lock, shows
+// kAlreadyRunning and returns no window: the caller then ends the process
+// without showing one. Otherwise runs the update reminder, shows the main
+// window (its About box wired to "&About Software") and picks the promotion
+// label in front. The guard keeps its lock for as long as it lives.
+RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, const QLocale& locale);
+
+}  // namespace orvane

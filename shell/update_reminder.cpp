@@ -1,0 +1,71 @@
+#include "shell/update_reminder.h"
+
+#include <string>
+
+#include "shell/scrambler.h"
+#include "shell/web_links.h"
+
+namespace orvane {
+
+QString ReminderDateFormat(const QLocale& locale) {
+  const QString format = locale.dateFormat(QLocale::ShortFormat);
+  QString out;
+  bool quoted = false;
+  bool hasYear = false;
+  for (qsizetype i = 0; i < format.size();) {
+    const QChar c = format[i];
+    if (c == u'\'') quoted = !quoted;
+    if (quoted || c != u'y') {
+      out += c;
+      ++i;
+      continue;
+    }
+    while (i < format.size() && format[i] == u'y') ++i;
+    out += QStringLiteral("yyyy");
+    hasYear = true;
+  }
+  return hasYear ? out : QStringLiteral("yyyy-MM-dd");
+}
+
+QString ReminderDateText(QDate date, const QLocale& locale) {
+  const QString format = ReminderDateFormat(locale);
+  const QString text = locale.toString(date, format);
+  if (locale.toDate(text, format) == date) return text;
+  return date.toString(Qt::ISODate);
+}
+
+QDate ReadReminderDate(const QString& text, const QLocale& locale) {
+  const QDate date = locale.toDate(text, ReminderDateFormat(locale));
+  if (date.isValid()) return date;
+  return QDate::fromString(text, Qt::ISODate);
+}
+
+void RemindOfUpdate(const ReminderServices& services, const QLocale& locale) {
+  const std::string key = ScrambleText(kReminderKey);
+  const std::string recorded = UnscrambleText(services.settings.Read(kSettingsSection, key));
+  const CivilDate civil = services.clock.Today();
+  const QDate today(civil.year, civil.month, civil.day);
+  const auto recordToday = [&] {
+    services.settings.Write(kSettingsSection, key,
+                            ScrambleText(ReminderDateText(today, locale).toStdString()));
+  };
+
+  // A value that cannot be read (damaged, or written in a format this locale
+  // does not read) counts as a first start; keeping it would stop the
+  // reminder for good.
+  const QDate last = recorded.empty() ? QDate() : ReadReminderDate(QString::fromStdString(recorded), locale);
+  if (!last.isValid() || !today.isValid()) {
+    recordToday();
+    return;
+  }
+  const qint64 daysAway = today.daysTo(last);
+  if (daysAway >= -14 && daysAway <= 14) return;
+
+  const bool wantsUpdate = services.messages.AskYesNo(kUpdateQuestion);
+  // Recorded before the browser is asked, so the answer counts even if
+  // opening the page goes wrong.
+  recordToday();
+  if (wantsUpdate) OpenDownloadPage(services.browser);
+}
+
+}  // namespace orvane

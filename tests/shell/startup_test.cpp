@@ -1,0 +1,232 @@
+// The start-up sequence in this process with recording stand-ins, and the
+// real program started beside it.
+
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "shell/frm_about.h"
+#include "shell/qt_settings_store.h"
+#include "shell/scrambler.h"
+#include "shell/update_reminder.h"
+#include "shell/web_links.h"
+#include "tests/shell/fakes.h"
+
+namespace orvane {
+namespace {
+
+using testing::RecordingBrowser;
+using testing::RecordingMessages;
+
+std::string UrlOf(void (*open)(Browser&)) {
+  RecordingBrowser browser;
+  open(browser);
+  return browser.opened.at(0);
+}
+
+// Sanitizer builds start slowly.
+constexpr int kStartTimeoutMs = 30000;
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> runtime_;
+  std::unique_ptr<QTemporaryDir> config_;
+  std::vector<std::unique_ptr<QProcess>> copies_;
+  RecordingMessages messages_;
+  RecordingBrowser browser_;
+  const FixedClock clock_{{2026, 12, 13}};
+
+  QString LockPath() const { return runtime_->filePath(QStringLiteral("orvane.lock")); }
+  QString SettingsPath() const { return config_->filePath(QStringLiteral("orvane/orvane.conf")); }
+
+  // The process id recorded in the lock file, 0 without one.
+  qint64 LockOwner() const {
+    QFile file(LockPath());
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    return file.readLine().trimmed().toLongLong();
+  }
+
+  // Starts the real program with this test's lock and settings directories.
+  QProcess& LaunchCopy() {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_->path());
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QStringLiteral(ORVANE_EXECUTABLE), QStringList{});
+    copies_.push_back(std::move(process));
+    return *copies_.back();
+  }
+
+  RunningCopy StartHere(const QString& settingsFile) {
+    SingleCopyGuard guard(LockPath());
+    QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
+    return RunStartup(guard, {messages_, browser_, clock_, settings}, QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+
+ private slots:
+  void init() {
+    runtime_ = std::make_unique<QTemporaryDir>();
+    config_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(runtime_->isValid() && config_->isValid());
+    messages_ = {};
+    browser_ = {};
+  }
+
+  void cleanup() {
+    for (const auto& process : copies_) {
+      process->kill();
+      process->waitForFinished();
+    }
+    copies_.clear();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+  }
+
+  void secondCopyShowsItsMessageAndEnds() {
+    QProcess& first = LaunchCopy();
+    QVERIFY(first.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(LockOwner(), first.processId(), kStartTimeoutMs);
+    // A first start records the reminder date silently in the user's store.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SettingsPath()), kStartTimeoutMs);
+
+    const QString secondSettings = config_->filePath(QStringLiteral("second.conf"));
+    const RunningCopy second = StartHere(secondSettings);
+
+    QVERIFY(!second.window);
+    QCOMPARE(messages_.shown.size(), std::size_t{1});
+    QCOMPARE(messages_.shown[0].text, std::string("Application is already running"));
+    QCOMPARE(messages_.shown[0].icon, MessageIcon::Information);
+    QVERIFY(messages_.questions.empty());
+    QVERIFY(browser_.opened.empty());
+    QVERIFY(!QFile::exists(secondSettings));  // never got as far as the reminder
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+
+    // The first copy is left alone.
+    QVERIFY(!first.waitForFinished(500));
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(LockOwner(), first.processId());
+  }
+
+  void startAfterAKilledCopySucceeds() {
+    QProcess& killed = LaunchCopy();
+    QVERIFY(killed.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(LockOwner(), killed.processId(), kStartTimeoutMs);
+    killed.kill();  // SIGKILL: the lock file stays behind
+    QVERIFY(killed.waitForFinished());
+    QVERIFY(QFile::exists(LockPath()));
+
+    QProcess& next = LaunchCopy();
+    QVERIFY(next.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(LockOwner(), next.processId(), kStartTimeoutMs);
+    QVERIFY(!next.waitForFinished(500));
+
+    // And the new copy's lock holds in turn.
+    const RunningCopy another = StartHere(config_->filePath(QStringLiteral("another.conf")));
+    QVERIFY(!another.window);
+    QCOMPARE(messages_.shown.size(), std::size_t{1});
+  }
+
+  void firstStartShowsTheWindowWithoutAMessage() {
+    const QString settingsFile = config_->filePath(QStringLiteral("here.conf"));
+    const RunningCopy running = StartHere(settingsFile);
+    QVERIFY(running.window);
+    QVERIFY(running.window->isVisible());
+    QCOMPARE(running.window->windowTitle(), QStringLiteral("Orvane v1.30"));
+    QVERIFY(messages_.shown.empty() && messages_.questions.empty());
+    QVERIFY(running.intCoBrandRandomNumber >= 1 && running.intCoBrandRandomNumber <= 7);
+    QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
+    QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))), std::string("12/13/2026"));
+  }
+
+  void reminderAnsweredYesOpensTheDownloadPageBeforeTheWindow() {
+    const QString settingsFile = config_->filePath(QStringLiteral("here.conf"));
+    QtSettingsStore(QtSettingsStore::ForFile(settingsFile))
+        .Write(kSettingsSection, ScrambleText(kReminderKey), ScrambleText("11/1/2026"));
+    messages_.answers = {true};
+    bool windowExistedAtOpen = true;
+    browser_.onOpen = [&] { windowExistedAtOpen = !QApplication::topLevelWidgets().isEmpty(); };
+    const RunningCopy running = StartHere(settingsFile);
+    QVERIFY(running.window);
+    QCOMPARE(messages_.questions.size(), std::size_t{1});
+    QCOMPARE(browser_.opened, std::vector<std::string>{UrlOf(OpenDownloadPage)});
+    QVERIFY(!windowExistedAtOpen);
+  }
+
+  void everyLinkOpensItsPageOncePerClick_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isAction");
+    QTest::addColumn<QString>("url");
+    const auto url = [](void (*open)(Browser&)) { return QString::fromStdString(UrlOf(open)); };
+    QTest::newRow("mnuOnline") << "mnuOnline" << true << url(OpenOnlineHelp);
+    QTest::newRow("mnuVisit") << "mnuVisit" << true << url(OpenHomePage);
+    QTest::newRow("mnuUpdate") << "mnuUpdate" << true << url(OpenDownloadPage);
+    QTest::newRow("mnuDonate") << "mnuDonate" << true << url(OpenDonatePage);
+    QTest::newRow("mkmoney") << "mkmoney" << true << url(OpenFullyBrandedPage);
+    QTest::newRow("Label61") << "Label61" << false << url(OpenHomePage);
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << false << url(OpenFullyBrandedPage);
+    QTest::newRow("lblCobrand") << "lblCobrand" << false << url(OpenCoBrandPage);
+  }
+  void everyLinkOpensItsPageOncePerClick() {
+    QFETCH(QString, name);
+    QFETCH(bool, isAction);
+    QFETCH(QString, url);
+    const RunningCopy running = StartHere(config_->filePath(QStringLiteral("here.conf")));
+    QVERIFY(running.window);
+    for (int click = 1; click <= 2; ++click) {
+      if (isAction) {
+        auto* action = running.window->findChild<QAction*>(name);
+        QVERIFY(action);
+        action->trigger();
+      } else {
+        auto* label = running.window->findChild<QLabel*>(name);
+        QVERIFY(label);
+        label->raise();  // the two offers share one place
+        QTest::mouseClick(label, Qt::LeftButton);
+      }
+      QCOMPARE(browser_.opened, std::vector<std::string>(static_cast<std::size_t>(click), url.toStdString()));
+    }
+    QVERIFY(messages_.questions.empty());  // the update entry asks nothing
+  }
+
+  void aboutSoftwareShowsTheAboutBoxModally() {
+    const RunningCopy running = StartHere(config_->filePath(QStringLiteral("here.conf")));
+    QVERIFY(running.window);
+    auto* mnuAbout = running.window->findChild<QAction*>(QStringLiteral("mnuAbout"));
+    QVERIFY(mnuAbout);
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+      QVERIFY(about);
+      QCOMPARE(about->parentWidget(), running.window.get());
+      QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("lblCoBrand")), Qt::LeftButton);
+      QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("lblHomePage")), Qt::LeftButton);
+      QVERIFY(about->isVisible());
+      QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+      checked = true;
+    });
+    mnuAbout->trigger();  // returns once the box is closed
+    QVERIFY(checked);
+    QCOMPARE(browser_.opened, (std::vector<std::string>{UrlOf(OpenFullyBrandedPage), UrlOf(OpenHomePage)}));
+    QVERIFY(!running.window->findChild<frmAbout*>());
+  }
+};
+
+}  // namespace orvane
+
+QTEST_MAIN(orvane::StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,222 @@
+#include "shell/update_reminder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "shell/qt_settings_store.h"
+#include "shell/scrambler.h"
+#include "shell/web_links.h"
+#include "tests/shell/fakes.h"
+
+namespace orvane {
+namespace {
+
+using testing::RecordingBrowser;
+using testing::RecordingMessages;
+
+const QDate kToday(2026, 12, 13);
+
+std::string DownloadUrl() {
+  RecordingBrowser browser;
+  OpenDownloadPage(browser);
+  return browser.opened.at(0);
+}
+
+}  // namespace
+
+class UpdateReminderTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString iniPath_;
+  std::unique_ptr<QtSettingsStore> store_;
+  RecordingMessages messages_;
+  RecordingBrowser browser_;
+  const QLocale us_{QLocale::English, QLocale::UnitedStates};
+
+  std::string StoredValue() const { return store_->Read(kSettingsSection, ScrambleText(kReminderKey)); }
+  void Record(QDate date, const QLocale& locale) {
+    store_->Write(kSettingsSection, ScrambleText(kReminderKey),
+                  ScrambleText(ReminderDateText(date, locale).toStdString()));
+  }
+  // The recorded date as this locale reads it back.
+  QDate Recorded(const QLocale& locale) const {
+    return ReadReminderDate(QString::fromStdString(UnscrambleText(StoredValue())), locale);
+  }
+  void Start(QDate today, const QLocale& locale) {
+    const FixedClock clock({today.year(), today.month(), today.day()});
+    RemindOfUpdate({*store_, clock, messages_, browser_}, locale);
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(dir_.isValid());
+    iniPath_ = dir_.filePath(QStringLiteral("orvane.conf"));
+    QFile::remove(iniPath_);
+    store_.reset(new QtSettingsStore(QtSettingsStore::ForFile(iniPath_)));
+    messages_ = {};
+    browser_ = {};
+  }
+
+  void startsAsTheRecordedDateSays_data() {
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<int>("daysAway");  // recorded date minus today
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("first start") << false << 0 << true << false << false;
+    QTest::newRow("same day") << true << 0 << true << false << false;
+    QTest::newRow("14 days ago") << true << -14 << true << false << false;
+    QTest::newRow("14 days ahead") << true << 14 << true << false << false;
+    QTest::newRow("15 days ago, No") << true << -15 << false << true << false;
+    QTest::newRow("15 days ago, Yes") << true << -15 << true << true << true;
+    QTest::newRow("15 days ahead, No") << true << 15 << false << true << false;
+    QTest::newRow("15 days ahead, Yes") << true << 15 << true << true << true;
+    QTest::newRow("three years ago, Yes") << true << -1096 << true << true << true;
+  }
+  void startsAsTheRecordedDateSays() {
+    QFETCH(bool, recorded);
+    QFETCH(int, daysAway);
+    QFETCH(bool, answer);
+    QFETCH(bool, asks);
+    QFETCH(bool, opens);
+    const QDate last = kToday.addDays(daysAway);
+    if (recorded) Record(last, us_);
+    messages_.answers = {answer};
+
+    Start(kToday, us_);
+
+    QCOMPARE(messages_.questions.size(), asks ? 1u : 0u);
+    if (asks) QCOMPARE(messages_.questions.at(0), std::string(kUpdateQuestion));
+    QVERIFY(messages_.shown.empty());
+    QCOMPARE(browser_.opened, opens ? std::vector<std::string>{DownloadUrl()} : std::vector<std::string>{});
+    // Written on a first start and after every question, never otherwise.
+    QCOMPARE(Recorded(us_), recorded && !asks ? last : kToday);
+  }
+
+  void questionHasOneCarriageReturnBetweenItsSentences() {
+    QCOMPARE(QString::fromUtf8(kUpdateQuestion.data(), static_cast<qsizetype>(kUpdateQuestion.size())),
+             QStringLiteral("There maybe an update to this software available\r"
+                            "Do you want to check for an update?"));
+  }
+
+  void writesTodayBeforeOpeningThePage() {
+    Record(kToday.addDays(-30), us_);
+    messages_.answers = {true};
+    QDate recordedWhenOpened;
+    browser_.onOpen = [&] { recordedWhenOpened = Recorded(us_); };
+    Start(kToday, us_);
+    QCOMPARE(browser_.opened.size(), 1u);
+    QCOMPARE(recordedWhenOpened, kToday);
+  }
+
+  void nextReminderComesFifteenDaysAfterTheAnswer() {
+    Record(kToday.addDays(-20), us_);
+    Start(kToday, us_);  // answered No
+    Start(kToday.addDays(14), us_);
+    QCOMPARE(messages_.questions.size(), 1u);
+    Start(kToday.addDays(15), us_);
+    QCOMPARE(messages_.questions.size(), 2u);
+    QCOMPARE(Recorded(us_), kToday.addDays(15));
+  }
+
+  void damagedValueCountsAsAFirstStart_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("not a date") << QByteArray(ScrambleText("not a date").c_str());
+    QTest::newRow("impossible day") << QByteArray(ScrambleText("2/30/2026").c_str());
+    QTest::newRow("unscrambled date") << QByteArray("11/13/2026");
+    QTest::newRow("below the offset") << QByteArray("\x01\x02\x03");
+  }
+  void damagedValueCountsAsAFirstStart() {
+    QFETCH(QByteArray, stored);
+    store_->Write(kSettingsSection, ScrambleText(kReminderKey), stored.toStdString());
+    Start(kToday, us_);
+    QVERIFY(messages_.questions.empty());
+    QVERIFY(browser_.opened.empty());
+    QCOMPARE(Recorded(us_), kToday);
+    // From then on the count runs as usual.
+    Start(kToday.addDays(15), us_);
+    QCOMPARE(messages_.questions.size(), 1u);
+  }
+
+  void yearIsAlwaysWrittenInFourDigits() {
+    QCOMPARE(ReminderDateFormat(us_), QStringLiteral("M/d/yyyy"));
+    QCOMPARE(ReminderDateText(QDate(1999, 3, 4), us_), QStringLiteral("3/4/1999"));
+    QCOMPARE(ReminderDateText(kToday, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("13.12.2026"));
+  }
+
+  void everyLocaleReadsItsOwnDateBack_data() {
+    QTest::addColumn<QLocale>("locale");
+    for (const char* name : {"en_US", "en_GB", "de_DE", "fr_FR", "ru_RU", "ja_JP", "zh_CN", "ko_KR", "ar_EG",
+                             "fa_IR", "hi_IN", "th_TH", "he_IL", "C"}) {
+      QTest::newRow(name) << QLocale(QString::fromLatin1(name));
+    }
+  }
+  void everyLocaleReadsItsOwnDateBack() {
+    QFETCH(QLocale, locale);
+    for (const QDate date : {QDate(1999, 3, 4), QDate(2000, 1, 31), kToday, QDate(2050, 12, 31)}) {
+      QCOMPARE(ReadReminderDate(ReminderDateText(date, locale), locale), date);
+    }
+  }
+
+  // The user switches locale between two starts. Whatever the old text reads
+  // as under the new locale, there is at most one question, and the next
+  // start under the new locale counts from the new record.
+  void otherLocaleAtTheNextStart_data() {
+    QTest::addColumn<QLocale>("before");
+    QTest::addColumn<QLocale>("after");
+    QTest::addColumn<QDate>("recorded");
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale ja(QLocale::Japanese, QLocale::Japan);
+    const QLocale ar(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("US to German") << us_ << de << QDate(2026, 11, 1);
+    QTest::newRow("German to US") << de << us_ << QDate(2026, 11, 1);
+    QTest::newRow("US to British, day and month swap") << us_ << gb << QDate(2026, 3, 4);
+    QTest::newRow("British to US, unreadable month") << gb << us_ << QDate(2026, 11, 25);
+    QTest::newRow("Japanese to German") << ja << de << QDate(2026, 11, 1);
+    QTest::newRow("Arabic digits to US") << ar << us_ << QDate(2026, 11, 1);
+  }
+  void otherLocaleAtTheNextStart() {
+    QFETCH(QLocale, before);
+    QFETCH(QLocale, after);
+    QFETCH(QDate, recorded);
+    Record(recorded, before);
+    messages_.answers = {false, false, false};
+
+    Start(kToday, after);
+    QVERIFY(messages_.questions.size() <= 1);
+    QCOMPARE(Recorded(after), kToday);
+
+    const std::size_t asked = messages_.questions.size();
+    Start(kToday.addDays(14), after);
+    QCOMPARE(messages_.questions.size(), asked);
+    Start(kToday.addDays(15), after);
+    QCOMPARE(messages_.questions.size(), asked + 1);
+  }
+
+  void storedKeyAndValueShowNeitherTheWordNorTheDate() {
+    Start(kToday, us_);
+    QFile file(iniPath_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray contents = file.readAll();
+    QVERIFY(contents.contains("[Settings]"));
+    QVERIFY(!contents.toLower().contains("duration"));
+    for (const char* readable : {"2026", "12/13", "13.12", "2026-12-13", "12", "13"}) {
+      QVERIFY2(!contents.contains(readable), readable);
+    }
+    QVERIFY(!StoredValue().empty());
+    for (const QLocale& locale : {us_, QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+      QVERIFY(!ReadReminderDate(QString::fromStdString(StoredValue()), locale).isValid());
+    }
+  }
+};
+
+}  // namespace orvane
+
+QTEST_GUILESS_MAIN(orvane::UpdateReminderTest)
+#include "update_reminder_test.moc"

@@ -1,0 +1,226 @@
+// The About box, the promotion draw and the single-copy lock, each on its own.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+#include <memory>
+
+#include "shell/co_brand.h"
+#include "shell/frm_about.h"
+#include "shell/single_copy_guard.h"
+#include "shell/web_links.h"
+#include "tests/shell/fakes.h"
+
+namespace orvane {
+namespace {
+
+using testing::RecordingBrowser;
+
+std::string UrlOf(void (*open)(Browser&)) {
+  RecordingBrowser browser;
+  open(browser);
+  return browser.opened.at(0);
+}
+
+}  // namespace
+
+class ShellWidgetsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+  void aboutBoxShowsTheTabledContents_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Label2") << "Label2" << "Orvane v1.30" << 9.75 << true << false << QColor(255, 255, 255);
+    QTest::newRow("Label1") << "Label1"
+                            << "Orvane describes in detail the characteristics of people born under the "
+                               "different moon signs. This software shows the personality of a person based "
+                               "on the position of the moon in the different signs."
+                            << 8.25 << false << false << QColor(255, 255, 128);
+    QTest::newRow("lblHomePage") << "lblHomePage"
+                                 << QStringLiteral("Click here to visit ") + QString::fromStdString(HomePageUrl())
+                                 << 8.25 << false << true << QColor(255, 128, 255);
+    QTest::newRow("Label3") << "Label3"
+                            << "Home Business Opportunity. Start your own Internet business and make money "
+                               "online. Get this software fully branded for your website."
+                            << 8.25 << true << false << QColor(255, 192, 128);
+    QTest::newRow("lblCoBrand") << "lblCoBrand" << "Click here for more details" << 8.25 << false << true
+                                << QColor(255, 128, 255);
+  }
+  void aboutBoxShowsTheTabledContents() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(QColor, colour);
+    RecordingBrowser browser;
+    frmAbout about(browser);
+    about.show();
+    QCOMPARE(about.windowTitle(), QStringLiteral("Orvane v1.30"));
+    QVERIFY(about.isModal());
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(128, 64, 0));
+    const auto* label = about.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(label->font().pointSizeF(), points);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->font().underline(), underline);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QVERIFY(!about.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
+    QVERIFY(about.findChild<QWidget*>(QStringLiteral("Line2")));
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
+  }
+
+  void aboutBoxLinksOpenTheirPagesAndStayOpen() {
+    RecordingBrowser browser;
+    frmAbout about(browser);
+    about.show();
+    auto* home = about.findChild<QLabel*>(QStringLiteral("lblHomePage"));
+    auto* details = about.findChild<QLabel*>(QStringLiteral("lblCoBrand"));
+    QTest::mouseClick(home, Qt::LeftButton);
+    QTest::mouseClick(details, Qt::LeftButton);
+    QTest::mouseClick(details, Qt::LeftButton);
+    QTest::mouseClick(details, Qt::RightButton);
+    const std::vector<std::string> expected{UrlOf(OpenHomePage), UrlOf(OpenFullyBrandedPage),
+                                            UrlOf(OpenFullyBrandedPage)};
+    QCOMPARE(browser.opened, expected);
+    QVERIFY(browser.opened.back() != UrlOf(OpenCoBrandPage));
+    QVERIFY(about.isVisible());
+  }
+
+  void okClosesTheAboutBoxAndItOpensAgainTheSame() {
+    RecordingBrowser browser;
+    QWidget owner;
+    owner.show();
+    for (int round = 0; round < 2; ++round) {
+      QTimer::singleShot(0, [] {
+        auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Orvane v1.30"));
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+      });
+      ShowAboutBox(browser, &owner);  // returns only once the box is closed
+      QVERIFY(!owner.findChild<frmAbout*>());
+    }
+    QVERIFY(browser.opened.empty());
+  }
+
+  void coBrandDrawGivesTheSharesAndRaisesTheLabel() {
+    QWidget window;
+    auto* strip = new QWidget(&window);
+    strip->setGeometry(8, 376, 560, 57);
+    auto* lblFullBrand = new QLabel(QStringLiteral("full"), strip);
+    lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
+    auto* lblCobrand = new QLabel(QStringLiteral("co"), strip);
+    lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
+    for (QLabel* label : {lblFullBrand, lblCobrand}) label->setGeometry(8, 8, 535, 41);
+    window.resize(752, 440);
+    window.show();
+    const auto inFront = [&] { return strip->childAt(QPoint(200, 20)); };
+
+    constexpr int kDraws = 120000;
+    std::array<int, 8> counts{};
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < kDraws; ++i) {
+      const QWidget* before = inFront();
+      const std::int16_t number = CoBrand_Randomize(window, random);
+      QVERIFY(number >= 1 && number <= 7);
+      ++counts[static_cast<std::size_t>(number)];
+      const QWidget* expected = number == 7 ? before : number % 2 == 0 ? lblFullBrand : lblCobrand;
+      if (inFront() != expected) QFAIL(qPrintable(QStringLiteral("number %1").arg(number)));
+    }
+    // One standard deviation of a 1/6 share over 120000 draws is 0.0011.
+    constexpr double kTolerance = 0.005;
+    for (std::size_t n = 1; n <= 7; ++n) {
+      const double expectedShare = n == 1 || n == 7 ? 1.0 / 12.0 : 1.0 / 6.0;
+      const double share = counts[n] / double{kDraws};
+      QVERIFY2(std::abs(share - expectedShare) < kTolerance, qPrintable(QStringLiteral("%1: %2").arg(n).arg(share)));
+    }
+    // Full brand in front about half the time, co-brand five in twelve.
+    QVERIFY(std::abs((counts[2] + counts[4] + counts[6]) / double{kDraws} - 0.5) < kTolerance);
+    QVERIFY(std::abs((counts[1] + counts[3] + counts[5]) / double{kDraws} - 5.0 / 12.0) < kTolerance);
+  }
+
+  void lockIsHeldUntilItsOwnerGoes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orvane.lock"));
+    auto first = std::make_unique<SingleCopyGuard>(path);
+    QCOMPARE(first->TryAcquire(), SingleCopyGuard::Outcome::Acquired);
+    QCOMPARE(first->TryAcquire(), SingleCopyGuard::Outcome::Acquired);
+    QCOMPARE(SingleCopyGuard(path).TryAcquire(), SingleCopyGuard::Outcome::HeldElsewhere);
+
+    // However old a live owner's lock, it stays his.
+    QFile lockFile(path);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    lockFile.close();
+    QCOMPARE(SingleCopyGuard(path).TryAcquire(), SingleCopyGuard::Outcome::HeldElsewhere);
+
+    first.reset();
+    QCOMPARE(SingleCopyGuard(path).TryAcquire(), SingleCopyGuard::Outcome::Acquired);
+  }
+
+  void ofCopiesStartedTogetherExactlyOneGetsTheLock() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orvane.lock"));
+    constexpr int kCopies = 8;
+    std::vector<std::unique_ptr<SingleCopyGuard>> guards;
+    for (int i = 0; i < kCopies; ++i) guards.push_back(std::make_unique<SingleCopyGuard>(path));
+    std::atomic<int> ready{0};
+    std::atomic<int> acquired{0};
+    std::vector<std::thread> threads;
+    for (auto& guard : guards) {
+      threads.emplace_back([&ready, &acquired, &guard] {
+        ++ready;
+        while (ready.load() < kCopies) {
+        }
+        if (guard->TryAcquire() == SingleCopyGuard::Outcome::Acquired) ++acquired;
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    QCOMPARE(acquired.load(), 1);
+  }
+
+  void lockInAMissingDirectoryIsUnavailable() {
+    QTemporaryDir dir;
+    SingleCopyGuard guard(dir.filePath(QStringLiteral("missing/orvane.lock")));
+    QCOMPARE(guard.TryAcquire(), SingleCopyGuard::Outcome::Unavailable);
+  }
+
+  void lockPathIsPerUser() {
+    QTemporaryDir runtime;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QCOMPARE(DefaultLockPath(QStringLiteral("orvane")), runtime.filePath(QStringLiteral("orvane.lock")));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString fallback = DefaultLockPath(QStringLiteral("orvane"));
+    if (!saved.isNull()) qputenv("XDG_RUNTIME_DIR", saved);
+    QVERIFY(fallback.startsWith(QDir::tempPath()));
+    QVERIFY(fallback.endsWith(QStringLiteral("/orvane-%1.lock").arg(::getuid())));
+  }
+};
+
+}  // namespace orvane
+
+QTEST_MAIN(orvane::ShellWidgetsTest)
+#include "widgets_test.moc"
