@@ -262,7 +262,7 @@ void frmMain::BuildInputPanel(QWidget* client) {
   cmbTimeZone = PlaceList(fraZone, "cmbTimeZone", {8, 24, 289, kComboHeight});
   chkDST = Place<QCheckBox>(fraZone, "chkDST", {320, 24, 161, 25}, QStringLiteral("Daylight Saving Time"));
 
-  PlaceLabel(fraMain, "Label54", {32, 168, 60, kLabelHeight}, "City");
+  PlaceLabel(fraMain, "Label54", {32, 163, 60, kLabelHeight}, "City");
   txtMCity = placeBox(fraMain, "txtMCity", {96, 160, 153, kLineEditHeight});
   PlaceLabel(fraMain, "Label55", {32, 205, 60, kLabelHeight}, "State");
   txtMState = placeBox(fraMain, "txtMState", {96, 202, 153, kLineEditHeight});
@@ -300,6 +300,10 @@ void frmMain::BuildInputPanel(QWidget* client) {
   cmdRashi = PlaceButton(new QPushButton(QStringLiteral("&Find My Moon Sign"), fraMain), "cmdRashi",
                          {96, 280, 433, 25});
   cmdRashi->setFont(WindowFont(true));
+  // Alt+F is the File menu's, whose first entry is this same command; were the
+  // button to claim it too, the key would only cycle the focus and the menu
+  // could not be opened from the keyboard.
+  cmdRashi->setShortcut(QKeySequence());
 
   connect(cmdRashi, &QPushButton::clicked, this, &frmMain::cmdRashi_Click);
   connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::cmdBrowser_Click);

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +71,8 @@ class FrmMainTest : public QObject {
 
   void linksOpenTheirPages_data();
   void linksOpenTheirPages();
+  void menuCaptions();
+  void accessKeysReachTheCommands();
   void aboutEntryAsksForTheAboutBox();
   void exitClosesTheWindow();
 
@@ -555,6 +558,37 @@ void FrmMainTest::linksOpenTheirPages() {
   }
   QCOMPARE(browser_->urls, expected.urls);
   QVERIFY(messages_->shown.empty());
+}
+
+void FrmMainTest::menuCaptions() {
+  QCOMPARE(Find<QMenu>("mnuFile")->title(), QStringLiteral("&File"));
+  QCOMPARE(Find<QMenu>("mnuHelp")->title(), QStringLiteral("&Help"));
+  const QList<std::pair<const char*, const char*>> entries = {
+      {"mnuNext", "&Find My Moon Sign"},      {"mnuExit", "E&xit"},
+      {"mnuOnline", "&Online Help"},          {"mnuVisit", "&Visit Us Online"},
+      {"mnuUpdate", "Check for Software &Update"}, {"mnuAbout", "&About Software"},
+      {"mnuDonate", "&Donate"},               {"mkmoney", "Make Money &Online"}};
+  for (const auto& [name, text] : entries) QCOMPARE(Find<QAction>(name)->text(), QString::fromLatin1(text));
+  const QList<QAction*> help = Find<QMenu>("mnuHelp")->actions();
+  QCOMPARE(help.size(), 6);
+  QVERIFY(help[2]->isSeparator() && help[4]->isSeparator());
+}
+
+// Alt+F opens the File menu (the button gives up the same key to it); F in
+// the menu runs the command; Alt+B on the result panel goes back.
+void FrmMainTest::accessKeysReachTheCommands() {
+  auto* file = Find<QMenu>("mnuFile");
+  QTest::keyClick(Box("txtName"), Qt::Key_F, Qt::AltModifier);
+  QTRY_VERIFY(file->isVisible());
+  QTest::keyClick(file, Qt::Key_F);
+  QTRY_VERIFY(!file->isVisible());
+  QCOMPARE(Texts(messages_->shown), QStringList{QStringLiteral("Please Enter Name")});
+
+  FillKnownBirth();
+  Find<QAction>("mnuNext")->trigger();
+  QVERIFY(ResultInFront());
+  QTest::keyClick(Find<QPushButton>("cmdBack"), Qt::Key_B, Qt::AltModifier);
+  QTRY_VERIFY(Find<QFrame>("fraMain")->isVisible());  // a mnemonic clicks after a short delay
 }
 
 void FrmMainTest::aboutEntryAsksForTheAboutBox() {
