@@ -53,9 +53,9 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
   const ProcessResult r = Chart(With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--json"}));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const auto j = nlohmann::json::parse(r.out);
+  const auto j = nlohmann::ordered_json::parse(r.out);
 
-  const char* keys[] = {
+  const std::vector<std::string> keys = {
       "strBirthName", "signCode", "intZoneShiftHours", "intZoneShiftMinutes", "dblUT",
       "dblJulianDay", "dblCenturies", "dblMidheaven", "dblAscendant", "strAscendant",
       "strMidheaven", "strAyanamsa", "strMoonPosition", "dblMoonLongitude",
@@ -63,8 +63,9 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
       "strDashaAtBirth", "strTopoDashaAtBirth", "strNextDasha", "strTopoNextDasha",
       "strDashaShift", "strDashaNow", "strTopoDashaNow", "strMoonRashi", "astrChartNames",
       "astrChartPositions", "reading"};
-  EXPECT_EQ(j.size(), std::size(keys));
-  for (const char* key : keys) EXPECT_TRUE(j.contains(key)) << key;
+  std::vector<std::string> printed;
+  for (const auto& item : j.items()) printed.push_back(item.key());
+  EXPECT_EQ(printed, keys);
 
   EXPECT_EQ(j["strBirthName"], "ANITA RAO");
   EXPECT_EQ(j["signCode"], "SC");
@@ -97,6 +98,18 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
   EXPECT_FALSE(reading["moonText"].get<std::string>().empty());
   EXPECT_FALSE(reading["interpretation"].get<std::string>().empty());
   EXPECT_EQ(reading["pictureKey"], "7.jpg");
+}
+
+// Without date, time and zone the window's start-up values apply:
+// 1 January 1901 at 00:00, Greenwich Mean Time.
+TEST(OrvaneChart, DefaultsAreThoseOfTheWindow) {
+  const ProcessResult r = Chart({"--name", "Ravi", "--lon", "0:00E", "--lat", "0:00N", "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_DOUBLE_EQ(j["dblJulianDay"].get<double>(), 2415386.0);
+  EXPECT_DOUBLE_EQ(j["dblUT"].get<double>(), 0.0);
+  EXPECT_EQ(j["intZoneShiftHours"], 0);
+  EXPECT_EQ(j["intZoneShiftMinutes"], 0);
 }
 
 TEST(OrvaneChart, DoublesReadBackToTheSameValue) {
