@@ -20,11 +20,12 @@ namespace {
 
 constexpr int kFailure = 2;
 
-// One line: embedded line breaks would split the message.
+// One line, and no control characters: messages may quote what was typed.
 int Fail(std::string_view message) {
   std::string line(message);
   for (char& c : line) {
-    if (c == '\n' || c == '\r') c = ' ';
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) c = c == '\n' || c == '\r' ? ' ' : '?';
   }
   std::cerr << "orvane-chart: " << line << '\n';
   return kFailure;

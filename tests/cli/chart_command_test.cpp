@@ -200,6 +200,8 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "Ravi", "--today", "2023-02-29"}, place), "--today '2023-02-29'"},
       {With({"--name", "Ravi", "--colour", "red"}, place), "--colour"},
       {With({"--name", "Ravi", "stray"}, place), "stray"},
+      {With({"--name", "Ravi", "--bad\x1b[2J"}, place), "--bad?[2J"},
+      {With({"--name", "Ravi", "--zone", "\x1b[2J"}, place), "--zone '?[2J'"},
   };
   for (const BadInput& c : cases) {
     std::string shown;
@@ -210,6 +212,7 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
   }
 }
 
