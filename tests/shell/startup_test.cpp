@@ -153,6 +153,14 @@ class StartupTest : public QObject {
     QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))), std::string("12/13/2026"));
   }
 
+  void startsEvenWhereNoLockCanBeMade() {
+    SingleCopyGuard guard(runtime_->filePath(QStringLiteral("missing/orvane.lock")));
+    QtSettingsStore settings = QtSettingsStore::ForFile(config_->filePath(QStringLiteral("here.conf")));
+    const RunningCopy running = RunStartup(guard, {messages_, browser_, clock_, settings}, QLocale::c());
+    QVERIFY(running.window);
+    QVERIFY(messages_.shown.empty());
+  }
+
   void reminderAnsweredYesOpensTheDownloadPageBeforeTheWindow() {
     const QString settingsFile = config_->filePath(QStringLiteral("here.conf"));
     QtSettingsStore(QtSettingsStore::ForFile(settingsFile))
