@@ -2,14 +2,15 @@
 
 #include "chart/chart_state.h"
 #include "chart/chart_table.h"
+#include "chart/clock.h"
 #include "chart/time_scale.h"
+#include "moon/moon_chart.h"
 
 namespace orvane {
 namespace {
 
-// One whole chart: time scale and angles, then the nine bodies, the nodes and
-// the fourteen rows of the table.
-void BM_WholeChart(benchmark::State& bench) {
+// 13 July 1985 at 21:45 daylight time, 71° 3' West, 42° 21' North.
+ChartState BostonSummerEvening() {
   ChartState state;
   state.intBirthYear = 1985;
   state.intBirthMonth = 7;
@@ -23,6 +24,13 @@ void BM_WholeChart(benchmark::State& bench) {
   state.intLatDeg = 42;
   state.intLatMin = 21;
   state.bDaylightSaving = kTrue;
+  return state;
+}
+
+// One whole chart without the Moon chart: time scale and angles, then the
+// nine bodies, the nodes and the fourteen rows of the table.
+void BM_WholeChart(benchmark::State& bench) {
+  ChartState state = BostonSummerEvening();
   state.strMoonPosition = "17\u00B0 42' 8\" Sco";
   for (auto _ : bench) {
     ComputeChartAngles(state);
@@ -31,6 +39,35 @@ void BM_WholeChart(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_WholeChart);
+
+// The computations of one Find command, in the command's order: time scale
+// and angles, the Moon chart (series, parallax, mansions and periods), then
+// the planets, nodes and the chart table that reads the Moon's row.
+void BM_FindComputation(benchmark::State& bench) {
+  ChartState state = BostonSummerEvening();
+  MoonChart moon;
+  const FixedClock clock({2026, 12, 13});
+  for (auto _ : bench) {
+    ComputeChartAngles(state);
+    CalculateMoon(state, moon, clock);
+    ComputeChart(state);
+    benchmark::DoNotOptimize(state.astrChartPositions);
+    benchmark::DoNotOptimize(moon.strTopoDashaNow);
+  }
+}
+BENCHMARK(BM_FindComputation);
+
+// The Moon chart alone.
+void BM_CalculateMoon(benchmark::State& bench) {
+  ChartState state = BostonSummerEvening();
+  MoonChart moon;
+  const FixedClock clock({2026, 12, 13});
+  for (auto _ : bench) {
+    CalculateMoon(state, moon, clock);
+    benchmark::DoNotOptimize(moon.strTopoDashaNow);
+  }
+}
+BENCHMARK(BM_CalculateMoon);
 
 }  // namespace
 }  // namespace orvane
