@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <string>
+#include <utility>
 
 #include "form/find_command.h"
 #include "form/key_filters.h"
@@ -24,14 +25,6 @@
 #include "shell/web_links.h"
 #include "ui/clickable_label.h"
 #include "ui/filtered_line_edit.h"
-
-// Pictures compiled into a static library need registering by hand; the
-// linker would otherwise drop them.
-#ifdef ORVANE_HAVE_ASSETS
-static void InitAssets() { Q_INIT_RESOURCE(assets); }
-#else
-static void InitAssets() {}
-#endif
 
 namespace orvane {
 namespace {
@@ -161,7 +154,6 @@ void FillNumbers(QComboBox* list, int first, int last) {
 
 frmMain::frmMain(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(services), session_(std::make_unique<FindSession>()) {
-  InitAssets();
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(kWindowCaption));
   setWindowIcon(QIcon(QStringLiteral(":/assets/icons/256x256/orvane.png")));

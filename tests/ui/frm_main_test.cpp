@@ -169,6 +169,7 @@ void FrmMainTest::startupDefaults() {
   QCOMPARE(window_->centralWidget()->palette().color(QPalette::Window), QColor(128, 64, 0));
   QCOMPARE(Find<QPushButton>("cmdBrowser")->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
 
+  QVERIFY(!Find<QLabel>("Picture1")->pixmap().isNull());
   QVERIFY(Find<QAction>("mnuNext")->isEnabled());
   QVERIFY(!Find<QAction>("mkmoney")->isVisible());
   QVERIFY(messages_->shown.empty());
@@ -207,7 +208,9 @@ void FrmMainTest::findShowsTheReadingForAKnownBirth() {
   const Sign* scorpio = FindSign("SC");
   QVERIFY(scorpio != nullptr);
   QCOMPARE(Find<QLabel>("lblResult_7")->text(), Q(scorpio->moonText));
-  QVERIFY(!Find<QLabel>("imgSign")->pixmap().isNull());
+  // Image-list entry 8, the picture keyed "7.jpg".
+  QCOMPARE(Find<QLabel>("imgSign")->pixmap().toImage(), QPixmap(QStringLiteral(":/assets/signs/7.jpg")).toImage());
+  QVERIFY(Find<QLabel>("imgSign")->hasScaledContents());
   QCOMPARE(FocusName(), QStringLiteral("cmdBack"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace orvane {
@@ -16,6 +17,8 @@ struct KeyCase {
   char32_t typed;
   char32_t taken;  // 0: discarded with the filter's message
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.label; }
 
 class TypedKey : public testing::TestWithParam<KeyCase> {};
 
@@ -76,6 +79,8 @@ struct InsertCase {
   std::string_view kept;
   bool refused;  // the filter's message comes back
 };
+
+void PrintTo(const InsertCase& c, std::ostream* out) { *out << c.label; }
 
 class InsertedText : public testing::TestWithParam<InsertCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct PlaceCase {
   std::string_view message;  // empty: the place passes
   FormField focus;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.label; }
 
 class PlaceCheck : public testing::TestWithParam<PlaceCase> {};
 
