@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,12 +19,17 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QDesktopServices>
+#include <QUrl>
 #include <memory>
 
 #include "reading/sign_table.h"
 #include "shell/web_links.h"
 #include "tests/ui/fakes.h"
+#include "ui/desktop_browser.h"
 #include "ui/frm_main.h"
+#include "ui/qt_message_boxes.h"
 #include "ui/search_address.h"
 
 namespace orvane {
@@ -36,6 +42,17 @@ QStringList Texts(const std::vector<ShownMessage>& shown) {
   for (const ShownMessage& message : shown) texts << Q(message.text);
   return texts;
 }
+
+// Stands in for the desktop's handler of https addresses.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+
+ public:
+  QList<QUrl> urls;
+};
 
 }  // namespace
 
@@ -75,6 +92,10 @@ class FrmMainTest : public QObject {
   void accessKeysReachTheCommands();
   void aboutEntryAsksForTheAboutBox();
   void exitClosesTheWindow();
+
+  void messageBoxesShowTitleSymbolAndButtons_data();
+  void messageBoxesShowTitleSymbolAndButtons();
+  void desktopBrowserKeepsTheAddressEncoded();
 
  private:
   template <typename T>
@@ -604,6 +625,61 @@ void FrmMainTest::aboutEntryAsksForTheAboutBox() {
 void FrmMainTest::exitClosesTheWindow() {
   Find<QAction>("mnuExit")->trigger();
   QVERIFY(!window_->isVisible());
+}
+
+// The production message boxes: what the user sees, answered by clicking.
+void FrmMainTest::messageBoxesShowTitleSymbolAndButtons_data() {
+  QTest::addColumn<int>("kind");  // 0 error, 1 information, 2 question
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<int>("buttons");
+  QTest::newRow("error") << 0 << int(QMessageBox::Critical) << int(QMessageBox::Ok);
+  QTest::newRow("information") << 1 << int(QMessageBox::Information) << int(QMessageBox::Ok);
+  QTest::newRow("question") << 2 << int(QMessageBox::Information) << int(QMessageBox::Yes | QMessageBox::No);
+}
+
+void FrmMainTest::messageBoxesShowTitleSymbolAndButtons() {
+  QFETCH(int, kind);
+  QFETCH(int, icon);
+  QFETCH(int, buttons);
+  QtMessageBoxes boxes(window_.get());
+  QString title;
+  QString text;
+  int shownIcon = -1;
+  int shownButtons = -1;
+  QTimer::singleShot(0, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    shownIcon = box->icon();
+    shownButtons = int(box->standardButtons());
+    box->button(kind == 2 ? QMessageBox::Yes : QMessageBox::Ok)->click();
+  });
+  const QString message = QStringLiteral("<b>Please Enter Name</b>");
+  if (kind == 2) {
+    QVERIFY(boxes.AskYesNo(message.toStdString()));
+  } else {
+    boxes.Show(message.toStdString(), kind == 0 ? MessageIcon::Error : MessageIcon::Information);
+  }
+  QCOMPARE(title, QStringLiteral("Orvane"));
+  QCOMPARE(text, message);
+  QCOMPARE(shownIcon, icon);
+  QCOMPARE(shownButtons, buttons);
+}
+
+// An encoded query must reach the browser as it is: decoding "%26" into "&"
+// would let a typed place name add parameters to the search address.
+void FrmMainTest::desktopBrowserKeepsTheAddressEncoded() {
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
+  DesktopBrowser browser;
+  const std::string address = "https://search.example/?q=Rock%20%26%20Roll%23x%20Latitude";
+  browser.OpenUrl(address);
+  browser.OpenUrl("not an address at all");
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  QCOMPARE(recorder.urls.size(), 1);
+  QCOMPARE(recorder.urls[0].toEncoded().toStdString(), address);
+  QCOMPARE(recorder.urls[0].query(QUrl::FullyEncoded), QStringLiteral("q=Rock%20%26%20Roll%23x%20Latitude"));
 }
 
 }  // namespace orvane
