@@ -105,7 +105,12 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdOK);
+  // The line runs across the whole width; the rest keeps a margin.
+  constexpr int kMargin = 12;
+  top->setContentsMargins(kMargin, 0, kMargin, 0);
+  buttons->setContentsMargins(kMargin, 0, kMargin, 0);
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, kMargin, 0, kMargin);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addLayout(top);
   layout->addWidget(Line2);
