@@ -236,7 +236,7 @@ void frmMain::BuildInputPanel(QWidget* client) {
     return Place<QLineEdit>(parent, objectName, geometry);
   };
 
-  PlaceLabel(fraMain, "Label13", {32, 19, 76, kLabelHeight}, "Name");
+  QLabel* Label13 = PlaceLabel(fraMain, "Label13", {32, 19, 76, kLabelHeight}, "Name");
   txtName = filtered("txtName", {112, 16, 241, kLineEditHeight}, KeyFilter::Name, fraMain);
 
   PlaceLabel(fraMain, "Label5", {32, 44, 80, kLabelHeight}, "Date of Birth");
@@ -254,11 +254,11 @@ void frmMain::BuildInputPanel(QWidget* client) {
   cmbTimeZone = PlaceList(fraZone, "cmbTimeZone", {8, 24, 289, kComboHeight});
   chkDST = Place<QCheckBox>(fraZone, "chkDST", {320, 24, 161, 25}, QStringLiteral("Daylight Saving Time"));
 
-  PlaceLabel(fraMain, "Label54", {32, 163, 60, kLabelHeight}, "City");
+  QLabel* Label54 = PlaceLabel(fraMain, "Label54", {32, 163, 60, kLabelHeight}, "City");
   txtMCity = placeBox(fraMain, "txtMCity", {96, 160, 153, kLineEditHeight});
-  PlaceLabel(fraMain, "Label55", {32, 205, 60, kLabelHeight}, "State");
+  QLabel* Label55 = PlaceLabel(fraMain, "Label55", {32, 205, 60, kLabelHeight}, "State");
   txtMState = placeBox(fraMain, "txtMState", {96, 202, 153, kLineEditHeight});
-  PlaceLabel(fraMain, "Label4", {32, 248, 60, kLabelHeight}, "Country");
+  QLabel* Label4 = PlaceLabel(fraMain, "Label4", {32, 248, 60, kLabelHeight}, "Country");
   txtMCountry = placeBox(fraMain, "txtMCountry", {96, 245, 153, kLineEditHeight});
   cmdBrowser = PlaceButton(new WrappingButton(QStringLiteral("Click Here To Find Latitude && Longitude"), fraMain),
                            "cmdBrowser", {264, 160, 97, 104});
@@ -288,6 +288,19 @@ void frmMain::BuildInputPanel(QWidget* client) {
   txtLatM->setMaxLength(kLatMinMaxLength);
   optLong[0]->setChecked(true);
   optLat[0]->setChecked(true);
+
+  // Names for screen readers where the caption beside a control does not say
+  // enough on its own.
+  Label13->setBuddy(txtName);
+  Label54->setBuddy(txtMCity);
+  Label55->setBuddy(txtMState);
+  Label4->setBuddy(txtMCountry);
+  const std::array<std::pair<QWidget*, const char*>, 10> spoken = {{
+      {cboMonth, "Month of birth"}, {cboDate, "Day of birth"}, {cboYear, "Year of birth"},
+      {cboHH, "Hour of birth"}, {cboMM, "Minute of birth"}, {cboSS, "Second of birth"},
+      {txtLonD, "Longitude degrees"}, {txtLonM, "Longitude minutes"},
+      {txtLatD, "Latitude degrees"}, {txtLatM, "Latitude minutes"}}};
+  for (const auto& [widget, name] : spoken) widget->setAccessibleName(QString::fromLatin1(name));
 
   cmdRashi = PlaceButton(new QPushButton(QStringLiteral("&Find My Moon Sign"), fraMain), "cmdRashi",
                          {96, 280, 433, 25});
