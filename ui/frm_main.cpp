@@ -142,7 +142,7 @@ QPushButton* PlaceButton(QPushButton* button, const char* objectName, QRect geom
   button->setObjectName(QString::fromLatin1(objectName));
   button->setGeometry(geometry);
   button->setPalette(ButtonPalette());
-  button->setAutoDefault(false);
+  button->setAutoDefault(true);  // Enter clicks the focused button
   return button;
 }
 

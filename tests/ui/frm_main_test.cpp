@@ -109,7 +109,8 @@ class FrmMainTest : public QObject {
   void FillKnownBirth() const;
   bool ResultInFront() const { return Find<QFrame>("fraResult")->isVisible() && !Find<QFrame>("fraMain")->isVisible(); }
   QString FocusName() const {
-    const QWidget* focus = QApplication::focusWidget();
+    // The window's focus child: the one that has the focus whenever the window is active.
+    const QWidget* focus = window_->focusWidget();
     return focus != nullptr ? focus->objectName() : QString();
   }
 
@@ -599,7 +600,8 @@ void FrmMainTest::menuCaptions() {
 }
 
 // Alt+F opens the File menu (the button gives up the same key to it); F in
-// the menu runs the command; Alt+B on the result panel goes back.
+// the menu runs the command; Alt+B on the result panel goes back; Enter
+// clicks the focused button.
 void FrmMainTest::accessKeysReachTheCommands() {
   auto* file = Find<QMenu>("mnuFile");
   QTest::keyClick(Box("txtName"), Qt::Key_F, Qt::AltModifier);
@@ -613,6 +615,9 @@ void FrmMainTest::accessKeysReachTheCommands() {
   QVERIFY(ResultInFront());
   QTest::keyClick(Find<QPushButton>("cmdBack"), Qt::Key_B, Qt::AltModifier);
   QTRY_VERIFY(Find<QFrame>("fraMain")->isVisible());  // a mnemonic clicks after a short delay
+  QCOMPARE(FocusName(), QStringLiteral("cmdRashi"));
+  QTest::keyClick(Find<QPushButton>("cmdRashi"), Qt::Key_Return);
+  QVERIFY(ResultInFront());
 }
 
 void FrmMainTest::aboutEntryAsksForTheAboutBox() {
