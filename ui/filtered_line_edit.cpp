@@ -111,7 +111,12 @@ void FilteredLineEdit::dropEvent(QDropEvent* event) {
     return;
   }
   const FilteredText filtered = Filter(mime->text());
-  if (filtered.message) showMessage_(*filtered.message);
+  if (filtered.message) {
+    // Shown once the drop is over: a modal box inside the drop would keep the
+    // program the text was dragged from waiting for the drop's answer.
+    QMetaObject::invokeMethod(
+        this, [this, message = *filtered.message] { showMessage_(message); }, Qt::QueuedConnection);
+  }
   if (filtered.text.empty()) {
     event->ignore();
     return;

@@ -428,11 +428,12 @@ static void DropText(QWidget* target, const QString& text) {
 void FrmMainTest::droppedTextIsFiltered() {
   DropText(Box("txtLatM"), QStringLiteral("4x2"));
   QCOMPARE(Box("txtLatM")->text(), QStringLiteral("42"));
-  QCOMPARE(Texts(messages_->shown), QStringList{QStringLiteral("Only Numbers Are Accepted")});
+  QVERIFY(messages_->shown.empty());  // not while the drop is under way
+  QTRY_COMPARE(Texts(messages_->shown), QStringList{QStringLiteral("Only Numbers Are Accepted")});
 
   DropText(Box("txtName"), QStringLiteral("o'hara"));
   QCOMPARE(Box("txtName")->text(), QStringLiteral("OHARA"));
-  QCOMPARE(messages_->shown.size(), std::size_t{2});
+  QTRY_COMPARE(messages_->shown.size(), std::size_t{2});
 }
 
 // Whatever way text arrives (here the editing slot that middle-click paste
