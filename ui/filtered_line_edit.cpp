@@ -65,8 +65,8 @@ FilteredText FilteredLineEdit::Filter(const QString& text) const {
 void FilteredLineEdit::PasteFiltered() {
   if (isReadOnly()) return;
   const FilteredText filtered = Filter(QGuiApplication::clipboard()->text());
-  if (filtered.message) showMessage_(*filtered.message);
   if (!filtered.text.empty()) insert(FromAscii(filtered.text));
+  if (filtered.message) showMessage_(*filtered.message);
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
