@@ -51,3 +51,20 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# `make package` builds the Debian package in $(BUILD) (needs dpkg-dev for
+# the library dependencies); `make fuzz` builds the fuzzers with clang in
+# $(FUZZ_BUILD) and runs each for $(FUZZ_SECONDS) seconds.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: package fuzz
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DORVANE_BUILD_FUZZERS=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	./tools/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -1,0 +1,108 @@
+// Feeds orvane-chart's own entry point with argument lists built from the
+// input: the bytes are split at NUL into arguments after the program name.
+//
+// What the command promises, checked on every run:
+//   - it returns 0 with output and nothing on standard error, or 2 with
+//     nothing on standard output and one line on standard error that starts
+//     "orvane-chart: " and holds no control character;
+//   - no exception reaches main ("internal error");
+//   - --json output is one well-formed JSON object.
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// cli/main.cpp compiled with main renamed (see CMakeLists.txt).
+int OrvaneChartMain(int argc, char** argv);
+
+namespace {
+
+constexpr std::size_t kMostArguments = 64;
+
+[[noreturn]] void Broken(std::string_view what, const std::string& out, const std::string& err) {
+  std::fprintf(stderr, "\nBROKEN PROMISE: %.*s\n--- stdout ---\n%s\n--- stderr ---\n%s\n",
+               static_cast<int>(what.size()), what.data(), out.c_str(), err.c_str());
+  __builtin_trap();
+}
+
+bool OneCleanLine(std::string_view text) {
+  if (!text.starts_with("orvane-chart: ") || !text.ends_with('\n')) return false;
+  text.remove_suffix(1);
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) return false;
+  }
+  return true;
+}
+
+// Routes std::cout and std::cerr into strings for the length of one run.
+class CapturedStreams {
+ public:
+  CapturedStreams() : oldOut_(std::cout.rdbuf(out_.rdbuf())), oldErr_(std::cerr.rdbuf(err_.rdbuf())) {}
+  ~CapturedStreams() {
+    std::cout.rdbuf(oldOut_);
+    std::cerr.rdbuf(oldErr_);
+    std::cout.clear();
+    std::cerr.clear();
+  }
+  CapturedStreams(const CapturedStreams&) = delete;
+  CapturedStreams& operator=(const CapturedStreams&) = delete;
+  std::string Out() const { return out_.str(); }
+  std::string Err() const { return err_.str(); }
+
+ private:
+  std::ostringstream out_;
+  std::ostringstream err_;
+  std::streambuf* oldOut_;
+  std::streambuf* oldErr_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> arguments{"orvane-chart"};
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  while (!rest.empty() && arguments.size() <= kMostArguments) {
+    const auto end = rest.find('\0');
+    arguments.emplace_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  }
+  bool json = false;
+  for (const std::string& a : arguments) json = json || a == "--json";
+
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int status = 0;
+  std::string out;
+  std::string err;
+  {
+    const CapturedStreams captured;
+    status = OrvaneChartMain(static_cast<int>(arguments.size()), argv.data());
+    out = captured.Out();
+    err = captured.Err();
+  }
+
+  // An argument may quote the words, so only the message's own start counts.
+  if (err.starts_with("orvane-chart: internal error")) Broken("an exception reached main", out, err);
+  if (status == 0) {
+    if (out.empty() || !err.empty()) Broken("success without output, or with a message", out, err);
+    // A JSON request may still end in help or the zone list, which are text.
+    if (json && out.starts_with('{')) {
+      const auto parsed = nlohmann::json::parse(out, nullptr, false);
+      if (parsed.is_discarded() || !parsed.is_object()) Broken("--json printed bad JSON", out, err);
+    }
+  } else if (status == 2) {
+    if (!out.empty() || !OneCleanLine(err)) Broken("a failure that is not one clean line", out, err);
+  } else {
+    Broken("an exit status other than 0 and 2", out, err);
+  }
+  return 0;
+}

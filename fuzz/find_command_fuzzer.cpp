@@ -1,0 +1,110 @@
+// Builds an input form from the fuzz input and runs the form checks and the
+// Find command on it. The lists hold only their own items, so the month, day,
+// year, hour, minute and zone are drawn from them (zone -1: nothing
+// selected); the text boxes take any bytes, as a paste could bring.
+//
+// Checked on every run:
+//   - RunFindCommand refuses exactly what ValidateBirthData refuses, with the
+//     same message, and leaves the session as it was;
+//   - an accepted form always yields one of the twelve sign codes, the
+//     panel shows that sign, and no double of the result is NaN or infinite.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "chart/clock.h"
+#include "form/birth_form.h"
+#include "form/find_command.h"
+#include "form/time_zones.h"
+#include "reading/reading_panel.h"
+#include "reading/sign_table.h"
+
+namespace {
+
+using namespace orvane;
+
+constexpr std::size_t kLongestText = 40;
+
+class CountingPanel final : public ReadingPanel {
+ public:
+  bool SetResultText(int, std::string_view) override { return Count(); }
+  bool SetInterpretation(std::string_view) override { return Count(); }
+  bool SetPicture(int entry) override {
+    picture = entry;
+    return Count();
+  }
+  int writes = 0;
+  int picture = 0;
+
+ private:
+  bool Count() {
+    ++writes;
+    return true;
+  }
+};
+
+[[noreturn]] void Broken(const char* what) {
+  std::fprintf(stderr, "\nBROKEN PROMISE: %s\n", what);
+  __builtin_trap();
+}
+
+bool AllFinite(const FindSession& s) {
+  const ChartState& c = s.chart;
+  const MoonChart& m = s.moon;
+  for (const double v :
+       {c.dblLocalHour, c.dblZone, c.dblLongitude, c.dblLatitude, c.dblUT, c.dblJulianDay,
+        c.dblCenturies, c.dblAyanamsa, c.dblRAMC, c.dblObliquity, c.dblMidheaven, c.dblAscendant,
+        c.dblMeanLongitude, c.dblPlanetLongitude, m.dblUT, m.dblJulianDay, m.dblMoonCenturies,
+        m.dblMoonSiderealTime, m.dblMoonObliquity, m.dblMoonLongitude, m.dblMoonRA,
+        m.dblMoonDecl, m.dblTopoMoonLongitude}) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  BirthForm form;
+  form.monthIndex = in.ConsumeIntegralInRange(0, 11);
+  form.day = std::to_string(in.ConsumeIntegralInRange(1, 31));
+  form.year = std::to_string(in.ConsumeIntegralInRange(1901, 2050));
+  form.hour = std::to_string(in.ConsumeIntegralInRange(0, 23));
+  form.minute = std::to_string(in.ConsumeIntegralInRange(0, 59));
+  form.zonePosition = in.ConsumeIntegralInRange(-1, kTimeZoneCount - 1);
+  form.east = in.ConsumeBool();
+  form.south = in.ConsumeBool();
+  form.daylightSaving = in.ConsumeBool();
+  const CivilDate today{in.ConsumeIntegralInRange(1901, 2100), in.ConsumeIntegralInRange(1, 12),
+                        in.ConsumeIntegralInRange(1, 28)};
+  form.lonDeg = in.ConsumeRandomLengthString(kLongestText);
+  form.lonMin = in.ConsumeRandomLengthString(kLongestText);
+  form.latDeg = in.ConsumeRandomLengthString(kLongestText);
+  form.latMin = in.ConsumeRandomLengthString(kLongestText);
+  form.name = in.ConsumeRemainingBytesAsString();
+
+  const auto checked = ValidateBirthData(form);
+  FindSession session;
+  session.strSignCode = "untouched";
+  CountingPanel panel;
+  const auto result = RunFindCommand(form, session, FixedClock(today), panel);
+
+  if (checked.has_value() != result.has_value()) Broken("the command and the checks disagree");
+  if (result) {
+    if (result->text != checked->text || result->focus != checked->focus) {
+      Broken("the command and the checks give different messages");
+    }
+    if (session.strSignCode != "untouched" || panel.writes != 0) Broken("a refused form changed something");
+    return 0;
+  }
+  const Sign* sign = FindSign(session.strSignCode);
+  if (sign == nullptr) Broken("an accepted form gave no sign code");
+  if (panel.picture != static_cast<int>(sign - kSigns.data()) + 1) Broken("the panel shows another sign");
+  if (!AllFinite(session)) Broken("a NaN or infinity in the result");
+  return 0;
+}
