@@ -18,8 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
-// cli/main.cpp compiled with main renamed (see CMakeLists.txt).
-int OrvaneChartMain(int argc, char** argv);
+#include "cli/chart_command.h"
+
 
 namespace {
 
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string err;
   {
     const CapturedStreams captured;
-    status = OrvaneChartMain(static_cast<int>(arguments.size()), argv.data());
+    status = orvane::cli::RunChartCommand(static_cast<int>(arguments.size()), argv.data());
     out = captured.Out();
     err = captured.Err();
   }

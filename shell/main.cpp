@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
   // Also the name the lock file records for its owner: QLockFile takes a
   // holder whose process name differs for a dead one.
   QApplication::setApplicationName(QStringLiteral("orvane"));
+  // Lets Wayland compositors match the window to its desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
   QApplication::setWindowIcon(orvane::ProgramIcon());
 
   orvane::QtMessageBoxes messages;
