@@ -39,13 +39,7 @@ double Ayanamsa(double T) {
 }
 
 void ComputeChartAngles(ChartState& state) {
-  const UniversalTime ut = DeriveUniversalTime(state);
-  state.dblLocalHour = ut.dblLocalHour;
-  state.dblZone = ut.dblZone;
-  state.dblLongitude = ut.dblLongitude;
-  state.dblLatitude = ut.dblLatitude;
-  state.dblJulianDay = ut.dblJulianDay;
-  state.dblUT = ut.dblUT;
+  StoreUniversalTime(DeriveUniversalTime(state), state);
 
   // Julian centuries from JD 2415020.0 (1900 January 0.5).
   const double T = (state.dblJulianDay - 2415020.0 + state.dblUT / 24.0 - 0.5) / 36525.0;

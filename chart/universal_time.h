@@ -19,6 +19,18 @@ struct UniversalTime {
 
 UniversalTime DeriveUniversalTime(const ChartState& state);
 
+// Stores the derived quantities into a record that keeps them under the same
+// names (the chart state, the Moon chart).
+template <typename Record>
+void StoreUniversalTime(const UniversalTime& ut, Record& record) {
+  record.dblLocalHour = ut.dblLocalHour;
+  record.dblZone = ut.dblZone;
+  record.dblLongitude = ut.dblLongitude;
+  record.dblLatitude = ut.dblLatitude;
+  record.dblUT = ut.dblUT;
+  record.dblJulianDay = ut.dblJulianDay;
+}
+
 // A calendar date and clock time to the minute.
 struct CivilMoment {
   int year = 0;

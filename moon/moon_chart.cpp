@@ -44,12 +44,7 @@ std::optional<std::string_view> RashiOf(std::string_view position) {
 
 void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
   const UniversalTime ut = DeriveUniversalTime(state);
-  moon.dblLocalHour = ut.dblLocalHour;
-  moon.dblZone = ut.dblZone;
-  moon.dblLongitude = ut.dblLongitude;
-  moon.dblLatitude = ut.dblLatitude;
-  moon.dblUT = ut.dblUT;
-  moon.dblJulianDay = ut.dblJulianDay;
+  StoreUniversalTime(ut, moon);
   const double N = ut.dblJulianDay;
   const double UT = ut.dblUT;
 
