@@ -11,9 +11,8 @@
 namespace orvane {
 namespace {
 
-// The planet step keeps its own rounded constants; its results depend on
-// them in the last digits.
-constexpr double kPlanetRadPerDeg = 0.0174532925199433;
+// The planet step's rounded two pi; its results depend on it in the last
+// digits.
 constexpr double kTwoPi = 6.28318530717958;
 
 // Newton's method needs two or three passes for the eccentricities of the
@@ -65,7 +64,7 @@ static_assert(kElementTable.size() == kPlanetSlots);
 
 // An angle in degrees at T = 0 plus its rate in arcseconds per century.
 double AngleAt(double degrees, double arcsecondsPerCentury, double T) {
-  return (degrees + arcsecondsPerCentury * T / 3600.0) * kPlanetRadPerDeg;
+  return (degrees + arcsecondsPerCentury * T / 3600.0) * dblRadPerDeg;
 }
 
 // Position of a body in its orbit, from the elements loaded in the state.
@@ -166,7 +165,7 @@ void ComputePlanetPositions(ChartState& state, double d) {
 
 void ComputeLunarNodes(ChartState& state, double d) {
   const double N = 125.1228 - 0.0529538083 * d;  // degrees
-  const double Nr = Mod2Pi(N * kPlanetRadPerDeg);
+  const double Nr = Mod2Pi(N * dblRadPerDeg);
   // Back to degrees with 3.1416 rather than pi, then one degree less: the
   // node positions this chart has always shown.
   double rahu = Nr * 180.0 / 3.1416 - 1.0;
