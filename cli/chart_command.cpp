@@ -11,31 +11,73 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/clock.h"
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
+#include "cli/message_text.h"
 #include "form/find_command.h"
 
 namespace {
 
 constexpr int kFailure = 2;
 
-// One line, and no control characters: messages may quote what was typed.
-int Fail(std::string_view message) {
-  std::string line(message);
-  for (char& c : line) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) c = c == '\n' || c == '\r' ? ' ' : '?';
-  }
-  std::cerr << "orvane-chart: " << line << '\n';
+// One short line whatever the message quotes: see MessageLine.
+int Fail(std::string_view message, std::string_view suffix = {}) {
+  std::cerr << orvane::cli::MessageLine(message, suffix) << std::flush;
   return kFailure;
 }
 
 int Print(const std::string& text) {
   std::cout << text << std::flush;
   return std::cout ? 0 : Fail("could not write the output");
+}
+
+constexpr std::string_view kSeeHelp = " (see --help)";
+
+bool NamesOption(const CLI::App& app, std::string_view arg) {
+  return arg.size() > 1 && arg[0] == '-' && app.get_option_no_throw(std::string(arg)) != nullptr;
+}
+
+// Two rules the parser does not keep. A flag takes no value: "--dst=false" is
+// refused rather than read as anything. An option that takes a value refuses
+// to take the next option as one ("--name --dst" would otherwise name the
+// person "--dst"). Arguments after "--" are not options.
+std::optional<std::string> RefusedOptionUse(const CLI::App& app, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg.substr(0, 2) != "--") continue;
+    if (const auto equals = arg.find('='); equals != std::string_view::npos) {
+      const std::string name(arg.substr(0, equals));
+      const CLI::Option* option = app.get_option_no_throw(name);
+      if (option && option->get_expected_min() == 0) return name + " takes no value";
+      continue;
+    }
+    const CLI::Option* option = app.get_option_no_throw(std::string(arg));
+    if (!option || option->get_expected_min() == 0) continue;
+    if (i + 1 == argc) break;  // the parser says so itself
+    const std::string_view next = argv[i + 1];
+    if (next.substr(0, 2) == "--" || NamesOption(app, next)) return std::string(arg) + " needs a value";
+    ++i;  // the value, whatever it looks like
+  }
+  return std::nullopt;
+}
+
+// The parser's "--name: 1 required TEXT missing" and "--name: At Most 1
+// required but received 2", said plainly.
+std::string ArgumentCountMessage(const CLI::App& app, std::string_view parserMessage) {
+  const auto colon = parserMessage.find(':');
+  if (colon == std::string_view::npos) return std::string(parserMessage);
+  const std::string name(parserMessage.substr(0, colon));
+  if (!NamesOption(app, name)) return std::string(parserMessage);
+  const std::string_view rest = parserMessage.substr(colon);
+  if (rest.size() >= 8 && rest.substr(rest.size() - 8) == " missing") return name + " needs a value";
+  if (rest.find("At Most") != std::string_view::npos) return name + " may be given only once";
+  return std::string(parserMessage);
 }
 
 int Run(int argc, char** argv) {
@@ -63,12 +105,27 @@ int Run(int argc, char** argv) {
       "               --lon 77:13E --lat 28:36N\n"
       "Exit status 0 on success, 2 when an input is wrong.");
 
+  if (const auto refused = RefusedOptionUse(app, argc, argv)) return Fail(*refused, kSeeHelp);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     return Print(app.help());
+  } catch (const CLI::ExtrasError& e) {
+    // Listed in the order typed; the parser's own text lists them backwards.
+    const std::vector<std::string> extras = app.remaining();
+    if (extras.empty()) return Fail(e.what(), kSeeHelp);
+    std::string message = extras.size() == 1 ? "The following argument was not expected:"
+                                             : "The following arguments were not expected:";
+    for (const std::string& extra : extras) {
+      message += ' ';
+      message += extra;
+      if (message.size() > cli::kLongestMessageLine) break;  // the rest would be cut anyway
+    }
+    return Fail(message, kSeeHelp);
+  } catch (const CLI::ArgumentMismatch& e) {
+    return Fail(ArgumentCountMessage(app, e.what()), kSeeHelp);
   } catch (const CLI::ParseError& e) {
-    return Fail(std::string(e.what()) + " (see --help)");
+    return Fail(e.what(), kSeeHelp);
   }
 
   if (listZones) return Print(cli::ZoneList());

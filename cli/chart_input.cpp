@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "cli/message_text.h"
 #include "form/key_filters.h"
 #include "form/time_zones.h"
 
@@ -105,11 +106,16 @@ std::optional<std::string> ReadTime(std::string_view text, BirthForm& form) {
   return std::nullopt;
 }
 
+struct CoordinateBoxes {
+  std::size_t degreeDigits;  // the most that the window's boxes take
+  std::size_t minuteDigits;
+};
+
 // D:MM followed by one of the two hemisphere letters. Degrees and minutes
 // are handed on as typed; their ranges are the form's checks.
 std::optional<std::string> ReadCoordinate(std::string_view option, std::string_view text,
-                                          char positive, char negative, std::string& degrees,
-                                          std::string& minutes, bool& isNegative) {
+                                          char positive, char negative, CoordinateBoxes boxes,
+                                          std::string& degrees, std::string& minutes, bool& isNegative) {
   const std::string expected = std::string("expected D:MM followed by ") + positive + " or " +
                                negative + (positive == 'E' ? ", e.g. 77:13E" : ", e.g. 28:36N");
   if (text.empty()) return Problem(option, text, expected);
@@ -119,11 +125,19 @@ std::optional<std::string> ReadCoordinate(std::string_view option, std::string_v
       !Digits(parts[0], 1, std::string_view::npos) || !Digits(parts[1], 1, std::string_view::npos)) {
     return Problem(option, text, expected);
   }
+  if (parts[0].size() > boxes.degreeDigits || parts[1].size() > boxes.minuteDigits) {
+    return Problem(option, text,
+                   "at most " + std::to_string(boxes.degreeDigits) + " digits of degrees and " +
+                       std::to_string(boxes.minuteDigits) + " of minutes");
+  }
   degrees = parts[0];
   minutes = parts[1];
   isNegative = hemisphere == negative;
   return std::nullopt;
 }
+
+constexpr CoordinateBoxes kLonBoxes{kLonDegMaxLength, kLonMinMaxLength};
+constexpr CoordinateBoxes kLatBoxes{kLatDegMaxLength, kLatMinMaxLength};
 
 std::optional<std::string> ReadToday(std::string_view text, std::optional<CivilDate>& today) {
   if (text.empty()) return std::nullopt;
@@ -138,15 +152,9 @@ std::optional<std::string> ReadToday(std::string_view text, std::optional<CivilD
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-  constexpr std::size_t kLongest = 40;
-  std::string quoted = "'";
-  for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    quoted += c < 0x20 || c == 0x7f ? '?' : text[i];
-  }
-  if (text.size() > kLongest) quoted += "...";
-  quoted += '\'';
-  return quoted;
+  // A long text shows its first forty bytes or so, then "...".
+  constexpr std::size_t kLongest = 43;
+  return '\'' + PrintableText(text, kLongest) + '\'';
 }
 
 ZoneChoice ResolveZone(std::string_view text) {
@@ -187,13 +195,13 @@ ParsedRequest ParseChartArguments(const ChartArguments& args) {
   // form's checks name it.
   if (!args.lon.empty()) {
     bool west = false;
-    if (auto error = ReadCoordinate("--lon", args.lon, 'E', 'W', form.lonDeg, form.lonMin, west)) {
+    if (auto error = ReadCoordinate("--lon", args.lon, 'E', 'W', kLonBoxes, form.lonDeg, form.lonMin, west)) {
       return {std::nullopt, *error};
     }
     form.east = !west;
   }
   if (!args.lat.empty()) {
-    if (auto error = ReadCoordinate("--lat", args.lat, 'N', 'S', form.latDeg, form.latMin, form.south)) {
+    if (auto error = ReadCoordinate("--lat", args.lat, 'N', 'S', kLatBoxes, form.latDeg, form.latMin, form.south)) {
       return {std::nullopt, *error};
     }
   }

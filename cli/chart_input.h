@@ -46,8 +46,8 @@ struct ZoneChoice {
 };
 ZoneChoice ResolveZone(std::string_view text);
 
-// `text` as it may be quoted in a one-line message: control characters
-// replaced and long texts shortened.
+// `text` as it may be quoted in a one-line message, in single quotes: made
+// printable (see PrintableText) and shortened to about forty bytes.
 std::string Quoted(std::string_view text);
 
 }  // namespace orvane::cli

@@ -14,8 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  // Also the name the lock file records for its owner: QLockFile takes a
-  // holder whose process name differs for a dead one.
+  // Also names the settings file, the lock and its socket.
   QApplication::setApplicationName(QStringLiteral("orvane"));
   // Lets Wayland compositors match the window to its desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));

@@ -1,34 +1,77 @@
 #pragma once
-// Keeps a second copy of the program from starting: the running copy holds a
-// per-user lock file for as long as it lives.
+// Keeps a second copy of the program from starting, and lets that second
+// copy bring the running copy's window to the front.
+//
+// The running copy holds an advisory lock (flock) on a file in a folder that
+// only the user owns and can write. The system drops the lock when its holder
+// ends, however it ends, so only a live copy can hold it: whatever is left in
+// the file, or wherever it came from, never keeps the user out. Beside the
+// lock the running copy listens on a local socket where a second copy asks it
+// to show its window.
 
-#include <QLockFile>
+#include <QObject>
 #include <QString>
+
+class QLocalServer;
 
 namespace orvane {
 
-// The lock file for the current user: in $XDG_RUNTIME_DIR when that is a
-// usable directory (private to the user), otherwise in the temporary
-// directory with the user id in the name.
+// True when `path` is itself a directory (not a symbolic link to one), owned
+// by this user and writable by no one else.
+bool IsPrivateFolder(const QString& path);
+
+// The folder that holds the lock: $XDG_RUNTIME_DIR when it is private (see
+// IsPrivateFolder); otherwise the folder `applicationName` in the user's cache
+// folder ($XDG_CACHE_HOME, or ~/.cache), made with mode 0700 when missing and
+// closed to others when it is not. Empty when neither is private.
+QString PrivateLockFolder(const QString& applicationName);
+
+// The lock file in PrivateLockFolder; empty without such a folder.
 QString DefaultLockPath(const QString& applicationName);
 
-class SingleCopyGuard {
+class SingleCopyGuard final : public QObject {
+  Q_OBJECT
+
  public:
   enum class Outcome {
-    Acquired,      // this process is the running copy now
-    HeldElsewhere, // another live copy holds the lock
-    Unavailable,   // the lock file cannot be made (unwritable directory...)
+    Acquired,       // this process is the running copy now
+    HeldElsewhere,  // another live copy holds the lock
+    Unavailable,    // no lock can be taken here (no private folder, a directory in the way...)
   };
 
-  explicit SingleCopyGuard(const QString& lockPath);
+  // The socket lives beside the lock file, named after it with ".socket" in
+  // place of ".lock".
+  explicit SingleCopyGuard(const QString& lockPath, QObject* parent = nullptr);
+  ~SingleCopyGuard() override;
+  SingleCopyGuard(const SingleCopyGuard&) = delete;
+  SingleCopyGuard& operator=(const SingleCopyGuard&) = delete;
 
-  // Never waits. A lock left by a copy that died (killed, crashed) is taken
-  // over; a live copy's lock is never taken, however old it is. Creating the
-  // file is atomic, so of two copies started together exactly one wins.
+  // Never waits. Of two copies started together exactly one acquires it.
+  // Called from another thread than the guard's, it takes the lock but does
+  // not listen for requests to show the window.
+  // The lock file is left in place when the guard goes: removing it would
+  // let a third copy lock a new file while a second still holds the old one.
   Outcome TryAcquire();
 
+  // For a copy that found the lock held: asks the running copy to show its
+  // window. Waits a second at most; false when the running copy could not be
+  // reached.
+  bool AskRunningCopyToShow();
+
+  QString SocketPath() const { return socketPath_; }
+
+ signals:
+  // In the running copy: another copy of this user asked it to show itself.
+  void showRequested();
+
  private:
-  QLockFile lock_;
+  void Listen();
+  void TakeConnections();
+
+  QString lockPath_;
+  QString socketPath_;
+  int lockFd_ = -1;
+  QLocalServer* server_ = nullptr;
 };
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <QApplication>
+
 #include "shell/co_brand.h"
 #include "shell/co_brand_number.h"
 #include "shell/frm_about.h"
@@ -7,10 +9,24 @@
 
 namespace orvane {
 
+void BringToFront(QWidget& window) {
+  window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  // A dialog open over the window (the About box, a message) stays on top.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &window) {
+    modal->raise();
+    modal->activateWindow();
+  }
+}
+
 RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, const QLocale& locale) {
   // Without a usable lock file the guard cannot work; starting anyway is
   // better than refusing with a message that would be untrue.
   if (guard.TryAcquire() == SingleCopyGuard::Outcome::HeldElsewhere) {
+    // Asked first, so that the message lands on top of the running window.
+    guard.AskRunningCopyToShow();
     services.messages.Show(kAlreadyRunning, MessageIcon::Information);
     return {};
   }
@@ -24,6 +40,7 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
   frmMain* window = running.window.get();
   Browser* browser = &services.browser;
   QObject::connect(window, &frmMain::aboutRequested, window, [browser, window] { ShowAboutBox(*browser, window); });
+  QObject::connect(&guard, &SingleCopyGuard::showRequested, window, [window] { BringToFront(*window); });
   window->show();
   running.intCoBrandRandomNumber = CoBrand_Randomize(*window, random);
   return running;

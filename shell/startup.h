@@ -31,9 +31,15 @@ struct RunningCopy {
   std::int16_t intCoBrandRandomNumber = 0;
 };
 
-// Runs once per process. When another copy holds the lock, shows
-// kAlreadyRunning and returns no window: the caller then ends the process
-// without showing one. Otherwise runs the update reminder, shows the main
+// Shows the window, restored if minimized, above the others and active (as
+// far as the window system lets a program activate itself).
+void BringToFront(QWidget& window);
+
+// Runs once per process. When another copy holds the lock, asks it to bring
+// its window to the front, shows kAlreadyRunning and returns no window: the
+// caller then ends the process without showing one. The running copy's
+// window comes to the front whenever a later copy asks, for as long as the
+// guard lives. Otherwise runs the update reminder, shows the main
 // window (its About box wired to "&About Software") and picks the promotion
 // label in front. The guard keeps its lock for as long as it lives.
 RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, const QLocale& locale);

@@ -1,5 +1,6 @@
 #include "shell/update_reminder.h"
 
+#include <QRegularExpression>
 #include <string>
 
 #include "shell/scrambler.h"
@@ -27,17 +28,14 @@ QString ReminderDateFormat(const QLocale& locale) {
   return hasYear ? out : QStringLiteral("yyyy-MM-dd");
 }
 
-QString ReminderDateText(QDate date, const QLocale& locale) {
-  const QString format = ReminderDateFormat(locale);
-  const QString text = locale.toString(date, format);
-  if (locale.toDate(text, format) == date) return text;
-  return date.toString(Qt::ISODate);
-}
+QString ReminderDateText(QDate date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
 QDate ReadReminderDate(const QString& text, const QLocale& locale) {
-  const QDate date = locale.toDate(text, ReminderDateFormat(locale));
-  if (date.isValid()) return date;
-  return QDate::fromString(text, Qt::ISODate);
+  // Exactly yyyy-MM-dd: Qt's own ISO reading would also take other
+  // separators and a trailing time.
+  static const QRegularExpression iso(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+  if (iso.match(text).hasMatch()) return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+  return locale.toDate(text, ReminderDateFormat(locale));
 }
 
 void RemindOfUpdate(const ReminderServices& services, const QLocale& locale) {
@@ -47,7 +45,7 @@ void RemindOfUpdate(const ReminderServices& services, const QLocale& locale) {
   const QDate today(civil.year, civil.month, civil.day);
   const auto recordToday = [&] {
     services.settings.Write(kSettingsSection, key,
-                            ScrambleText(ReminderDateText(today, locale).toStdString()));
+                            ScrambleText(ReminderDateText(today).toStdString()));
   };
 
   // A value that cannot be read (damaged, or written in a format this locale

@@ -26,13 +26,16 @@ struct ReminderServices {
   Browser& browser;
 };
 
-// The locale's short date format with the year always in four digits, so
-// that a stored date reads back as the same day.
+// The date as stored (before scrambling): ISO 8601, "2026-12-13", the same
+// day whatever the locale that reads it.
+QString ReminderDateText(QDate date);
+
+// The short form that earlier versions stored: the locale's short date format
+// with the year always in four digits.
 QString ReminderDateFormat(const QLocale& locale);
-// The date as stored (before scrambling). Falls back to ISO 8601 for a locale
-// whose own text would not read back as the same day.
-QString ReminderDateText(QDate date, const QLocale& locale);
-// The stored text read back; an invalid date when it cannot be read.
+
+// The stored text read back: ISO 8601 first, then the locale's short form
+// that earlier versions wrote; an invalid date when it is neither.
 QDate ReadReminderDate(const QString& text, const QLocale& locale);
 
 // Runs once at start-up. With no recorded date, or one that cannot be read,

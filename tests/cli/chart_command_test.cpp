@@ -175,7 +175,21 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "Zo\xC3\xAB"}, place), "Please Enter only Letters"},
       {{"--name", "Ravi", "--lat", "28:36N"}, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
       {{"--name", "Ravi", "--lon", "180:00W", "--lat", "28:36N"}, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
-      {{"--name", "Ravi", "--lon", "99999999999999999999999:00W", "--lat", "1:00N"}, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
+      {{"--name", "Ravi", "--lon", "99999999999999999999999:00W", "--lat", "1:00N"}, "--lon '99999999999999999999999:00W': at most 3 digits of degrees and 2 of minutes"},
+      {{"--name", "Ravi", "--lon", "0077:13E", "--lat", "28:36N"}, "--lon '0077:13E': at most 3 digits of degrees"},
+      {{"--name", "Ravi", "--lon", "77:013E", "--lat", "28:36N"}, "--lon '77:013E': at most 3 digits"},
+      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "028:36N"}, "--lat '028:36N': at most 2 digits of degrees and 2 of minutes"},
+      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "28:360N"}, "--lat '28:360N': at most 2 digits"},
+      // Options used wrongly.
+      {With({"--name", "--dst"}, place), "--name needs a value"},
+      {With({"--name", "Ravi", "--zone", "--json"}, place), "--zone needs a value"},
+      {With({"--name", "Ravi", "--date", "--"}, place), "--date needs a value"},
+      {With({"--name", "Ravi", "--zone", "-h"}, place), "--zone needs a value"},
+      {With(place, {"--name"}), "--name needs a value"},
+      {With({"--name", "Ravi", "--dst=false"}, place), "--dst takes no value"},
+      {With({"--name", "Ravi", "--dst=1"}, place), "--dst takes no value"},
+      {With({"--name", "Ravi", "--json=true"}, place), "--json takes no value"},
+      {With({"--name", "Ravi", "--name", "Anita"}, place), "--name may be given only once"},
       {{"--name", "Ravi", "--lon", "77:60E", "--lat", "28:36N"}, "Please Enter Value Between 0 And 59 in the  Minute of Longitude"},
       {{"--name", "Ravi", "--lon", "77:13E", "--lat", "90:00N"}, "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
       {{"--name", "Ravi", "--lon", "77:13E"}, "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
@@ -213,6 +227,93 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  }
+}
+
+// Checks one message line independently of the code that writes it: valid
+// UTF-8, no control character but the final newline, no C1 control, no
+// bidirectional control, no line or paragraph separator, at most 300 bytes.
+::testing::AssertionResult IsOneCleanShortLine(const std::string& line) {
+  if (line.size() > 300) return ::testing::AssertionFailure() << line.size() << " bytes";
+  if (line.rfind("orvane-chart: ", 0) != 0) return ::testing::AssertionFailure() << "no program name";
+  if (line.empty() || line.back() != '\n') return ::testing::AssertionFailure() << "no final newline";
+  const std::string text = line.substr(0, line.size() - 1);
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return ::testing::AssertionFailure() << "bad UTF-8 at " << i;
+    char32_t c = n == 1 ? b : b & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return ::testing::AssertionFailure() << "bad UTF-8 at " << i;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < smallest[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      return ::testing::AssertionFailure() << "bad UTF-8 at " << i;
+    }
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const bool bidi = c == 0x61C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                      (c >= 0x2066 && c <= 0x2069);
+    if (control || bidi || c == 0x2028 || c == 0x2029) {
+      return ::testing::AssertionFailure() << "U+" << std::hex << static_cast<unsigned>(c) << " at " << std::dec << i;
+    }
+    i += n;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(OrvaneChart, HostileArgumentsGetOneCleanShortLine) {
+  const std::string c1 = "\xC2\x9B";          // U+009B, the terminal's CSI
+  const std::string override = "\xE2\x80\xAE";  // U+202E
+  const std::string big(100 * 1024, 'x');
+  const std::string bigAccents = [] {
+    std::string s;
+    while (s.size() < 100 * 1024) s += "\xC3\xA9\xF0\x9F\x8C\x95";  // é and a four-byte moon
+    return s;
+  }();
+  Args unknown = {"--name", "Ravi"};
+  for (int i = 0; i < 20000; ++i) unknown.push_back("--unknown-" + std::to_string(i));
+
+  const Args hostile[] = {
+      {"--name", "Ravi", "--zone", "\xFF\xFE\xC3"},
+      {"--name", "Ravi", "--zone", "ab\xC3"},
+      {"--name", "Ravi", "--zone", "\xED\xA0\x80\xC0\xAF"},  // a surrogate and an overlong '/'
+      {"--name", "Ravi", "--zone", c1 + "2J"},
+      {"--name", "Ravi", "--zone", override + "TSG"},
+      {"--name", "Ravi", "--zone", "a\xE2\x80\xA8" "b\xE2\x81\xA6" "c"},
+      {"--name", "Ravi", "--" + c1 + "2J"},
+      {"--name", "Ravi", "--" + override + "evil"},
+      {"--name", "Ravi", "\xFF" + override},
+      {"--name", "Ravi", "--zone", big},
+      {"--name", "Ravi", "--zone", bigAccents},
+      {"--name", "Ravi", "--lon", bigAccents},
+      {"--name", "Ravi", "--today", big},
+      {"--name", "Ravi", "--" + big},
+      {"--name", "Ravi", "--" + bigAccents},
+      {"--name", "Ravi", big},
+      {"--name", "Ravi", "--" + bigAccents + "=1"},
+      unknown,
+  };
+  for (const Args& args : hostile) {
+    SCOPED_TRACE(args.size() > 4 ? "20,000 options" : args.back().substr(0, 40));
+    const ProcessResult r = Chart(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 400);
+    EXPECT_TRUE(IsOneCleanShortLine(r.err)) << r.err.substr(0, 400);
+  }
+}
+
+// Quoted input is cut at a character boundary.
+TEST(OrvaneChart, LongQuotedValuesAreCutBetweenCharacters) {
+  std::string accents;
+  for (int i = 0; i < 40; ++i) accents += "\xC3\xA9";
+  for (const std::string& start : {std::string(), std::string("x"), std::string("xy"), std::string("xyz")}) {
+    const ProcessResult r = Chart({"--name", "Ravi", "--zone", start + accents});
+    ASSERT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(IsOneCleanShortLine(r.err)) << r.err;
+    EXPECT_NE(r.err.find("\xC3\xA9...'"), std::string::npos) << r.err;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -116,10 +117,56 @@ class StartupTest : public QObject {
     QVERIFY(!QFile::exists(secondSettings));  // never got as far as the reminder
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 
-    // The first copy is left alone.
+    // The first copy keeps running, and hears a later copy's request to
+    // show its window.
     QVERIFY(!first.waitForFinished(500));
     QCOMPARE(first.state(), QProcess::Running);
     QCOMPARE(LockOwner(), first.processId());
+    QVERIFY(SingleCopyGuard(LockPath()).AskRunningCopyToShow());
+    QVERIFY(!first.waitForFinished(200));
+  }
+
+  void secondCopyBringsTheRunningWindowToTheFront() {
+    SingleCopyGuard firstGuard(LockPath());
+    QtSettingsStore settings = QtSettingsStore::ForFile(config_->filePath(QStringLiteral("first.conf")));
+    const RunningCopy first = RunStartup(firstGuard, {messages_, browser_, clock_, settings}, QLocale::c());
+    QVERIFY(first.window);
+    first.window->showMinimized();
+    QVERIFY(first.window->isMinimized());
+
+    const RunningCopy second = StartHere(config_->filePath(QStringLiteral("second.conf")));
+    QVERIFY(!second.window);
+    QCOMPARE(messages_.shown.size(), std::size_t{1});
+    QCOMPARE(messages_.shown[0].text, std::string(kAlreadyRunning));
+    QTRY_VERIFY(!first.window->isMinimized());
+    QVERIFY(first.window->isVisible());
+  }
+
+  // Whatever was left at the lock's path, the program starts.
+  void startsPastWhatWasLeftAtTheLockPath_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("directory");
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0") << false;
+    QTest::newRow("another host's lock") << QByteArray("1\norvane\nsomewhere-else\n") << false;
+    QTest::newRow("directory") << QByteArray() << true;
+  }
+  void startsPastWhatWasLeftAtTheLockPath() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, directory);
+    if (directory) {
+      QVERIFY(QDir().mkpath(LockPath() + QStringLiteral("/inside")));
+    } else {
+      QFile file(LockPath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(contents);
+    }
+    // The real program, with nothing to show for a message.
+    QProcess& copy = LaunchCopy();
+    QVERIFY(copy.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SettingsPath()), kStartTimeoutMs);
+    QVERIFY(!copy.waitForFinished(500));
+    if (!directory) QCOMPARE(LockOwner(), copy.processId());
   }
 
   void startAfterAKilledCopySucceeds() {
@@ -150,7 +197,7 @@ class StartupTest : public QObject {
     QVERIFY(messages_.shown.empty() && messages_.questions.empty());
     QVERIFY(running.intCoBrandRandomNumber >= 1 && running.intCoBrandRandomNumber <= 7);
     QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
-    QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))), std::string("12/13/2026"));
+    QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))), std::string("2026-12-13"));
   }
 
   void startsEvenWhereNoLockCanBeMade() {

@@ -38,9 +38,13 @@ class UpdateReminderTest : public QObject {
   const QLocale us_{QLocale::English, QLocale::UnitedStates};
 
   std::string StoredValue() const { return store_->Read(kSettingsSection, ScrambleText(kReminderKey)); }
-  void Record(QDate date, const QLocale& locale) {
-    store_->Write(kSettingsSection, ScrambleText(kReminderKey),
-                  ScrambleText(ReminderDateText(date, locale).toStdString()));
+  void Record(QDate date) { RecordText(ReminderDateText(date)); }
+  // As earlier versions recorded it: the locale's short form.
+  void RecordShortForm(QDate date, const QLocale& locale) {
+    RecordText(locale.toString(date, ReminderDateFormat(locale)));
+  }
+  void RecordText(const QString& text) {
+    store_->Write(kSettingsSection, ScrambleText(kReminderKey), ScrambleText(text.toStdString()));
   }
   // The recorded date as this locale reads it back.
   QDate Recorded(const QLocale& locale) const {
@@ -85,7 +89,7 @@ class UpdateReminderTest : public QObject {
     QFETCH(bool, asks);
     QFETCH(bool, opens);
     const QDate last = kToday.addDays(daysAway);
-    if (recorded) Record(last, us_);
+    if (recorded) Record(last);
     messages_.answers = {answer};
 
     Start(kToday, us_);
@@ -105,7 +109,7 @@ class UpdateReminderTest : public QObject {
   }
 
   void writesTodayBeforeOpeningThePage() {
-    Record(kToday.addDays(-30), us_);
+    Record(kToday.addDays(-30));
     messages_.answers = {true};
     QDate recordedWhenOpened;
     browser_.onOpen = [&] { recordedWhenOpened = Recorded(us_); };
@@ -115,7 +119,7 @@ class UpdateReminderTest : public QObject {
   }
 
   void nextReminderComesFifteenDaysAfterTheAnswer() {
-    Record(kToday.addDays(-20), us_);
+    Record(kToday.addDays(-20));
     Start(kToday, us_);  // answered No
     Start(kToday.addDays(14), us_);
     QCOMPARE(messages_.questions.size(), 1u);
@@ -128,6 +132,7 @@ class UpdateReminderTest : public QObject {
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("not a date") << QByteArray(ScrambleText("not a date").c_str());
     QTest::newRow("impossible day") << QByteArray(ScrambleText("2/30/2026").c_str());
+    QTest::newRow("impossible ISO day") << QByteArray(ScrambleText("2026-02-30").c_str());
     QTest::newRow("unscrambled date") << QByteArray("11/13/2026");
     QTest::newRow("below the offset") << QByteArray("\x01\x02\x03");
   }
@@ -143,30 +148,87 @@ class UpdateReminderTest : public QObject {
     QCOMPARE(messages_.questions.size(), 1u);
   }
 
-  void yearIsAlwaysWrittenInFourDigits() {
+  void dateIsWrittenInIso8601WhateverTheLocale() {
+    QCOMPARE(ReminderDateText(QDate(1999, 3, 4)), QStringLiteral("1999-03-04"));
+    const QLocale before;
+    for (const char* name : {"ar_EG", "fa_IR", "de_DE"}) {
+      QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+      QCOMPARE(ReminderDateText(kToday), QStringLiteral("2026-12-13"));
+    }
+    QLocale::setDefault(before);
     QCOMPARE(ReminderDateFormat(us_), QStringLiteral("M/d/yyyy"));
-    QCOMPARE(ReminderDateText(QDate(1999, 3, 4), us_), QStringLiteral("3/4/1999"));
-    QCOMPARE(ReminderDateText(kToday, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("13.12.2026"));
   }
 
-  void everyLocaleReadsItsOwnDateBack_data() {
+  void everyLocaleReadsIsoAndItsOwnShortForm_data() {
     QTest::addColumn<QLocale>("locale");
     for (const char* name : {"en_US", "en_GB", "de_DE", "fr_FR", "ru_RU", "ja_JP", "zh_CN", "ko_KR", "ar_EG",
                              "fa_IR", "hi_IN", "th_TH", "he_IL", "C"}) {
       QTest::newRow(name) << QLocale(QString::fromLatin1(name));
     }
   }
-  void everyLocaleReadsItsOwnDateBack() {
+  void everyLocaleReadsIsoAndItsOwnShortForm() {
     QFETCH(QLocale, locale);
     for (const QDate date : {QDate(1999, 3, 4), QDate(2000, 1, 31), kToday, QDate(2050, 12, 31)}) {
-      QCOMPARE(ReadReminderDate(ReminderDateText(date, locale), locale), date);
+      QCOMPARE(ReadReminderDate(ReminderDateText(date), locale), date);
+      const QString shortForm = locale.toString(date, ReminderDateFormat(locale));
+      if (locale.toDate(shortForm, ReminderDateFormat(locale)) == date) {
+        QCOMPARE(ReadReminderDate(shortForm, locale), date);
+      }
+    }
+    // Only the exact ISO form counts as one.
+    for (const char* notIso : {"2026/12/13", "2026-12-13T10:00", "2026-1-13", " 2026-12-13", "2026-12-1x"}) {
+      const QDate read = ReadReminderDate(QString::fromLatin1(notIso), locale);
+      QVERIFY2(!read.isValid() || read == kToday, notIso);
     }
   }
 
-  // The user switches locale between two starts. Whatever the old text reads
-  // as under the new locale, there is at most one question, and the next
-  // start under the new locale counts from the new record.
-  void otherLocaleAtTheNextStart_data() {
+  // Recorded under en_US on 10 December; the old short form "12/10/2026"
+  // would read as 12 October under en_GB and bring a needless question.
+  void dateWrittenUnderOneLocaleIsTheSameDayUnderAnother() {
+    const QDate written(2026, 12, 10);
+    Start(written, us_);
+    QVERIFY(messages_.questions.empty());
+    for (const char* name : {"en_GB", "de_DE", "en_US"}) {
+      const QLocale locale{QString::fromLatin1(name)};
+      QCOMPARE(Recorded(locale), written);
+      Start(written.addDays(14), locale);
+      QVERIFY2(messages_.questions.empty(), name);
+      Start(written.addDays(-14), locale);
+      QVERIFY2(messages_.questions.empty(), name);
+    }
+    Start(written.addDays(15), QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(messages_.questions.size(), 1u);
+  }
+
+  // Values that earlier versions wrote keep working under the same locale.
+  void valueWrittenByThePreviousVersionIsStillRead_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << QStringLiteral("12/10/2026");
+    QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB")) << QStringLiteral("10/12/2026");
+    QTest::newRow("de_DE") << QLocale(QStringLiteral("de_DE")) << QStringLiteral("10.12.2026");
+    QTest::newRow("ja_JP") << QLocale(QStringLiteral("ja_JP")) << QStringLiteral("2026/12/10");
+    // Where the short form did not read back, the previous version wrote ISO.
+    QTest::newRow("ISO fallback") << QLocale(QStringLiteral("ar_EG")) << QStringLiteral("2026-12-10");
+  }
+  void valueWrittenByThePreviousVersionIsStillRead() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    const QDate written(2026, 12, 10);
+    RecordText(stored);
+    QCOMPARE(Recorded(locale), written);
+    Start(written.addDays(14), locale);
+    QVERIFY(messages_.questions.empty());
+    QCOMPARE(UnscrambleText(StoredValue()), stored.toStdString());  // untouched
+    Start(written.addDays(15), locale);
+    QCOMPARE(messages_.questions.size(), 1u);
+    QCOMPARE(UnscrambleText(StoredValue()), std::string("2026-12-25"));
+  }
+
+  // An old short form read under another locale than the one that wrote it:
+  // whatever day it reads as, there is at most one question, and the next
+  // start counts from the new record.
+  void oldShortFormUnderAnotherLocale_data() {
     QTest::addColumn<QLocale>("before");
     QTest::addColumn<QLocale>("after");
     QTest::addColumn<QDate>("recorded");
@@ -181,11 +243,11 @@ class UpdateReminderTest : public QObject {
     QTest::newRow("Japanese to German") << ja << de << QDate(2026, 11, 1);
     QTest::newRow("Arabic digits to US") << ar << us_ << QDate(2026, 11, 1);
   }
-  void otherLocaleAtTheNextStart() {
+  void oldShortFormUnderAnotherLocale() {
     QFETCH(QLocale, before);
     QFETCH(QLocale, after);
     QFETCH(QDate, recorded);
-    Record(recorded, before);
+    RecordShortForm(recorded, before);
     messages_.answers = {false, false, false};
 
     Start(kToday, after);

@@ -1,6 +1,5 @@
 // The About box, the promotion draw and the single-copy lock, each on its own.
 
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDateTime>
@@ -205,18 +204,6 @@ class ShellWidgetsTest : public QObject {
     QTemporaryDir dir;
     SingleCopyGuard guard(dir.filePath(QStringLiteral("missing/orvane.lock")));
     QCOMPARE(guard.TryAcquire(), SingleCopyGuard::Outcome::Unavailable);
-  }
-
-  void lockPathIsPerUser() {
-    QTemporaryDir runtime;
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QCOMPARE(DefaultLockPath(QStringLiteral("orvane")), runtime.filePath(QStringLiteral("orvane.lock")));
-    qunsetenv("XDG_RUNTIME_DIR");
-    const QString fallback = DefaultLockPath(QStringLiteral("orvane"));
-    if (!saved.isNull()) qputenv("XDG_RUNTIME_DIR", saved);
-    QVERIFY(fallback.startsWith(QDir::tempPath()));
-    QVERIFY(fallback.endsWith(QStringLiteral("/orvane-%1.lock").arg(::getuid())));
   }
 };
 
