@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +102,20 @@ class SingleCopyGuardTest : public QObject {
     QCOMPARE(second.TryAcquire(), Outcome::HeldElsewhere);
     first.reset();  // as when the first copy ends
     QCOMPARE(second.TryAcquire(), Outcome::Acquired);
+  }
+
+  // A browser or any other program started from the running copy does not
+  // keep the lock once the copy is gone.
+  void programsStartedByTheHolderDoNotInheritTheLock() {
+    auto holder = std::make_unique<SingleCopyGuard>(LockPath());
+    QCOMPARE(holder->TryAcquire(), Outcome::Acquired);
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(child.waitForStarted());
+    holder.reset();
+    QCOMPARE(SingleCopyGuard(LockPath()).TryAcquire(), Outcome::Acquired);
+    child.kill();
+    child.waitForFinished();
   }
 
   // Nothing can be locked there, so the start goes on unguarded rather than
