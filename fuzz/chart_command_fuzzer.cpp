@@ -4,7 +4,8 @@
 // What the command promises, checked on every run:
 //   - it returns 0 with output and nothing on standard error, or 2 with
 //     nothing on standard output and one line on standard error that starts
-//     "orvane-chart: " and holds no control character;
+//     "orvane-chart: ", holds no control character (C0, DEL, C1) nor
+//     bidirectional override, and is at most 300 bytes long;
 //   - no exception reaches main ("internal error");
 //   - --json output is one well-formed JSON object.
 
@@ -32,7 +33,18 @@ constexpr std::size_t kMostArguments = 64;
 }
 
 bool OneCleanLine(std::string_view text) {
+  if (text.size() > 300) return false;
   if (!text.starts_with("orvane-chart: ") || !text.ends_with('\n')) return false;
+  // C1 controls (U+0080..U+009F) and the bidirectional overrides U+202A..U+202E.
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto a = static_cast<unsigned char>(text[i]);
+    const auto b = static_cast<unsigned char>(text[i + 1]);
+    if (a == 0xC2 && b >= 0x80 && b <= 0x9F) return false;
+    if (a == 0xE2 && b == 0x80 && i + 2 < text.size()) {
+      const auto c = static_cast<unsigned char>(text[i + 2]);
+      if (c >= 0xAA && c <= 0xAE) return false;
+    }
+  }
   text.remove_suffix(1);
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
