@@ -1,23 +1,28 @@
 // Puts the main window into the states worth looking at and photographs the
 // whole screen in each with ImageMagick's `import`: the focused name box, a
-// focused option, the focused Find button and the reading with its picture.
-// Run under Xvfb, at any scale factor:
+// focused option, the focused Find button and the reading with its picture;
+// then saves the reading as reading.pdf and reading.txt and prints it to
+// printed.pdf. Run under Xvfb, at any scale factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
 //   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
+#include <optional>
 
 #include "chart/clock.h"
 #include "ui/desktop_browser.h"
+#include "ui/document_dialogs.h"
 #include "ui/frm_main.h"
 #include "ui/qt_message_boxes.h"
 
@@ -37,6 +42,24 @@ bool Shoot(const QDir& folder, const char* name) {
   return status == 0;
 }
 
+// Answers the save and print dialogs with files in the output folder.
+class FolderDialogs final : public orvane::DocumentDialogs {
+ public:
+  explicit FolderDialogs(const QDir& folder) : folder_(folder) {}
+  std::optional<orvane::SaveTarget> AskSaveTarget(QWidget* /*parent*/, const QString& /*suggestedName*/) override {
+    return target;
+  }
+  bool AskPrint(QWidget* /*parent*/, QPrinter& printer) override {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder_.filePath(QStringLiteral("printed.pdf")));
+    return true;
+  }
+  std::optional<orvane::SaveTarget> target;
+
+ private:
+  QDir folder_;
+};
+
 template <typename T>
 T* Find(const QWidget& window, const char* name) {
   return window.findChild<T*>(QString::fromLatin1(name));
@@ -50,7 +73,8 @@ int main(int argc, char* argv[]) {
   orvane::QtMessageBoxes messages;
   orvane::DesktopBrowser browser;
   const orvane::SystemClock clock;
-  orvane::frmMain window({messages, browser, clock});
+  FolderDialogs dialogs(folder);
+  orvane::frmMain window({messages, browser, clock, &dialogs});
   window.move(10, 10);
   window.show();
   window.activateWindow();
@@ -82,5 +106,12 @@ int main(int argc, char* argv[]) {
   }
   Find<QPushButton>(window, "cmdRashi")->click();
   ok &= Shoot(folder, "4-reading");
+
+  for (const auto& [file, format] : {std::pair{"reading.pdf", orvane::SavedFormat::Pdf},
+                                     {"reading.txt", orvane::SavedFormat::PlainText}}) {
+    dialogs.target = orvane::SaveTarget{folder.filePath(QString::fromLatin1(file)), format};
+    Find<QAction>(window, "mnuSaveReading")->trigger();
+  }
+  Find<QAction>(window, "mnuPrint")->trigger();
   return ok ? 0 : 1;
 }

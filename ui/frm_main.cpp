@@ -395,7 +395,7 @@ void frmMain::BuildSideColumn(QWidget* client) {
   QFrame* Frame1 = PlaceFrame(client, "Frame1", {576, 0, 169, 433});
   Picture1 = Place<QLabel>(Frame1, "Picture1", {8, 8, 153, 256});
   Picture1->setAlignment(Qt::AlignCenter);
-  Picture1->setPixmap(RenderVectorPicture(QStringLiteral(":/assets/decor.svg"), Picture1->size(), devicePixelRatioF()));
+  // Drawn once the window is on screen (RedrawPictures), at its pixel density.
   auto* lblLabel_11 = PlaceLabel(
       Frame1, "lblLabel_11", {16, 272, 135, 77},
       "The Moon Sign tells you a lot about your personality. Enter your details to get started!");

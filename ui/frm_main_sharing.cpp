@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTimer>
 #include <QScreen>
 #include <QWindow>
 #include <string>
@@ -125,18 +126,21 @@ QImage frmMain::PrintedSignPicture() const {
 
 void frmMain::RedrawPictures() {
   const qreal ratio = devicePixelRatioF();
-  if (Picture1 != nullptr && Picture1->pixmap().devicePixelRatio() != ratio) {
+  if (Picture1 != nullptr && (Picture1->pixmap().isNull() || Picture1->pixmap().devicePixelRatio() != ratio)) {
     Picture1->setPixmap(RenderVectorPicture(QStringLiteral(":/assets/decor.svg"), Picture1->size(), ratio));
   }
   if (shownPicture_ > 0) SetPicture(shownPicture_);
 }
 
+// The side picture is drawn just after the window first appears, so that
+// drawing it never delays the window; by then the screen, and with it the
+// pixel density, is known.
 void frmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (QWindow* handle = windowHandle(); handle != nullptr) {
     connect(handle, &QWindow::screenChanged, this, &frmMain::RedrawPictures, Qt::UniqueConnection);
   }
-  RedrawPictures();
+  QTimer::singleShot(0, this, &frmMain::RedrawPictures);
 }
 
 }  // namespace orvane

@@ -39,8 +39,9 @@ QString Html(const ReadingDocument& document, bool withPicture) {
                 .arg(kPictureSize);
   }
   html += QStringLiteral("<h2>%1</h2>").arg(Escaped(document.title));
-  html += QStringLiteral("<table cellspacing=\"2\">%1</table>").arg(FieldRows(document.birth));
-  html += QStringLiteral("<p></p><table cellspacing=\"2\">%1</table>").arg(FieldRows(document.attributes));
+  // One table, so that the birth data and the attributes share their columns.
+  html += QStringLiteral("<table cellspacing=\"2\">%1<tr><td colspan=\"2\">&nbsp;</td></tr>%2</table>")
+              .arg(FieldRows(document.birth), FieldRows(document.attributes));
   html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(Escaped(document.moonHeading), Escaped(document.moonText));
   html += QStringLiteral("<h3>%1</h3>").arg(Escaped(document.interpretationHeading));
   for (const std::string_view paragraph : document.interpretation) {

@@ -313,9 +313,10 @@ void FrmMainSharingTest::picturesAreDrawnForThePixelDensity() {
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(picture.size(), QSize(qCeil(147 * ratio), qCeil(133 * ratio)));
   }
-  const QPixmap decor = Find<QLabel>("Picture1")->pixmap();
-  QVERIFY(!decor.isNull());
-  QCOMPARE(decor.devicePixelRatio(), window_->devicePixelRatioF());
+  // The side picture arrives just after the window is shown.
+  auto* Picture1 = Find<QLabel>("Picture1");
+  QTRY_VERIFY(!Picture1->pixmap().isNull());
+  QCOMPARE(Picture1->pixmap().devicePixelRatio(), window_->devicePixelRatioF());
   QVERIFY(RenderVectorPicture(QStringLiteral(":/assets/no-such.svg"), QSize(10, 10), 1).isNull());
 }
 

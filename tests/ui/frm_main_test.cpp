@@ -192,7 +192,7 @@ void FrmMainTest::startupDefaults() {
   QCOMPARE(window_->centralWidget()->palette().color(QPalette::Window), QColor(128, 64, 0));
   QCOMPARE(Find<QPushButton>("cmdBrowser")->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
 
-  QVERIFY(!Find<QLabel>("Picture1")->pixmap().isNull());
+  QTRY_VERIFY(!Find<QLabel>("Picture1")->pixmap().isNull());  // drawn just after the window appears
   QVERIFY(Find<QAction>("mnuNext")->isEnabled());
   QVERIFY(!Find<QAction>("mkmoney")->isVisible());
   QVERIFY(messages_->shown.empty());
