@@ -10,6 +10,7 @@
 #include "shell/program_icon.h"
 #include "shell/web_links.h"
 #include "ui/clickable_label.h"
+#include "ui/focus_ring.h"
 #include "ui/qt_colour.h"
 
 namespace orvane {
@@ -117,6 +118,9 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   layout->addLayout(top);
   layout->addWidget(Line2);
   layout->addLayout(buttons);
+
+  // The same gold ring as in the main window shows where the keyboard is.
+  new FocusRing(this);
 
   connect(lblHomePage, &ClickableLabel::clicked, this, [&browser] { OpenHomePage(browser); });
   connect(lblCoBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });

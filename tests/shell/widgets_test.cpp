@@ -110,6 +110,20 @@ class ShellWidgetsTest : public QObject {
     QVERIFY(about.isVisible());
   }
 
+  // The OK button holds the focus and the gold ring stands around it.
+  void aboutBoxShowsWhereTheKeyboardIs() {
+    RecordingBrowser browser;
+    frmAbout about(browser);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    auto* cmdOK = about.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    cmdOK->setFocus();
+    auto* ring = about.findChild<QWidget*>(QStringLiteral("focusRing"));
+    QVERIFY(ring != nullptr);
+    QTRY_VERIFY(ring->isVisible());
+    QCOMPARE(ring->geometry(), cmdOK->geometry().adjusted(-3, -3, 3, 3));
+  }
+
   void okClosesTheAboutBoxAndItOpensAgainTheSame() {
     RecordingBrowser browser;
     QWidget owner;
