@@ -2,7 +2,7 @@
 // whole screen in each with ImageMagick's `import`: the focused name box, a
 // focused option, the focused Find button and the reading with its picture;
 // then saves the reading as reading.pdf and reading.txt and prints it to
-// printed.pdf. Run under Xvfb, at any scale factor:
+// printed.pdf; last the help page. Run under Xvfb, at any scale factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
 //   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
@@ -113,5 +113,8 @@ int main(int argc, char* argv[]) {
     Find<QAction>(window, "mnuSaveReading")->trigger();
   }
   Find<QAction>(window, "mnuPrint")->trigger();
+
+  Find<QAction>(window, "mnuHowTo")->trigger();
+  ok &= Shoot(folder, "5-help");
   return ok ? 0 : 1;
 }
