@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 #include "form/window_colours.h"
 
@@ -25,19 +26,17 @@ FocusRing::FocusRing(QWidget* area) : QWidget(area) {
 void FocusRing::Refresh() { Follow(window()->focusWidget()); }
 
 QRect FocusRing::RingedArea(const QWidget& control) {
+  const bool radio = qobject_cast<const QRadioButton*>(&control) != nullptr;
   const auto* option = qobject_cast<const QAbstractButton*>(&control);
-  const bool checkable = qobject_cast<const QRadioButton*>(&control) != nullptr ||
-                         qobject_cast<const QCheckBox*>(&control) != nullptr;
-  if (option == nullptr || !checkable) return control.rect();
+  if (option == nullptr || (!radio && qobject_cast<const QCheckBox*>(&control) == nullptr)) return control.rect();
   // The mark and the caption, one pixel in from the top and bottom, so that
   // the ring around one option of a tight pair stays off the other.
-  const bool radio = qobject_cast<const QRadioButton*>(&control) != nullptr;
   QStyleOptionButton style;
   style.initFrom(&control);
   style.text = option->text();
-  const QRect contents =
-      control.style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, &control);
-  const int captionWidth = control.fontMetrics().horizontalAdvance(option->text().remove(QLatin1Char('&')));
+  const QRect contents = control.style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, &control);
+  const int captionWidth = control.fontMetrics().horizontalAdvance(QString(option->text()).remove(QLatin1Char('&')));
   const int right = std::min(control.width(), contents.left() + captionWidth + 2);
   return QRect(0, 1, right, control.height() - 2);
 }

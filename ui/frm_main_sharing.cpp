@@ -101,6 +101,9 @@ void frmMain::mnuPrint_Click() {
   printer.setDocName(QString::fromStdString(shownReading_->title));
   if (!documents_->AskPrint(this, printer)) return;
   PrintReading(*shownReading_, PrintedSignPicture(), printer);
+  if (printer.printerState() == QPrinter::Error) {
+    services_.messages.Show("The reading could not be printed.", MessageIcon::Error);
+  }
 }
 
 void frmMain::mnuHowTo_Click() {
