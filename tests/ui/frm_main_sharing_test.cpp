@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,6 +177,14 @@ void FrmMainSharingTest::copyReadingGivesTheWholeReadingForAKnownBirth() {
   QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(QApplication::clipboard()->text(), ExpectedKnownReading());
   QVERIFY(messages_->shown.empty());
+
+  // The keys work from inside the interpretation box too, whose own Ctrl+C
+  // copies only its selection.
+  QApplication::clipboard()->clear();
+  auto* box = Find<QPlainTextEdit>("txtInterpretation");
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QApplication::clipboard()->text(), ExpectedKnownReading());
 }
 
 void FrmMainSharingTest::saveReadingWritesTextAndPdf() {
