@@ -12,7 +12,7 @@ LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccac
 JOBS       ?= $(shell nproc)
 
 DEB_PACKAGES := cmake ninja-build g++ pkgconf \
-	qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	nlohmann-json3-dev libcli11-dev fonts-dejavu-core xvfb xauth
 
 .PHONY: all deps configure build run test test-sanitize bench clean

@@ -10,15 +10,18 @@
 #include "shell/program_icon.h"
 #include "shell/web_links.h"
 #include "ui/clickable_label.h"
+#include "ui/focus_ring.h"
+#include "ui/qt_colour.h"
 
 namespace orvane {
 namespace {
 
-const QColor kBrown(128, 64, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kLightYellow(255, 255, 128);
-const QColor kPink(255, 128, 255);
-const QColor kLightOrange(255, 192, 128);
+const QColor kBrown = ToQColor(colours::kBrown);
+const QColor kWhite = ToQColor(colours::kWhite);
+const QColor kLightYellow = ToQColor(colours::kLightYellow);
+// Lighter than the classic pink, so that the links read at 4.5:1 on brown.
+const QColor kPink = ToQColor(colours::kLinkPink);
+const QColor kLightOrange = ToQColor(colours::kLightOrange);
 
 constexpr int kTextWidth = 360;
 
@@ -115,6 +118,9 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   layout->addLayout(top);
   layout->addWidget(Line2);
   layout->addLayout(buttons);
+
+  // The same gold ring as in the main window shows where the keyboard is.
+  new FocusRing(this);
 
   connect(lblHomePage, &ClickableLabel::clicked, this, [&browser] { OpenHomePage(browser); });
   connect(lblCoBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });

@@ -830,9 +830,16 @@ QRC = """<!DOCTYPE RCC>
 
 
 def qrc():
-    files = ["signs/%d.jpg" % i for i in range(12)]
-    files += ["decor.jpg", "icons/256x256/orvane.png", "icons/32x32/orvane.png"]
-    return QRC % "\n".join("    <file>%s</file>" % name for name in files)
+    # The window draws the pictures from their vector sources at the screen's
+    # pixel density; the JPEGs stay for the package's documentation and the
+    # chart command's picture keys.
+    aliases = [("signs/%d.svg" % i, "src/sign-%02d-%s.svg" % (i, draw.__name__))
+               for i, draw in enumerate(SIGNS)]
+    aliases.append(("decor.svg", "src/decor.svg"))
+    lines = ['    <file alias="%s">%s</file>' % pair for pair in aliases]
+    files = ["icons/256x256/orvane.png", "icons/32x32/orvane.png", "help/how-to-use.html"]
+    lines += ["    <file>%s</file>" % name for name in files]
+    return QRC % "\n".join(lines)
 
 
 def main(argv):

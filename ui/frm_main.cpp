@@ -21,17 +21,24 @@
 
 #include "form/find_command.h"
 #include "form/key_filters.h"
+#include "form/shown_reading.h"
 #include "form/time_zones.h"
+#include "form/window_colours.h"
 #include "shell/web_links.h"
 #include "ui/clickable_label.h"
+#include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
+#include "ui/focus_ring.h"
+#include "ui/qt_colour.h"
+#include "ui/vector_picture.h"
 
 namespace orvane {
 namespace {
 
-const QColor kBrown(128, 64, 0);
-const QColor kLightGrey(192, 192, 192);
-const QColor kButtonGrey(224, 224, 224);
+const QColor kBrown = ToQColor(colours::kBrown);
+const QColor kLightGrey(192, 192, 192);  // disabled captions
+const QColor kValueGrey = ToQColor(colours::kValueGrey);
+const QColor kButtonGrey = ToQColor(colours::kButtonGrey);
 
 constexpr int kClientWidth = 752;
 constexpr int kClientHeight = 440;
@@ -39,10 +46,6 @@ constexpr int kFontPixels = 11;       // Verdana 8 pt at 96 dpi
 constexpr int kLineEditHeight = 19;
 constexpr int kComboHeight = 21;
 constexpr int kLabelHeight = 16;
-
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                      "May",     "June",     "July",      "August",
-                                                      "September", "October", "November", "December"};
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -73,7 +76,7 @@ QPalette BrownPalette() {
   palette.setColor(QPalette::Shadow, kBrown.darker(250));
   palette.setColor(QPalette::Highlight, kButtonGrey);
   palette.setColor(QPalette::HighlightedText, kBrown);
-  palette.setColor(QPalette::PlaceholderText, kLightGrey);
+  palette.setColor(QPalette::PlaceholderText, kValueGrey);
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Disabled, role, kLightGrey);
   }
@@ -83,7 +86,7 @@ QPalette BrownPalette() {
 QPalette ButtonPalette() {
   QPalette palette = BrownPalette();
   palette.setColor(QPalette::Button, kButtonGrey);
-  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::ButtonText, ToQColor(colours::kButtonText));
   palette.setColor(QPalette::Light, Qt::white);
   palette.setColor(QPalette::Midlight, kButtonGrey.lighter(110));
   palette.setColor(QPalette::Mid, kButtonGrey.darker(130));
@@ -154,6 +157,11 @@ void FillNumbers(QComboBox* list, int first, int last) {
 
 frmMain::frmMain(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(services), session_(std::make_unique<FindSession>()) {
+  documents_ = services_.documents;
+  if (documents_ == nullptr) {
+    ownDialogs_ = std::make_unique<QtDocumentDialogs>();
+    documents_ = ownDialogs_.get();
+  }
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(kWindowCaption));
   setWindowIcon(QIcon(QStringLiteral(":/assets/icons/256x256/orvane.png")));
@@ -168,15 +176,12 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   // The layout is fixed: the window neither grows nor shrinks.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  for (int i = 0; i < static_cast<int>(IMG.size()); ++i) {
-    IMG[static_cast<std::size_t>(i)] = QPixmap(QStringLiteral(":/assets/signs/%1.jpg").arg(i));
-  }
-
   BuildMenus();
   BuildInputPanel(client);
   BuildResultPanel(client);
   BuildAdvertisements(client);
   BuildSideColumn(client);
+  focusRing_ = new FocusRing(client);
   Form_Load();
   txtName->setFocus();
 }
@@ -190,6 +195,8 @@ void frmMain::BuildMenus() {
   mnuNext->setObjectName(QStringLiteral("mnuNext"));
   QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  // Ctrl+Q everywhere: the platform's own quit keys are empty on some.
+  mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -203,6 +210,7 @@ void frmMain::BuildMenus() {
   mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp2"));
   QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+  BuildSharingEntries(mnuFile, mnuExit, mnuHelp, mnuOnline);
 
   // Top-level entries without a menu open their page when chosen.
   QAction* mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
@@ -317,20 +325,18 @@ void frmMain::BuildInputPanel(QWidget* client) {
 void frmMain::BuildResultPanel(QWidget* client) {
   fraResult = PlaceFrame(client, "fraResult", {8, 48, 560, 323});
 
-  constexpr std::array<const char*, 7> kHeadings = {"Moon Sign", "Key Phrase", "Body Part", "Symbol",
-                                                    "Element",   "Ruling Planet", "Quality"};
   constexpr std::array<int, 7> kTops = {15, 32, 48, 64, 80, 96, 112};
   QPalette valuePalette = fraResult->palette();
-  valuePalette.setColor(QPalette::WindowText, kLightGrey);
-  valuePalette.setColor(QPalette::Text, kLightGrey);
+  valuePalette.setColor(QPalette::WindowText, kValueGrey);
+  valuePalette.setColor(QPalette::Text, kValueGrey);
 
-  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+  for (std::size_t i = 0; i < kTops.size(); ++i) {
     const QByteArray heading = "lblLabel_" + QByteArray::number(static_cast<int>(i) + 2);
     const QByteArray value = "lblResult_" + QByteArray::number(static_cast<int>(i));
-    PlaceLabel(fraResult, heading.constData(), {4, kTops[i], 150, kLabelHeight}, kHeadings[i]);
+    Place<QLabel>(fraResult, heading.constData(), {4, kTops[i], 150, kLabelHeight}, FromUtf8(kResultHeadings[i]));
     lblResult[i] = PlaceLabel(fraResult, value.constData(), {160, kTops[i], 240, kLabelHeight}, "");
   }
-  PlaceLabel(fraResult, "lblLabel_9", {4, 128, 150, kLabelHeight}, "Moon In This Sign");
+  Place<QLabel>(fraResult, "lblLabel_9", {4, 128, 150, kLabelHeight}, FromUtf8(kResultHeadings[7]));
   lblResult[7] = PlaceLabel(fraResult, "lblResult_7", {4, 144, 550, 69}, "");
   lblResult[7]->setWordWrap(true);
   lblResult[7]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -339,15 +345,16 @@ void frmMain::BuildResultPanel(QWidget* client) {
     label->setPalette(valuePalette);
   }
 
-  PlaceLabel(fraResult, "lblLabel_10", {4, 216, 150, kLabelHeight}, "Interpretation");
+  Place<QLabel>(fraResult, "lblLabel_10", {4, 216, 150, kLabelHeight}, FromUtf8(kInterpretationHeading));
   txtInterpretation = Place<QPlainTextEdit>(fraResult, "txtInterpretation", {4, 232, 550, 50});
   txtInterpretation->setReadOnly(true);
   txtInterpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtInterpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtInterpretation->setPalette(valuePalette);
 
+  // The picture keeps its proportions: drawn as large as fits and centred.
   imgSign = Place<QLabel>(fraResult, "imgSign", {407, 12, 147, 133});
-  imgSign->setScaledContents(true);
+  imgSign->setAlignment(Qt::AlignCenter);
 
   cmdBack = PlaceButton(new QPushButton(QStringLiteral("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
   connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
@@ -386,11 +393,9 @@ void frmMain::BuildAdvertisements(QWidget* client) {
 
 void frmMain::BuildSideColumn(QWidget* client) {
   QFrame* Frame1 = PlaceFrame(client, "Frame1", {576, 0, 169, 433});
-  auto* Picture1 = Place<QLabel>(Frame1, "Picture1", {8, 8, 153, 256});
+  Picture1 = Place<QLabel>(Frame1, "Picture1", {8, 8, 153, 256});
   Picture1->setAlignment(Qt::AlignCenter);
-  if (const QPixmap decor(QStringLiteral(":/assets/decor.jpg")); !decor.isNull()) {
-    Picture1->setPixmap(decor.scaled(Picture1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  }
+  // Drawn once the window is on screen (RedrawPictures), at its pixel density.
   auto* lblLabel_11 = PlaceLabel(
       Frame1, "lblLabel_11", {16, 272, 135, 77},
       "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
@@ -399,7 +404,7 @@ void frmMain::BuildSideColumn(QWidget* client) {
 }
 
 void frmMain::Form_Load() {
-  for (const char* month : kMonthNames) cboMonth->addItem(QString::fromLatin1(month));
+  for (const std::string_view month : kMonthNames) cboMonth->addItem(FromUtf8(month));
   for (const TimeZoneEntry& zone : kTimeZones) cmbTimeZone->addItem(FromUtf8(zone.text));
   FillNumbers(cboDate, 1, 31);
   FillNumbers(cboYear, 1901, 2050);
@@ -412,10 +417,12 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::cmdRashi_Click() {
-  if (const auto refusal = RunFindCommand(ReadBirthForm(), *session_, services_.clock, *this)) {
+  const BirthForm form = ReadBirthForm();
+  if (const auto refusal = RunFindCommand(form, *session_, services_.clock, *this)) {
     ShowFormMessage(*refusal);
     return;
   }
+  shownReading_ = ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace());
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
   if (!wasInFront) cmdBack->setFocus();
@@ -478,6 +485,11 @@ void frmMain::BringToFront(QFrame* panel) {
   panel->show();
   panel->raise();
   behind->hide();
+  // Copy, Save and Print work on the reading in view.
+  for (QAction* entry : sharingEntries_) {
+    if (entry != nullptr) entry->setEnabled(panel == fraResult && shownReading_.has_value());
+  }
+  if (focusRing_ != nullptr) focusRing_->Refresh();
 }
 
 bool frmMain::SetResultText(int index, std::string_view text) {
@@ -498,9 +510,13 @@ bool frmMain::SetInterpretation(std::string_view text) {
 
 bool frmMain::SetPicture(int entry) {
   if (entry < 1 || entry > static_cast<int>(IMG.size())) return false;
-  const QPixmap& picture = IMG[static_cast<std::size_t>(entry - 1)];
+  QPixmap& picture = IMG[static_cast<std::size_t>(entry - 1)];
+  if (picture.isNull() || picture.devicePixelRatio() != devicePixelRatioF()) {
+    picture = SignPicture(entry, imgSign->size());
+  }
   if (picture.isNull()) return false;
   imgSign->setPixmap(picture);
+  shownPicture_ = entry;
   return true;
 }
 

@@ -6,12 +6,15 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "form/birth_form.h"
 #include "form/location_lookup.h"
+#include "reading/reading_export.h"
 #include "reading/reading_panel.h"
 #include "ui/window_services.h"
 
@@ -29,6 +32,9 @@ class QRadioButton;
 namespace orvane {
 
 struct FindSession;
+class DocumentDialogs;
+class FocusRing;
+class frmHelp;
 
 class frmMain : public QMainWindow, private ReadingPanel {
   Q_OBJECT
@@ -41,8 +47,14 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // Help, "&About Software".
   void aboutRequested();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildMenus();
+  // File's Copy Reading, Save Reading... and Print..., and Help's How to Use
+  // Orvane; they are defined with their handlers in frm_main_sharing.cpp.
+  void BuildSharingEntries(QMenu* file, QAction* exitEntry, QMenu* help, QAction* firstHelpEntry);
   void BuildInputPanel(QWidget* client);
   void BuildResultPanel(QWidget* client);
   void BuildSideColumn(QWidget* client);
@@ -53,6 +65,18 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void mnuNext_Click();
   void cmdBack_Click();
   void cmdBrowser_Click();
+  void mnuCopyReading_Click();
+  void mnuSaveReading_Click();
+  void mnuPrint_Click();
+  void mnuHowTo_Click();
+
+  // The sign's picture drawn for a box at the window's pixel density;
+  // `entry` counts from 1 as the image list does.
+  QPixmap SignPicture(int entry, QSize box) const;
+  QImage PrintedSignPicture() const;
+  // Draws the pictures again when the window moves to a screen of another
+  // pixel density.
+  void RedrawPictures();
 
   BirthForm ReadBirthForm() const;
   BirthPlace ReadBirthPlace() const;
@@ -70,9 +94,21 @@ class frmMain : public QMainWindow, private ReadingPanel {
 
   WindowServices services_;
   std::unique_ptr<FindSession> session_;
+  std::unique_ptr<DocumentDialogs> ownDialogs_;  // used when the services bring none
+  DocumentDialogs* documents_ = nullptr;
 
-  // The image list: the twelve sign pictures, entry i + 1 at position i.
+  // The reading in the result panel, as a document to copy, save or print;
+  // set by each successful Find.
+  std::optional<ReadingDocument> shownReading_;
+  std::array<QAction*, 3> sharingEntries_{};  // Copy Reading, Save Reading..., Print...
+  QPointer<frmHelp> help_;
+  FocusRing* focusRing_ = nullptr;
+
+  // The image list: the twelve sign pictures, entry i + 1 at position i,
+  // each drawn when it is first shown.
   std::array<QPixmap, 12> IMG;
+  int shownPicture_ = 0;  // the entry in imgSign; 0 before any
+  QLabel* Picture1 = nullptr;
 
   QFrame* fraMain = nullptr;
   QFrame* fraResult = nullptr;

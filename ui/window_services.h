@@ -1,7 +1,8 @@
 #pragma once
-// What the main window reaches outside itself: message boxes, the browser and
-// the calendar. Production code passes QMessageBox- and QDesktopServices-backed
-// implementations; tests pass recorders and a fixed date.
+// What the main window reaches outside itself: message boxes, the browser,
+// the calendar and the save and print dialogs. Production code passes
+// QMessageBox- and QDesktopServices-backed implementations; tests pass
+// recorders, a fixed date and answers given in advance.
 
 #include "chart/clock.h"
 #include "form/browser.h"
@@ -9,10 +10,14 @@
 
 namespace orvane {
 
+class DocumentDialogs;
+
 struct WindowServices {
   MessageBoxes& messages;
   Browser& browser;
   const Clock& clock;
+  // The save and print dialogs; without one the window shows Qt's own.
+  DocumentDialogs* documents = nullptr;
 };
 
 }  // namespace orvane

@@ -53,15 +53,17 @@ class ShellWidgetsTest : public QObject {
                                "different moon signs. This software shows the personality of a person based "
                                "on the position of the moon in the different signs."
                             << 8.25 << false << false << QColor(255, 255, 128);
+    // The links are lighter than the classic pink (255, 128, 255), which
+    // reads at only 3.69:1 on the brown.
     QTest::newRow("lblHomePage") << "lblHomePage"
                                  << QStringLiteral("Click here to visit ") + QString::fromStdString(HomePageUrl())
-                                 << 8.25 << false << true << QColor(255, 128, 255);
+                                 << 8.25 << false << true << QColor(255, 176, 255);
     QTest::newRow("Label3") << "Label3"
                             << "Home Business Opportunity. Start your own Internet business and make money "
                                "online. Get this software fully branded for your website."
                             << 8.25 << true << false << QColor(255, 192, 128);
     QTest::newRow("lblCoBrand") << "lblCoBrand" << "Click here for more details" << 8.25 << false << true
-                                << QColor(255, 128, 255);
+                                << QColor(255, 176, 255);
   }
   void aboutBoxShowsTheTabledContents() {
     QFETCH(QString, name);
@@ -105,6 +107,20 @@ class ShellWidgetsTest : public QObject {
     QCOMPARE(browser.opened, expected);
     QVERIFY(browser.opened.back() != UrlOf(OpenCoBrandPage));
     QVERIFY(about.isVisible());
+  }
+
+  // The OK button holds the focus and the gold ring stands around it.
+  void aboutBoxShowsWhereTheKeyboardIs() {
+    RecordingBrowser browser;
+    frmAbout about(browser);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    auto* cmdOK = about.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    cmdOK->setFocus();
+    auto* ring = about.findChild<QWidget*>(QStringLiteral("focusRing"));
+    QVERIFY(ring != nullptr);
+    QTRY_VERIFY(ring->isVisible());
+    QCOMPARE(ring->geometry(), cmdOK->geometry().adjusted(-3, -3, 3, 3));
   }
 
   void okClosesTheAboutBoxAndItOpensAgainTheSame() {

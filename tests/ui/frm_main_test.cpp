@@ -31,6 +31,7 @@
 #include "ui/frm_main.h"
 #include "ui/qt_message_boxes.h"
 #include "ui/search_address.h"
+#include "ui/vector_picture.h"
 
 namespace orvane {
 namespace {
@@ -191,7 +192,7 @@ void FrmMainTest::startupDefaults() {
   QCOMPARE(window_->centralWidget()->palette().color(QPalette::Window), QColor(128, 64, 0));
   QCOMPARE(Find<QPushButton>("cmdBrowser")->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
 
-  QVERIFY(!Find<QLabel>("Picture1")->pixmap().isNull());
+  QTRY_VERIFY(!Find<QLabel>("Picture1")->pixmap().isNull());  // drawn just after the window appears
   QVERIFY(Find<QAction>("mnuNext")->isEnabled());
   QVERIFY(!Find<QAction>("mkmoney")->isVisible());
   QVERIFY(messages_->shown.empty());
@@ -230,9 +231,12 @@ void FrmMainTest::findShowsTheReadingForAKnownBirth() {
   const Sign* scorpio = FindSign("SC");
   QVERIFY(scorpio != nullptr);
   QCOMPARE(Find<QLabel>("lblResult_7")->text(), Q(scorpio->moonText));
-  // Image-list entry 8, the picture keyed "7.jpg".
-  QCOMPARE(Find<QLabel>("imgSign")->pixmap().toImage(), QPixmap(QStringLiteral(":/assets/signs/7.jpg")).toImage());
-  QVERIFY(Find<QLabel>("imgSign")->hasScaledContents());
+  // Image-list entry 8, the picture keyed "7.jpg", drawn from its vector source.
+  auto* imgSign = Find<QLabel>("imgSign");
+  QCOMPARE(imgSign->pixmap().toImage(),
+           RenderVectorPicture(QStringLiteral(":/assets/signs/7.svg"), imgSign->size(), window_->devicePixelRatioF())
+               .toImage());
+  QVERIFY(!imgSign->hasScaledContents());
   QCOMPARE(FocusName(), QStringLiteral("cmdBack"));
 }
 
@@ -595,9 +599,12 @@ void FrmMainTest::menuCaptions() {
       {"mnuUpdate", "Check for Software &Update"}, {"mnuAbout", "&About Software"},
       {"mnuDonate", "&Donate"},               {"mkmoney", "Make Money &Online"}};
   for (const auto& [name, text] : entries) QCOMPARE(Find<QAction>(name)->text(), QString::fromLatin1(text));
+  // "How to Use Orvane" (F1) comes first; the web entries follow as before.
   const QList<QAction*> help = Find<QMenu>("mnuHelp")->actions();
-  QCOMPARE(help.size(), 6);
-  QVERIFY(help[2]->isSeparator() && help[4]->isSeparator());
+  QCOMPARE(help.size(), 7);
+  QCOMPARE(help[0]->objectName(), QStringLiteral("mnuHowTo"));
+  QCOMPARE(help[1]->objectName(), QStringLiteral("mnuOnline"));
+  QVERIFY(help[3]->isSeparator() && help[5]->isSeparator());
 }
 
 // Alt+F opens the File menu (the button gives up the same key to it); F in

@@ -1,0 +1,40 @@
+#include "form/shown_reading.h"
+
+#include "form/time_zones.h"
+#include "reading/sign_table.h"
+
+namespace orvane {
+
+ReadingBirth ReadingBirthOf(const ChartState& chart, int zonePosition, const BirthPlace& place) {
+  ReadingBirth birth;
+  birth.name = chart.strBirthName;
+  birth.year = chart.intBirthYear;
+  birth.month = chart.intBirthMonth;
+  birth.day = chart.intBirthDay;
+  birth.hour = chart.intBirthHour;
+  birth.minute = chart.intBirthMinute;
+  birth.city = place.city;
+  birth.state = place.state;
+  birth.country = place.country;
+  birth.lonDeg = chart.intLongDeg;
+  birth.lonMin = chart.intLongMin;
+  birth.east = chart.bLongEast != kFalse;
+  birth.latDeg = chart.intLatDeg;
+  birth.latMin = chart.intLatMin;
+  birth.south = chart.bLatSouth != kFalse;
+  if (zonePosition >= 0 && zonePosition < kTimeZoneCount) {
+    birth.zone.zoneName = kTimeZones[static_cast<std::size_t>(zonePosition)].text;
+  }
+  birth.zone.daylightSaving = chart.bDaylightSaving != kFalse;
+  birth.zone.shiftMinutes = 60 * chart.intZoneShiftHours + chart.intZoneShiftMinutes;
+  return birth;
+}
+
+std::optional<ReadingDocument> ShownReadingDocument(const FindSession& session, int zonePosition,
+                                                    const BirthPlace& place) {
+  const Sign* sign = FindSign(session.strSignCode);
+  if (sign == nullptr) return std::nullopt;
+  return MakeReadingDocument(ReadingBirthOf(session.chart, zonePosition, place), *sign);
+}
+
+}  // namespace orvane

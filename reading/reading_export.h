@@ -1,0 +1,85 @@
+#pragma once
+// The reading as a document of its own, to copy, save or print: whose it is,
+// the birth data it was computed from, the sign's seven attributes, the Moon
+// text and the interpretation. ReadingText gives it as plain text; the
+// window lays out the same document for PDF and paper.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reading/reading_panel.h"
+#include "reading/sign_table.h"
+
+namespace orvane {
+
+// The headings of lblResult(0..7), and of the interpretation box.
+inline constexpr std::array<std::string_view, kResultLabels> kResultHeadings{
+    "Moon Sign", "Key Phrase", "Body Part", "Symbol", "Element", "Ruling Planet", "Quality",
+    "Moon In This Sign"};
+inline constexpr std::string_view kInterpretationHeading = "Interpretation";
+
+inline constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// The clock the birth time was read on and how it was turned into Universal
+// Time.
+struct ZoneUsed {
+  std::string_view zoneName;   // the time-zone list's entry, as shown
+  bool daylightSaving = false;
+  int shiftMinutes = 0;        // the zone's correction: add to clock time to get UT
+};
+
+// The zone, whether daylight saving was applied, and the clock's offset from
+// UT that follows: "Central Standard Time,CST,-6.0, daylight saving time
+// (UTC-05:00)". The offset is clock time minus UT, so a zone whose
+// correction is +6:00 with daylight saving shows UTC-05:00.
+std::string ZoneOffsetText(const ZoneUsed& zone);
+
+// The birth as it was computed; numbers are those the chart used.
+struct ReadingBirth {
+  std::string name;
+  int year = 0;
+  int month = 1;  // 1 = January
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  std::string city;  // the place texts as typed; any may be empty
+  std::string state;
+  std::string country;
+  int lonDeg = 0;
+  int lonMin = 0;
+  bool east = true;
+  int latDeg = 0;
+  int latMin = 0;
+  bool south = false;
+  ZoneUsed zone;
+};
+
+struct ReadingField {
+  std::string_view heading;
+  std::string value;
+};
+
+struct ReadingDocument {
+  std::string title;                       // "Moon Sign Reading for <name>"
+  std::vector<ReadingField> birth;         // "Born", "Place", "Time zone"
+  std::vector<ReadingField> attributes;    // "Moon Sign" (upper case) ... "Quality"
+  std::string_view moonHeading;            // "Moon In This Sign"
+  std::string_view moonText;
+  std::string_view interpretationHeading;  // "Interpretation"
+  std::vector<std::string_view> interpretation;  // paragraphs, in order
+  std::string_view pictureKey;             // the sign's picture, "<index>.jpg"
+};
+
+ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign);
+
+// The document as UTF-8 text with LF line ends: the title, a blank line, the
+// birth lines, the seven attributes, then the Moon text and the
+// interpretation under their headings, paragraphs separated by blank lines.
+// Headings are padded to one column; nothing is wrapped.
+std::string ReadingText(const ReadingDocument& document);
+
+}  // namespace orvane

@@ -1,0 +1,63 @@
+#include "form/shown_reading.h"
+
+#include <gtest/gtest.h>
+
+#include "reading/sign_table.h"
+
+namespace orvane {
+namespace {
+
+class IgnoringPanel final : public ReadingPanel {
+ public:
+  bool SetResultText(int, std::string_view) override { return true; }
+  bool SetInterpretation(std::string_view) override { return true; }
+  bool SetPicture(int) override { return true; }
+};
+
+TEST(ShownReadingDocument, NothingBeforeARunHasNamedASign) {
+  const FindSession session;
+  EXPECT_FALSE(ShownReadingDocument(session, 29, {}).has_value());
+}
+
+// 17:30 Indian Time on 1 January 2000 is noon UT, when the Moon stood at
+// 223.3 degrees of longitude, in Scorpio (Meeus, Astronomical Algorithms,
+// the Moon at J2000.0). The document names the data the run used.
+TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
+  BirthForm form;
+  form.name = "Ada";
+  form.year = "2000";
+  form.hour = "17";
+  form.minute = "30";
+  form.zonePosition = 34;  // "Indian Time, IST, +5.3"
+  form.lonDeg = "73";
+  form.lonMin = "51";
+  form.latDeg = "18";
+  form.latMin = "31";
+  FindSession session;
+  IgnoringPanel panel;
+  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
+
+  const auto document = ShownReadingDocument(session, form.zonePosition, {"Pune", "Maharashtra", "India"});
+  ASSERT_TRUE(document.has_value());
+  EXPECT_EQ(document->title, "Moon Sign Reading for Ada");
+  ASSERT_EQ(document->birth.size(), 3U);
+  EXPECT_EQ(document->birth[0].value, "1 January 2000, 17:30 clock time");
+  EXPECT_EQ(document->birth[1].value, "Pune, Maharashtra, India (18\u00B0 31' N, 73\u00B0 51' E)");
+  EXPECT_EQ(document->birth[2].value, "Indian Time, IST, +5.3, standard time (UTC+05:30)");
+  EXPECT_EQ(document->attributes[0].value, "SCORPIO");
+
+  // Daylight saving and the western and southern hemispheres as stored.
+  form.daylightSaving = true;
+  form.east = false;
+  form.south = true;
+  form.zonePosition = 21;  // "Central Standard Time,CST,-6.0"
+  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
+  const ReadingBirth birth = ReadingBirthOf(session.chart, form.zonePosition, {});
+  EXPECT_FALSE(birth.east);
+  EXPECT_TRUE(birth.south);
+  EXPECT_EQ(ZoneOffsetText(birth.zone), "Central Standard Time,CST,-6.0, daylight saving time (UTC-05:00)");
+  EXPECT_TRUE(ReadingBirthOf(session.chart, -1, {}).zone.zoneName.empty());
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,371 @@
+// Keeping and sharing the reading, the help page, Ctrl+Q, the pictures and
+// the focus ring, driven through the real window on the offscreen platform.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <memory>
+#include <optional>
+
+#include "form/window_colours.h"
+#include "reading/reading_texts.h"
+#include "tests/ui/fakes.h"
+#include "ui/document_dialogs.h"
+#include "ui/focus_ring.h"
+#include "ui/frm_main.h"
+#include "ui/vector_picture.h"
+
+namespace orvane {
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Answers the save and print dialogs in advance and records that they asked.
+class PresetDialogs final : public DocumentDialogs {
+ public:
+  std::optional<SaveTarget> AskSaveTarget(QWidget* /*parent*/, const QString& suggestedName) override {
+    suggested << suggestedName;
+    return saveTarget;
+  }
+  bool AskPrint(QWidget* /*parent*/, QPrinter& printer) override {
+    ++printAsked;
+    if (printTo.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTo);
+    return true;
+  }
+
+  std::optional<SaveTarget> saveTarget;
+  QString printTo;  // empty: the user cancels
+  QStringList suggested;
+  int printAsked = 0;
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF's page objects, and the page count its page tree declares.
+int PageObjects(const QByteArray& pdf) {
+  return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+int DeclaredPages(const QByteArray& pdf) {
+  const auto match = QRegularExpression(QStringLiteral("/Type\\s*/Pages.*?/Count\\s+(\\d+)"),
+                                        QRegularExpression::DotMatchesEverythingOption)
+                         .match(QString::fromLatin1(pdf));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+}  // namespace
+
+class FrmMainSharingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void copyReadingGivesTheWholeReadingForAKnownBirth();
+  void saveReadingWritesTextAndPdf();
+  void saveReadingReportsAFileThatCannotBeWritten();
+  void printGoesThroughThePrintDialog();
+  void entriesAreEnabledOnlyWhileAReadingIsShown();
+  void ctrlQQuits();
+  void f1OpensTheHelpPage();
+  void signPictureKeepsItsProportions();
+  void picturesAreDrawnForThePixelDensity();
+  void focusRingFollowsTheKeyboard();
+
+ private:
+  template <typename T>
+  T* Find(const char* name) const {
+    T* child = window_->findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return child;
+  }
+  void Pick(const char* list, const QString& item) const {
+    auto* combo = Find<QComboBox>(list);
+    const int index = combo->findText(item);
+    QVERIFY2(index >= 0, qPrintable(item));
+    combo->setCurrentIndex(index);
+  }
+  // 17:30 Indian Time on 1 January 2000 is noon UT, when the Moon stood at
+  // 223.3 degrees, in Scorpio (Meeus, the Moon at J2000.0).
+  void FindKnownBirth() const {
+    QTest::keyClicks(Find<QLineEdit>("txtName"), QStringLiteral("Ada"));  // the box keeps capitals
+    Pick("cboYear", QStringLiteral("2000"));
+    Pick("cboHH", QStringLiteral("17"));
+    Pick("cboMM", QStringLiteral("30"));
+    Pick("cmbTimeZone", QStringLiteral("Indian Time, IST, +5.3"));
+    QTest::keyClicks(Find<QLineEdit>("txtMCity"), QStringLiteral("Pune"));
+    QTest::keyClicks(Find<QLineEdit>("txtMState"), QStringLiteral("Maharashtra"));
+    QTest::keyClicks(Find<QLineEdit>("txtMCountry"), QStringLiteral("India"));
+    QTest::keyClicks(Find<QLineEdit>("txtLonD"), QStringLiteral("73"));
+    QTest::keyClicks(Find<QLineEdit>("txtLonM"), QStringLiteral("51"));
+    QTest::keyClicks(Find<QLineEdit>("txtLatD"), QStringLiteral("18"));
+    QTest::keyClicks(Find<QLineEdit>("txtLatM"), QStringLiteral("31"));
+    QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  }
+  static QString ExpectedKnownReading();
+
+  std::unique_ptr<RecordingMessageBoxes> messages_;
+  std::unique_ptr<RecordingBrowser> browser_;
+  std::unique_ptr<PresetDialogs> dialogs_;
+  FixedClock clock_{CivilDate{2026, 12, 13}};
+  std::unique_ptr<frmMain> window_;
+  QTemporaryDir folder_;
+};
+
+void FrmMainSharingTest::init() {
+  messages_ = std::make_unique<RecordingMessageBoxes>();
+  browser_ = std::make_unique<RecordingBrowser>();
+  dialogs_ = std::make_unique<PresetDialogs>();
+  window_ = std::make_unique<frmMain>(WindowServices{*messages_, *browser_, clock_, dialogs_.get()});
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void FrmMainSharingTest::cleanup() {
+  window_.reset();
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    QVERIFY2(!widget->isVisible(), qPrintable(QStringLiteral("left open: ") + widget->objectName()));
+  }
+}
+
+QString FrmMainSharingTest::ExpectedKnownReading() {
+  QString expected = QStringLiteral(
+      "Moon Sign Reading for ADA\n"
+      "\n"
+      "Born            1 January 2000, 17:30 clock time\n"
+      "Place           Pune, Maharashtra, India (18\u00B0 31' N, 73\u00B0 51' E)\n"
+      "Time zone       Indian Time, IST, +5.3, standard time (UTC+05:30)\n"
+      "\n"
+      "Moon Sign       SCORPIO\n"
+      "Key Phrase      I desire\n"
+      "Body Part       Reproductive organs, Spine\n"
+      "Symbol          Dog\n"
+      "Element         Water\n"
+      "Ruling Planet   Pluto and Mars\n"
+      "Quality         Fixed\n"
+      "\n"
+      "Moon In This Sign\n");
+  expected += Q(texts::kScorpioMoon) + QStringLiteral("\n\nInterpretation\n");
+  QStringList paragraphs;
+  for (const std::string_view paragraph : texts::kScorpioInterpretation) paragraphs << Q(paragraph) + QLatin1Char('\n');
+  return expected + paragraphs.join(QLatin1Char('\n'));
+}
+
+void FrmMainSharingTest::copyReadingGivesTheWholeReadingForAKnownBirth() {
+  QApplication::clipboard()->clear();
+  FindKnownBirth();
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("SCORPIO"));
+  QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QApplication::clipboard()->text(), ExpectedKnownReading());
+  QVERIFY(messages_->shown.empty());
+
+  // The keys work from inside the interpretation box too, whose own Ctrl+C
+  // copies only its selection.
+  QApplication::clipboard()->clear();
+  auto* box = Find<QPlainTextEdit>("txtInterpretation");
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QApplication::clipboard()->text(), ExpectedKnownReading());
+}
+
+void FrmMainSharingTest::saveReadingWritesTextAndPdf() {
+  FindKnownBirth();
+  const QString text = folder_.filePath(QStringLiteral("reading.txt"));
+  dialogs_->saveTarget = SaveTarget{text, SavedFormat::PlainText};
+  Find<QAction>("mnuSaveReading")->trigger();
+  QCOMPARE(dialogs_->suggested, QStringList{QStringLiteral("Moon Sign Reading for ADA.pdf")});
+  QCOMPARE(QString::fromUtf8(ReadAll(text)), ExpectedKnownReading());
+
+  Find<QAction>("mnuCopyReading")->trigger();
+  QCOMPARE(QString::fromUtf8(ReadAll(text)), QApplication::clipboard()->text());
+
+  const QString pdfPath = folder_.filePath(QStringLiteral("reading.pdf"));
+  dialogs_->saveTarget = SaveTarget{pdfPath, SavedFormat::Pdf};
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  const QByteArray pdf = ReadAll(pdfPath);
+  QVERIFY(pdf.startsWith("%PDF-1."));
+  QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+  // The reading fills one or two pages; the page tree agrees with the pages.
+  const int pages = PageObjects(pdf);
+  QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
+  QCOMPARE(DeclaredPages(pdf), pages);
+  QVERIFY(messages_->shown.empty());
+
+  // Cancelling writes nothing.
+  dialogs_->saveTarget.reset();
+  QFile::remove(pdfPath);
+  Find<QAction>("mnuSaveReading")->trigger();
+  QVERIFY(!QFile::exists(pdfPath));
+}
+
+void FrmMainSharingTest::saveReadingReportsAFileThatCannotBeWritten() {
+  FindKnownBirth();
+  const QString path = folder_.filePath(QStringLiteral("no such folder/reading.txt"));
+  dialogs_->saveTarget = SaveTarget{path, SavedFormat::PlainText};
+  Find<QAction>("mnuSaveReading")->trigger();
+  QCOMPARE(messages_->shown.size(), 1U);
+  QVERIFY(QString::fromStdString(messages_->shown[0].text).startsWith(
+      QStringLiteral("The reading could not be saved to ") + path));
+  QCOMPARE(messages_->shown[0].icon, MessageIcon::Error);
+  QVERIFY(!QFile::exists(path));
+}
+
+void FrmMainSharingTest::printGoesThroughThePrintDialog() {
+  FindKnownBirth();
+  Find<QAction>("mnuPrint")->trigger();  // cancelled
+  QCOMPARE(dialogs_->printAsked, 1);
+
+  dialogs_->printTo = folder_.filePath(QStringLiteral("printed.pdf"));
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(dialogs_->printAsked, 2);
+  const QByteArray printed = ReadAll(dialogs_->printTo);
+  QVERIFY(printed.startsWith("%PDF-1."));
+  QVERIFY(PageObjects(printed) >= 1);
+}
+
+void FrmMainSharingTest::entriesAreEnabledOnlyWhileAReadingIsShown() {
+  const auto enabled = [this] {
+    QList<bool> states;
+    for (const char* name : {"mnuCopyReading", "mnuSaveReading", "mnuPrint"}) states << Find<QAction>(name)->isEnabled();
+    return states;
+  };
+  const QList<bool> off{false, false, false};
+  const QList<bool> on{true, true, true};
+  QCOMPARE(enabled(), off);  // the input panel at start
+  QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  Find<QAction>("mnuPrint")->trigger();
+  QCOMPARE(dialogs_->printAsked, 0);
+
+  FindKnownBirth();
+  QCOMPARE(enabled(), on);
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  QCOMPARE(enabled(), off);
+  // A refused form leaves the input panel in front and the entries off.
+  Find<QLineEdit>("txtLatD")->setText(QStringLiteral("95"));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->shown.size(), 1U);
+  QCOMPARE(enabled(), off);
+  Find<QLineEdit>("txtLatD")->setText(QStringLiteral("18"));
+  Find<QAction>("mnuNext")->trigger();
+  QCOMPARE(enabled(), on);
+  QCOMPARE(Find<QAction>("mnuCopyReading")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+}
+
+void FrmMainSharingTest::ctrlQQuits() {
+  QCOMPARE(Find<QAction>("mnuExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  QTest::keyClick(Find<QLineEdit>("txtName"), Qt::Key_Q, Qt::ControlModifier);
+  QTRY_VERIFY(!window_->isVisible());
+}
+
+void FrmMainSharingTest::f1OpensTheHelpPage() {
+  QTest::keyClick(Find<QLineEdit>("txtName"), Qt::Key_F1);
+  auto* help = window_->findChild<QDialog*>(QStringLiteral("frmHelp"));
+  QVERIFY(help != nullptr);
+  QTRY_VERIFY(help->isVisible());
+  QCOMPARE(help->windowTitle(), QStringLiteral("How to Use Orvane"));
+  const QString page = help->findChild<QTextBrowser*>(QStringLiteral("txtHelp"))->toPlainText();
+  for (const char* part : {"Your birth data", "The birthplace", "The clock", "What the reading means",
+                           "Where the data come from", "type the birthplace's name in City"}) {
+    QVERIFY2(page.contains(QString::fromLatin1(part), Qt::CaseInsensitive), part);
+  }
+  // F1 again brings the same page forward rather than opening another.
+  Find<QAction>("mnuHowTo")->trigger();
+  QCOMPARE(window_->findChildren<QDialog*>(QStringLiteral("frmHelp")).size(), 1);
+  help->close();
+}
+
+// The emblem is square: drawn into the 147 x 133 box it must stay square, as
+// tall as the box and centred, never stretched into an oval.
+void FrmMainSharingTest::signPictureKeepsItsProportions() {
+  FindKnownBirth();
+  auto* imgSign = Find<QLabel>("imgSign");
+  QCOMPARE(imgSign->size(), QSize(147, 133));
+  const QImage picture = imgSign->pixmap().toImage();
+  const qreal ratio = imgSign->pixmap().devicePixelRatio();
+  QCOMPARE(picture.size(), QSize(qRound(147 * ratio), qRound(133 * ratio)));
+  int left = picture.width();
+  int right = -1;
+  for (int x = 0; x < picture.width(); ++x) {
+    for (int y = 0; y < picture.height(); ++y) {
+      if (qAlpha(picture.pixel(x, y)) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  const int drawnWidth = right - left + 1;
+  QVERIFY2(std::abs(drawnWidth - picture.height()) <= 1, qPrintable(QString::number(drawnWidth)));
+  QVERIFY(std::abs(left - (picture.width() - 1 - right)) <= 1);
+}
+
+void FrmMainSharingTest::picturesAreDrawnForThePixelDensity() {
+  for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+    const QPixmap picture = RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(147, 133), ratio);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.size(), QSize(qCeil(147 * ratio), qCeil(133 * ratio)));
+  }
+  // The side picture arrives just after the window is shown.
+  auto* Picture1 = Find<QLabel>("Picture1");
+  QTRY_VERIFY(!Picture1->pixmap().isNull());
+  QCOMPARE(Picture1->pixmap().devicePixelRatio(), window_->devicePixelRatioF());
+  QVERIFY(RenderVectorPicture(QStringLiteral(":/assets/no-such.svg"), QSize(10, 10), 1).isNull());
+}
+
+// The ring sits two pixels wide, one pixel clear of the focused control, and
+// follows the focus from box to box, onto the options, the buttons and the
+// result panel.
+void FrmMainSharingTest::focusRingFollowsTheKeyboard() {
+  auto* ring = window_->findChild<FocusRing*>(QStringLiteral("focusRing"));
+  QVERIFY(ring != nullptr);
+  const auto ringsAround = [this, ring](QWidget* control) {
+    const QRect area = FocusRing::RingedArea(*control);
+    const QRect expected = QRect(control->mapTo(ring->parentWidget(), area.topLeft()), area.size())
+                               .adjusted(-3, -3, 3, 3);
+    return ring->isVisible() && ring->geometry() == expected;
+  };
+  auto* txtName = Find<QLineEdit>("txtName");
+  txtName->setFocus();
+  QTRY_VERIFY(ringsAround(txtName));
+
+  // The ring's colour is on screen, against the brown.
+  const QImage shot = window_->centralWidget()->grab().toImage();
+  const QPoint corner = ring->geometry().topLeft() + QPoint(ring->width() / 2, 0);
+  const QColor drawn = shot.pixelColor(corner * qRound(shot.devicePixelRatio()));
+  QCOMPARE(drawn, QColor(colours::kFocusGold.r, colours::kFocusGold.g, colours::kFocusGold.b));
+
+  QTest::keyClick(txtName, Qt::Key_Tab);
+  QTRY_VERIFY(ringsAround(Find<QComboBox>("cboMonth")));
+  auto* west = Find<QRadioButton>("optLong_1");
+  west->setFocus();
+  QTRY_VERIFY(ringsAround(west));
+  QVERIFY(ring->geometry().width() < west->width() + 6);  // the caption, not the whole button
+  auto* cmdRashi = Find<QPushButton>("cmdRashi");
+  cmdRashi->setFocus();
+  QTRY_VERIFY(ringsAround(cmdRashi));
+
+  FindKnownBirth();
+  QTRY_VERIFY(ringsAround(Find<QPushButton>("cmdBack")));
+}
+
+}  // namespace orvane
+
+QTEST_MAIN(orvane::FrmMainSharingTest)
+#include "frm_main_sharing_test.moc"

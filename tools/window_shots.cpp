@@ -1,0 +1,120 @@
+// Puts the main window into the states worth looking at and photographs the
+// whole screen in each with ImageMagick's `import`: the focused name box, a
+// focused option, the focused Find button and the reading with its picture;
+// then saves the reading as reading.pdf and reading.txt and prints it to
+// printed.pdf; last the help page. Run under Xvfb, at any scale factor:
+//
+//   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
+//   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdio>
+#include <optional>
+
+#include "chart/clock.h"
+#include "ui/desktop_browser.h"
+#include "ui/document_dialogs.h"
+#include "ui/frm_main.h"
+#include "ui/qt_message_boxes.h"
+
+namespace {
+
+void Settle(int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool Shoot(const QDir& folder, const char* name) {
+  Settle(400);
+  const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+  const int status = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+  std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(path));
+  return status == 0;
+}
+
+// Answers the save and print dialogs with files in the output folder.
+class FolderDialogs final : public orvane::DocumentDialogs {
+ public:
+  explicit FolderDialogs(const QDir& folder) : folder_(folder) {}
+  std::optional<orvane::SaveTarget> AskSaveTarget(QWidget* /*parent*/, const QString& /*suggestedName*/) override {
+    return target;
+  }
+  bool AskPrint(QWidget* /*parent*/, QPrinter& printer) override {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder_.filePath(QStringLiteral("printed.pdf")));
+    return true;
+  }
+  std::optional<orvane::SaveTarget> target;
+
+ private:
+  QDir folder_;
+};
+
+template <typename T>
+T* Find(const QWidget& window, const char* name) {
+  return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  orvane::QtMessageBoxes messages;
+  orvane::DesktopBrowser browser;
+  const orvane::SystemClock clock;
+  FolderDialogs dialogs(folder);
+  orvane::frmMain window({messages, browser, clock, &dialogs});
+  window.move(10, 10);
+  window.show();
+  window.activateWindow();
+  Settle(500);
+
+  bool ok = true;
+  auto* name = Find<QLineEdit>(window, "txtName");
+  name->setFocus();
+  name->setText(QStringLiteral("ADA"));
+  ok &= Shoot(folder, "1-focused-text-box");
+
+  Find<QRadioButton>(window, "optLong_1")->setFocus();
+  ok &= Shoot(folder, "2-focused-option");
+
+  Find<QPushButton>(window, "cmdRashi")->setFocus();
+  ok &= Shoot(folder, "3-focused-find-button");
+
+  const auto pick = [&window](const char* list, const char* item) {
+    auto* combo = Find<QComboBox>(window, list);
+    combo->setCurrentIndex(combo->findText(QString::fromLatin1(item)));
+  };
+  pick("cboYear", "2000");
+  pick("cboHH", "17");
+  pick("cboMM", "30");
+  pick("cmbTimeZone", "Indian Time, IST, +5.3");
+  for (const auto& [box, text] : {std::pair{"txtMCity", "Pune"}, {"txtMState", "Maharashtra"}, {"txtMCountry", "India"},
+                                  {"txtLonD", "73"}, {"txtLonM", "51"}, {"txtLatD", "18"}, {"txtLatM", "31"}}) {
+    Find<QLineEdit>(window, box)->setText(QString::fromLatin1(text));
+  }
+  Find<QPushButton>(window, "cmdRashi")->click();
+  ok &= Shoot(folder, "4-reading");
+
+  for (const auto& [file, format] : {std::pair{"reading.pdf", orvane::SavedFormat::Pdf},
+                                     {"reading.txt", orvane::SavedFormat::PlainText}}) {
+    dialogs.target = orvane::SaveTarget{folder.filePath(QString::fromLatin1(file)), format};
+    Find<QAction>(window, "mnuSaveReading")->trigger();
+  }
+  Find<QAction>(window, "mnuPrint")->trigger();
+
+  Find<QAction>(window, "mnuHowTo")->trigger();
+  ok &= Shoot(folder, "5-help");
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#include "ui/frm_help.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmHelp"));
+  setWindowTitle(QStringLiteral("How to Use Orvane"));
+
+  txtHelp = new QTextBrowser(this);
+  txtHelp->setObjectName(QStringLiteral("txtHelp"));
+  // Only the page's own anchors are followed; an outside address would need
+  // the network, which help must not.
+  txtHelp->setOpenExternalLinks(false);
+  txtHelp->setOpenLinks(true);
+  txtHelp->setSource(QUrl(QString::fromLatin1(kHelpPage)));
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->setObjectName(QStringLiteral("helpButtons"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(txtHelp);
+  layout->addWidget(buttons);
+  resize(600, 640);
+}
+
+}  // namespace orvane

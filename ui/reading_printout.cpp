@@ -1,0 +1,88 @@
+#include "ui/reading_printout.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "form/message_boxes.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kPictureSize = 110;  // layout pixels; the image itself has more
+const QUrl kPictureUrl(QStringLiteral("orvane-sign-picture"));
+
+QString Escaped(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+}
+
+QString FieldRows(const std::vector<ReadingField>& fields) {
+  QString rows;
+  for (const ReadingField& field : fields) {
+    rows += QStringLiteral("<tr><td style=\"padding-right:12px\"><b>%1</b></td><td>%2</td></tr>")
+                .arg(Escaped(field.heading), Escaped(field.value));
+  }
+  return rows;
+}
+
+QString Html(const ReadingDocument& document, bool withPicture) {
+  QString html = QStringLiteral("<html><body>");
+  if (withPicture) {
+    html += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\" align=\"right\">")
+                .arg(kPictureUrl.toString())
+                .arg(kPictureSize);
+  }
+  html += QStringLiteral("<h2>%1</h2>").arg(Escaped(document.title));
+  // One table, so that the birth data and the attributes share their columns.
+  html += QStringLiteral("<table cellspacing=\"2\">%1<tr><td colspan=\"2\">&nbsp;</td></tr>%2</table>")
+              .arg(FieldRows(document.birth), FieldRows(document.attributes));
+  html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(Escaped(document.moonHeading), Escaped(document.moonText));
+  html += QStringLiteral("<h3>%1</h3>").arg(Escaped(document.interpretationHeading));
+  for (const std::string_view paragraph : document.interpretation) {
+    html += QStringLiteral("<p>%1</p>").arg(Escaped(paragraph));
+  }
+  html += QStringLiteral("</body></html>");
+  return html;
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document, const QImage& picture) {
+  auto printout = std::make_unique<QTextDocument>();
+  QFont font;
+  font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  font.setPointSizeF(10);
+  printout->setDefaultFont(font);
+  printout->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(document.title));
+  if (!picture.isNull()) printout->addResource(QTextDocument::ImageResource, kPictureUrl, picture);
+  printout->setHtml(Html(document, !picture.isNull()));
+  return printout;
+}
+
+QByteArray ReadingPdf(const ReadingDocument& document, const QImage& picture) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QString::fromStdString(document.title));
+    writer.setCreator(QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())));
+    const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    writer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
+    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    ReadingPrintout(document, picture)->print(&writer);
+  }
+  return bytes;
+}
+
+void PrintReading(const ReadingDocument& document, const QImage& picture, QPrinter& printer) {
+  ReadingPrintout(document, picture)->print(&printer);
+}
+
+}  // namespace orvane
