@@ -21,7 +21,9 @@
 
 #include "form/find_command.h"
 #include "form/key_filters.h"
+#include "form/moon_day_line.h"
 #include "form/time_zones.h"
+#include "reading/sign_table.h"
 #include "shell/web_links.h"
 #include "ui/clickable_label.h"
 #include "ui/filtered_line_edit.h"
@@ -39,6 +41,11 @@ constexpr int kFontPixels = 11;       // Verdana 8 pt at 96 dpi
 constexpr int kLineEditHeight = 19;
 constexpr int kComboHeight = 21;
 constexpr int kLabelHeight = 16;
+// The Moon day's line beside "&Back"; narrower while the other-sign button
+// stands between them.
+constexpr int kMoonDayLeft = 4;
+constexpr int kMoonDayWidth = 476;
+constexpr int kMoonDayWidthBesideButton = 382;
 
 constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
                                                       "May",     "June",     "July",      "August",
@@ -249,6 +256,8 @@ void frmMain::BuildInputPanel(QWidget* client) {
   cboMM = PlaceList(fraMain, "cboMM", {176, 64, 49, kComboHeight});
   cboSS = PlaceList(fraMain, "cboSS", {236, 64, 49, kComboHeight});
   PlaceLabel(fraMain, "Label12", {296, 72, 80, kLabelHeight}, "HH:MM:SS");
+  chkTimeUnknown = Place<QCheckBox>(fraMain, "chkTimeUnknown", {384, 66, 145, kLabelHeight + 3},
+                                    QStringLiteral("Birth time unknown"));
 
   auto* fraZone = Place<QGroupBox>(fraMain, "fraZone", {32, 88, 497, 57}, QStringLiteral("Zone"));
   cmbTimeZone = PlaceList(fraZone, "cmbTimeZone", {8, 24, 289, kComboHeight});
@@ -312,6 +321,7 @@ void frmMain::BuildInputPanel(QWidget* client) {
 
   connect(cmdRashi, &QPushButton::clicked, this, &frmMain::cmdRashi_Click);
   connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::cmdBrowser_Click);
+  connect(chkTimeUnknown, &QCheckBox::toggled, this, &frmMain::chkTimeUnknown_Toggled);
 }
 
 void frmMain::BuildResultPanel(QWidget* client) {
@@ -351,6 +361,16 @@ void frmMain::BuildResultPanel(QWidget* client) {
 
   cmdBack = PlaceButton(new QPushButton(QStringLiteral("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
   connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+
+  // The Moon's day, in the strip beside "&Back" under the interpretation.
+  lblMoonDay = PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, 284, kMoonDayWidth, 36}, "");
+  lblMoonDay->setWordWrap(true);
+  lblMoonDay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblMoonDay->setTextFormat(Qt::PlainText);
+  lblMoonDay->setPalette(valuePalette);
+  cmdOtherSign = PlaceButton(new QPushButton(fraResult), "cmdOtherSign", {392, 290, 89, 27});
+  cmdOtherSign->hide();
+  connect(cmdOtherSign, &QPushButton::clicked, this, &frmMain::cmdOtherSign_Click);
 }
 
 void frmMain::BuildAdvertisements(QWidget* client) {
@@ -416,6 +436,8 @@ void frmMain::cmdRashi_Click() {
     ShowFormMessage(*refusal);
     return;
   }
+  shownSignCode_ = session_->strSignCode;
+  ShowMoonDay();
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
   if (!wasInFront) cmdBack->setFocus();
@@ -426,6 +448,30 @@ void frmMain::mnuNext_Click() { cmdRashi_Click(); }
 void frmMain::cmdBack_Click() {
   BringToFront(fraMain);
   cmdRashi->setFocus();
+}
+
+void frmMain::ShowMoonDay() {
+  lblMoonDay->setText(FromUtf8(session_->strMoonDayLine));
+  const std::string& other = session_->strOtherSignCode;
+  const bool offered = !other.empty();
+  lblMoonDay->resize(offered ? kMoonDayWidthBesideButton : kMoonDayWidth, lblMoonDay->height());
+  cmdOtherSign->setVisible(offered);
+  if (!offered) return;
+  const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
+  cmdOtherSign->setText(QStringLiteral("Show %1").arg(FromUtf8(SignName(next))));
+  cmdOtherSign->setAccessibleName(QStringLiteral("Show the reading for %1").arg(FromUtf8(SignName(next))));
+}
+
+void frmMain::cmdOtherSign_Click() {
+  const std::string& other = session_->strOtherSignCode;
+  if (other.empty()) return;
+  shownSignCode_ = shownSignCode_ == other ? session_->strSignCode : other;
+  ShowMoonSignReading(shownSignCode_, *this);
+  ShowMoonDay();
+}
+
+void frmMain::chkTimeUnknown_Toggled(bool checked) {
+  for (QComboBox* list : {cboHH, cboMM, cboSS}) list->setEnabled(!checked);
 }
 
 void frmMain::cmdBrowser_Click() {
@@ -449,6 +495,7 @@ BirthForm frmMain::ReadBirthForm() const {
   form.east = optLong[0]->isChecked();
   form.south = optLat[1]->isChecked();
   form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
+  form.timeUnknown = chkTimeUnknown->isChecked();
   return form;
 }
 
