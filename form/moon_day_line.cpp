@@ -25,12 +25,11 @@ bool CloseToAChange(const MoonDay& day, int birthMinute) {
   return false;
 }
 
-// "Leo at 00:00, Virgo from 01:30, Leo from 02:00 and Virgo from 02:30"
+// "Leo, then Virgo from 01:30, Leo from 02:00, Virgo from 02:30"
 std::string SignSequence(const MoonDay& day) {
   std::string text(SignName(day.signAtStart));
-  text += " at 00:00";
   for (std::size_t i = 0; i < day.changes.size(); ++i) {
-    text += i + 1 < day.changes.size() ? ", " : " and ";
+    text += i == 0 ? ", then " : ", ";
     text += SignName(day.changes[i].to);
     text += " from ";
     text += ClockText(day.changes[i].minuteOfDay);
@@ -69,8 +68,8 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute) {
   }
 
   if (day.changes.size() > 1) {
-    std::string line = "On " + date + " the clock was changed: the Moon was in " + SignSequence(day) + ".";
-    if (birthMinute && CloseToAChange(day, *birthMinute)) line += " Your sign depends on the exact minute.";
+    std::string line = "The clock was changed on " + date + ": " + SignSequence(day) + ".";
+    if (birthMinute && CloseToAChange(day, *birthMinute)) line += " The exact minute decides.";
     return line;
   }
 
@@ -79,13 +78,13 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute) {
   const std::string to(SignName(change.to));
   const std::string at = ClockText(change.minuteOfDay);
   if (!birthMinute) {
-    return "Without a birth time: on " + date + " the Moon moved from " + from + " into " + to + " at " + at +
-           ". The reading shows the sign at noon.";
+    return "On " + date + " the Moon moved from " + from + " into " + to + " at " + at +
+           ". You see the noon sign first.";
   }
   if (CloseToAChange(day, *birthMinute)) {
     return "On " + date + " the Moon entered " + to + " at " + at +
-           ", within minutes of your birth, so your Moon sign depends on the exact minute: " + from +
-           " before " + at + ", " + to + " from then on.";
+           ", minutes from your birth: your sign depends on the exact minute (" + from + " before, " + to +
+           " after).";
   }
   return "On " + date + " the Moon entered " + to + " at " + at + ". Born before then, your Moon sign is " + from +
          "; from then on, " + to + ".";

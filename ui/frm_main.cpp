@@ -45,7 +45,7 @@ constexpr int kLabelHeight = 16;
 // stands between them.
 constexpr int kMoonDayLeft = 4;
 constexpr int kMoonDayWidth = 476;
-constexpr int kMoonDayWidthBesideButton = 382;
+constexpr int kMoonDayWidthBesideButton = 358;
 
 constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
                                                       "May",     "June",     "July",      "August",
@@ -362,13 +362,14 @@ void frmMain::BuildResultPanel(QWidget* client) {
   cmdBack = PlaceButton(new QPushButton(QStringLiteral("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
   connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 
-  // The Moon's day, in the strip beside "&Back" under the interpretation.
-  lblMoonDay = PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, 284, kMoonDayWidth, 36}, "");
+  // The Moon's day, in the strip beside "&Back" under the interpretation:
+  // room for three lines.
+  lblMoonDay = PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, 282, kMoonDayWidth, 39}, "");
   lblMoonDay->setWordWrap(true);
   lblMoonDay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblMoonDay->setTextFormat(Qt::PlainText);
   lblMoonDay->setPalette(valuePalette);
-  cmdOtherSign = PlaceButton(new QPushButton(fraResult), "cmdOtherSign", {392, 290, 89, 27});
+  cmdOtherSign = PlaceButton(new QPushButton(fraResult), "cmdOtherSign", {368, 290, 113, 27});
   cmdOtherSign->hide();
   connect(cmdOtherSign, &QPushButton::clicked, this, &frmMain::cmdOtherSign_Click);
 }

@@ -27,14 +27,13 @@ TEST(MoonDayLine, ChangeTellsBothSignsAndTheClockTime) {
             "On 15 March 1987 the Moon entered Libra at 23:36. Born before then, your Moon sign is Virgo; from then "
             "on, Libra.");
   EXPECT_EQ(MoonDayLine(kChange, std::nullopt),
-            "Without a birth time: on 15 March 1987 the Moon moved from Virgo into Libra at 23:36. The reading "
-            "shows the sign at noon.");
+            "On 15 March 1987 the Moon moved from Virgo into Libra at 23:36. You see the noon sign first.");
 }
 
 TEST(MoonDayLine, BirthWithinTenMinutesOfTheChangeDependsOnTheMinute) {
   const std::string close =
-      "On 15 March 1987 the Moon entered Libra at 23:36, within minutes of your birth, so your Moon sign depends "
-      "on the exact minute: Virgo before 23:36, Libra from then on.";
+      "On 15 March 1987 the Moon entered Libra at 23:36, minutes from your birth: your sign depends on the exact "
+      "minute (Virgo before, Libra after).";
   const int change = 23 * 60 + 36;
   const std::array<std::pair<int, bool>, 6> births{
       {{change - 11, false}, {change - 10, true}, {change - 1, true}, {change, true}, {change + 3, true},
@@ -51,10 +50,10 @@ TEST(MoonDayLine, BirthWithinTenMinutesOfTheChangeDependsOnTheMinute) {
 TEST(MoonDayLine, ClockThatWasChangedListsEverySign) {
   const MoonDay day{2000, 1, 2, "SC", "SA", {{150, "SC", "SA"}, {180, "SA", "SC"}, {210, "SC", "SA"}}};
   const std::string expected =
-      "On 2 January 2000 the clock was changed: the Moon was in Scorpio at 00:00, Sagittarius from 02:30, Scorpio "
-      "from 03:00 and Sagittarius from 03:30.";
+      "The clock was changed on 2 January 2000: Scorpio, then Sagittarius from 02:30, Scorpio from 03:00, "
+      "Sagittarius from 03:30.";
   EXPECT_EQ(MoonDayLine(day, 12 * 60), expected);
-  EXPECT_EQ(MoonDayLine(day, 3 * 60 + 5), expected + " Your sign depends on the exact minute.");
+  EXPECT_EQ(MoonDayLine(day, 3 * 60 + 5), expected + " The exact minute decides.");
 }
 
 TEST(MoonDayLine, TextsOfDateAndClock) {

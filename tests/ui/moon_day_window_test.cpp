@@ -115,8 +115,8 @@ void MoonDayWindowTest::lineOnAChangeDay_data() {
       "On 2 January 2000 the Moon entered Sagittarius at 21:33. Born before then, your Moon sign is Scorpio; "
       "from then on, Sagittarius.");
   const QString close = QStringLiteral(
-      "On 2 January 2000 the Moon entered Sagittarius at 21:33, within minutes of your birth, so your Moon sign "
-      "depends on the exact minute: Scorpio before 21:33, Sagittarius from then on.");
+      "On 2 January 2000 the Moon entered Sagittarius at 21:33, minutes from your birth: your sign depends on the "
+      "exact minute (Scorpio before, Sagittarius after).");
   QTest::newRow("21:22, eleven minutes before") << "22" << "SCORPIO" << far;
   QTest::newRow("21:23, ten minutes before") << "23" << "SCORPIO" << close;
   QTest::newRow("21:33, the first minute") << "33" << "SAGITTARIUS" << close;
@@ -165,11 +165,12 @@ void MoonDayWindowTest::unknownTimeShowsNoonAndTheOtherSign() {
 
   // Noon's sign first, whatever the lists say.
   QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
-  QCOMPARE(Line(), QStringLiteral("Without a birth time: on 2 January 2000 the Moon moved from Scorpio into "
-                                  "Sagittarius at 21:33. The reading shows the sign at noon."));
+  QCOMPARE(Line(), QStringLiteral("On 2 January 2000 the Moon moved from Scorpio into Sagittarius at 21:33. You see "
+                                  "the noon sign first."));
   auto* other = Find<QPushButton>("cmdOtherSign");
   QVERIFY(other->isVisible());
-  QCOMPARE(other->text(), QStringLiteral("Show Sagittarius"));
+  QCOMPARE(other->text(), QStringLiteral("Show Sagittarius"));  // the longest name
+  QVERIFY(other->sizeHint().width() <= other->width());
   QVERIFY(!other->geometry().intersects(Find<QLabel>("lblMoonDay")->geometry()));
 
   // One click shows the other sign's whole reading, another brings noon's back.
