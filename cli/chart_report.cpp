@@ -1,7 +1,10 @@
 #include "cli/chart_report.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
+#include "form/moon_day_line.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
 
@@ -21,6 +24,27 @@ std::string UnixLines(std::string_view text) {
     out += text[i];
   }
   return out;
+}
+
+// The birth date's Moon day: the date, the signs at 00:00 and 23:59 and
+// each change with the first clock minute in the new sign.
+nlohmann::ordered_json MoonDayJson(const MoonDay& day) {
+  std::array<char, 16> date{};
+  std::snprintf(date.data(), date.size(), "%04d-%02d-%02d", day.year, day.month, day.day);
+  nlohmann::ordered_json changes = nlohmann::ordered_json::array();
+  for (const MoonDayChange& change : day.changes) {
+    nlohmann::ordered_json entry;
+    entry["localTime"] = ClockText(change.minuteOfDay);
+    entry["from"] = change.from;
+    entry["to"] = change.to;
+    changes.push_back(std::move(entry));
+  }
+  nlohmann::ordered_json j;
+  j["date"] = date.data();
+  j["signAtStart"] = day.signAtStart;
+  j["signAtEnd"] = day.signAtEnd;
+  j["changes"] = std::move(changes);
+  return j;
 }
 
 }  // namespace
@@ -106,6 +130,7 @@ std::string JsonReport(const FindSession& session) {
   j["astrChartNames"] = c.astrChartNames;
   j["astrChartPositions"] = c.astrChartPositions;
   j["reading"] = std::move(reading);
+  j["moonDay"] = MoonDayJson(session.moonDay);
 
   // Shortest text that reads back to the same double; UTF-8 kept as it is.
   return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

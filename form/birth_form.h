@@ -26,6 +26,7 @@ struct BirthForm {
   bool east = true;        // optLong(0)
   bool south = false;      // optLat(1)
   bool daylightSaving = false;  // chkDST
+  bool timeUnknown = false;     // chkTimeUnknown: the hour and minute are not read
 };
 
 enum class MessageIcon { Error, Information };

@@ -2,6 +2,7 @@
 
 #include "chart/chart_table.h"
 #include "chart/time_scale.h"
+#include "form/moon_day_line.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
 
@@ -13,15 +14,6 @@ std::int16_t Magnitude(std::int16_t v) {
 }
 
 }  // namespace
-
-std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row) {
-  if (row.size() < 6) return std::nullopt;
-  const std::string_view abbreviation = row.substr(3, 3);
-  for (int k = 0; k < kSignCount; ++k) {
-    if (SignAbbrev(k) == abbreviation) return kSigns[static_cast<std::size_t>(k)].code;
-  }
-  return std::nullopt;
-}
 
 void StoreBirthForm(const BirthForm& form, ChartState& chart) {
   chart.strBirthName = form.name;
@@ -43,16 +35,33 @@ void StoreBirthForm(const BirthForm& form, ChartState& chart) {
 }
 
 std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session,
-                                          const Clock& clock, ReadingPanel& panel) {
+                                          const Clock& clock, ReadingPanel& panel,
+                                          const ZoneShiftRule& zoneRule) {
   if (auto failed = ValidateBirthData(form)) return failed;
 
-  StoreBirthForm(form, session.chart);
+  if (form.timeUnknown) {
+    BirthForm atNoon = form;
+    atNoon.hour = "12";
+    atNoon.minute = "0";
+    StoreBirthForm(atNoon, session.chart);
+  } else {
+    StoreBirthForm(form, session.chart);
+  }
   ComputeChartAngles(session.chart);
   CalculateMoon(session.chart, session.moon, clock);
   ComputeChart(session.chart);
 
-  if (const auto code = SignCodeOfMoonRow(session.chart.astrChartPositions[1])) {
+  if (const auto code = MoonSignCode(session.chart)) {
     session.strSignCode = *code;
+  }
+  session.moonDay = ComputeMoonDay(session.chart, zoneRule);
+  const ChartState& c = session.chart;
+  if (form.timeUnknown) {
+    session.strMoonDayLine = MoonDayLine(session.moonDay, std::nullopt);
+    session.strOtherSignCode = OtherSignOfDay(session.moonDay, session.strSignCode);
+  } else {
+    session.strMoonDayLine = MoonDayLine(session.moonDay, c.intBirthHour * 60 + c.intBirthMinute);
+    session.strOtherSignCode.clear();
   }
   ShowMoonSignReading(session.strSignCode, panel);
   return std::nullopt;

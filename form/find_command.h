@@ -11,6 +11,8 @@
 #include "chart/clock.h"
 #include "form/birth_form.h"
 #include "moon/moon_chart.h"
+#include "moon/moon_day.h"
+#include "moon/moon_sign.h"
 #include "reading/reading_panel.h"
 
 namespace orvane {
@@ -21,13 +23,13 @@ struct FindSession {
   ChartState chart;
   MoonChart moon;
   std::string strSignCode;
+  // The birth date's Moon day and the reading's line about it.
+  MoonDay moonDay;
+  std::string strMoonDayLine;
+  // With the birth time unknown: the day's other sign, whose reading the
+  // window offers besides the noon sign's; empty otherwise.
+  std::string strOtherSignCode;
 };
-
-// The sign code for the abbreviation at characters 4 to 6 of a short-form
-// position text ("07 Tau 45" gives "TA"); nothing when those characters are
-// not one of the twelve abbreviations (compared exactly) or the text is
-// shorter than six characters.
-std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row);
 
 // Copies the form into the chart state's birth inputs: the name, the zone
 // correction, date and time, the zone's magnitude, the coordinates and the
@@ -37,8 +39,12 @@ void StoreBirthForm(const BirthForm& form, ChartState& chart);
 
 // Runs the whole command. When a check fails its message comes back and the
 // session is left untouched; otherwise the reading for session.strSignCode
-// has been written to `panel` and nothing comes back.
+// has been written to `panel`, the Moon day filled in and nothing comes back.
+// With form.timeUnknown the birth is computed for 12:00 of the date. The
+// Moon day reads the clock of each minute through `zoneRule` (empty: the
+// stored zone holds all day).
 std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session,
-                                          const Clock& clock, ReadingPanel& panel);
+                                          const Clock& clock, ReadingPanel& panel,
+                                          const ZoneShiftRule& zoneRule = {});
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "chart/time_scale.h"
 #include "chart/universal_time.h"
 #include "moon/lunar_series.h"
+#include "moon/moon_sign.h"
 #include "moon/topocentric.h"
 #include "moon/vimshottari.h"
 
@@ -50,7 +51,7 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
 
   const double T0 = (N - 2451545.0 - 0.5) / 36525.0;  // 0h UT of the birth date
   moon.dblMoonSiderealTime = GreenwichSiderealTime(T0, UT);
-  const double T = (N - 2451545.0 + UT / 24.0 - 0.5) / 36525.0;
+  const double T = MoonCenturies(ut);
   moon.dblMoonCenturies = T;
   // The obliquity's constants count centuries from JD 2415020.0, which is T + 1.
   moon.dblMoonObliquity = 23.452294 - 0.0130125 * (T + 1.0);

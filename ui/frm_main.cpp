@@ -24,6 +24,8 @@
 #include "form/shown_reading.h"
 #include "form/time_zones.h"
 #include "form/window_colours.h"
+#include "form/moon_day_line.h"
+#include "reading/sign_table.h"
 #include "shell/web_links.h"
 #include "ui/clickable_label.h"
 #include "ui/document_dialogs.h"
@@ -46,6 +48,11 @@ constexpr int kFontPixels = 11;       // Verdana 8 pt at 96 dpi
 constexpr int kLineEditHeight = 19;
 constexpr int kComboHeight = 21;
 constexpr int kLabelHeight = 16;
+// The Moon day's line beside "&Back"; narrower while the other-sign button
+// stands between them.
+constexpr int kMoonDayLeft = 4;
+constexpr int kMoonDayWidth = 476;
+constexpr int kMoonDayWidthBesideButton = 358;
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -257,6 +264,8 @@ void frmMain::BuildInputPanel(QWidget* client) {
   cboMM = PlaceList(fraMain, "cboMM", {176, 64, 49, kComboHeight});
   cboSS = PlaceList(fraMain, "cboSS", {236, 64, 49, kComboHeight});
   PlaceLabel(fraMain, "Label12", {296, 72, 80, kLabelHeight}, "HH:MM:SS");
+  chkTimeUnknown = Place<QCheckBox>(fraMain, "chkTimeUnknown", {384, 66, 145, kLabelHeight + 3},
+                                    QStringLiteral("Birth time unknown"));
 
   auto* fraZone = Place<QGroupBox>(fraMain, "fraZone", {32, 88, 497, 57}, QStringLiteral("Zone"));
   cmbTimeZone = PlaceList(fraZone, "cmbTimeZone", {8, 24, 289, kComboHeight});
@@ -320,6 +329,7 @@ void frmMain::BuildInputPanel(QWidget* client) {
 
   connect(cmdRashi, &QPushButton::clicked, this, &frmMain::cmdRashi_Click);
   connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::cmdBrowser_Click);
+  connect(chkTimeUnknown, &QCheckBox::toggled, this, &frmMain::chkTimeUnknown_Toggled);
 }
 
 void frmMain::BuildResultPanel(QWidget* client) {
@@ -358,6 +368,17 @@ void frmMain::BuildResultPanel(QWidget* client) {
 
   cmdBack = PlaceButton(new QPushButton(QStringLiteral("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
   connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+
+  // The Moon's day, in the strip beside "&Back" under the interpretation:
+  // room for three lines.
+  lblMoonDay = PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, 282, kMoonDayWidth, 39}, "");
+  lblMoonDay->setWordWrap(true);
+  lblMoonDay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblMoonDay->setTextFormat(Qt::PlainText);
+  lblMoonDay->setPalette(valuePalette);
+  cmdOtherSign = PlaceButton(new QPushButton(fraResult), "cmdOtherSign", {368, 290, 113, 27});
+  cmdOtherSign->hide();
+  connect(cmdOtherSign, &QPushButton::clicked, this, &frmMain::cmdOtherSign_Click);
 }
 
 void frmMain::BuildAdvertisements(QWidget* client) {
@@ -423,6 +444,8 @@ void frmMain::cmdRashi_Click() {
     return;
   }
   shownReading_ = ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace());
+  shownSignCode_ = session_->strSignCode;
+  ShowMoonDay();
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
   if (!wasInFront) cmdBack->setFocus();
@@ -433,6 +456,30 @@ void frmMain::mnuNext_Click() { cmdRashi_Click(); }
 void frmMain::cmdBack_Click() {
   BringToFront(fraMain);
   cmdRashi->setFocus();
+}
+
+void frmMain::ShowMoonDay() {
+  lblMoonDay->setText(FromUtf8(session_->strMoonDayLine));
+  const std::string& other = session_->strOtherSignCode;
+  const bool offered = !other.empty();
+  lblMoonDay->resize(offered ? kMoonDayWidthBesideButton : kMoonDayWidth, lblMoonDay->height());
+  cmdOtherSign->setVisible(offered);
+  if (!offered) return;
+  const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
+  cmdOtherSign->setText(QStringLiteral("Show %1").arg(FromUtf8(SignName(next))));
+  cmdOtherSign->setAccessibleName(QStringLiteral("Show the reading for %1").arg(FromUtf8(SignName(next))));
+}
+
+void frmMain::cmdOtherSign_Click() {
+  const std::string& other = session_->strOtherSignCode;
+  if (other.empty()) return;
+  shownSignCode_ = shownSignCode_ == other ? session_->strSignCode : other;
+  ShowMoonSignReading(shownSignCode_, *this);
+  ShowMoonDay();
+}
+
+void frmMain::chkTimeUnknown_Toggled(bool checked) {
+  for (QComboBox* list : {cboHH, cboMM, cboSS}) list->setEnabled(!checked);
 }
 
 void frmMain::cmdBrowser_Click() {
@@ -456,6 +503,7 @@ BirthForm frmMain::ReadBirthForm() const {
   form.east = optLong[0]->isChecked();
   form.south = optLat[1]->isChecked();
   form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
+  form.timeUnknown = chkTimeUnknown->isChecked();
   return form;
 }
 

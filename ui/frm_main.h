@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "form/birth_form.h"
@@ -64,6 +65,11 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void cmdRashi_Click();
   void mnuNext_Click();
   void cmdBack_Click();
+  void cmdOtherSign_Click();
+  void chkTimeUnknown_Toggled(bool checked);
+  // The Moon day's line and, with the birth time unknown, the button that
+  // offers the day's other sign.
+  void ShowMoonDay();
   void cmdBrowser_Click();
   void mnuCopyReading_Click();
   void mnuSaveReading_Click();
@@ -122,6 +128,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QComboBox* cboSS = nullptr;
   QComboBox* cmbTimeZone = nullptr;
   QCheckBox* chkDST = nullptr;
+  QCheckBox* chkTimeUnknown = nullptr;
   QLineEdit* txtMCity = nullptr;
   QLineEdit* txtMState = nullptr;
   QLineEdit* txtMCountry = nullptr;
@@ -138,6 +145,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QPlainTextEdit* txtInterpretation = nullptr;
   QLabel* imgSign = nullptr;
   QPushButton* cmdBack = nullptr;
+  QLabel* lblMoonDay = nullptr;
+  QPushButton* cmdOtherSign = nullptr;
+  std::string shownSignCode_;  // the sign whose reading the panel holds
 };
 
 }  // namespace orvane

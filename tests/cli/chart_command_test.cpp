@@ -62,7 +62,7 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
       "dblTopoMoonLongitude", "strTopoMoonPosition", "strMoonNakshatra", "strTopoNakshatra",
       "strDashaAtBirth", "strTopoDashaAtBirth", "strNextDasha", "strTopoNextDasha",
       "strDashaShift", "strDashaNow", "strTopoDashaNow", "strMoonRashi", "astrChartNames",
-      "astrChartPositions", "reading"};
+      "astrChartPositions", "reading", "moonDay"};
   std::vector<std::string> printed;
   for (const auto& item : j.items()) printed.push_back(item.key());
   EXPECT_EQ(printed, keys);
@@ -353,6 +353,38 @@ TEST(OrvaneChart, NoInputMakesItCrash) {
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
   }
+}
+
+// The Moon's day of the birth date, in the birth's own clock: on 2 January
+// 2000 at Greenwich the Moon left Scorpio for Sagittarius at 21:33.
+TEST(OrvaneChart, JsonTellsTheMoonsDay) {
+  const Args args = {"--name", "Ada", "--date", "2000-01-02", "--time", "08:00", "--zone", "GMT",
+                     "--lon", "0:00E", "--lat", "0:00N", "--today", "2024-06-01", "--json"};
+  const ProcessResult r = Chart(args);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  const auto expected = nlohmann::ordered_json::parse(
+      R"({"date": "2000-01-02", "signAtStart": "SC", "signAtEnd": "SA",
+          "changes": [{"localTime": "21:33", "from": "SC", "to": "SA"}]})");
+  EXPECT_EQ(j["moonDay"], expected);
+
+  // India, five and a half hours ahead: the same moment is 03:03 on the 3rd.
+  const ProcessResult ist = Chart({"--name", "Ada", "--date", "2000-01-03", "--zone", "IST", "--lon", "77:13E",
+                                   "--lat", "28:36N", "--today", "2024-06-01", "--json"});
+  ASSERT_EQ(ist.exitCode, 0) << ist.err;
+  const auto changes = nlohmann::json::parse(ist.out)["moonDay"]["changes"];
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0]["localTime"], "03:03");
+
+  // A steady day has no changes, as an empty list.
+  const ProcessResult steady = Chart({"--name", "Ada", "--date", "2050-12-31", "--zone", "GMT", "--lon", "0:00E",
+                                      "--lat", "0:00N", "--today", "2024-06-01", "--json"});
+  ASSERT_EQ(steady.exitCode, 0) << steady.err;
+  const auto day = nlohmann::json::parse(steady.out)["moonDay"];
+  EXPECT_EQ(day["signAtStart"], "LE");
+  EXPECT_EQ(day["signAtEnd"], "LE");
+  EXPECT_TRUE(day["changes"].is_array());
+  EXPECT_TRUE(day["changes"].empty());
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "form/moon_day_line.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "reading/sign_table.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+std::string TwoDigits(int value) {
+  std::string text = std::to_string(value);
+  if (text.size() < 2) text.insert(0, 1, '0');
+  return text;
+}
+
+bool CloseToAChange(const MoonDay& day, int birthMinute) {
+  for (const MoonDayChange& change : day.changes) {
+    if (std::abs(birthMinute - change.minuteOfDay) <= kMoonDayCloseMinutes) return true;
+  }
+  return false;
+}
+
+// "Leo, then Virgo from 01:30, Leo from 02:00, Virgo from 02:30"
+std::string SignSequence(const MoonDay& day) {
+  std::string text(SignName(day.signAtStart));
+  for (std::size_t i = 0; i < day.changes.size(); ++i) {
+    text += i == 0 ? ", then " : ", ";
+    text += SignName(day.changes[i].to);
+    text += " from ";
+    text += ClockText(day.changes[i].minuteOfDay);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ClockText(int minuteOfDay) {
+  return TwoDigits(minuteOfDay / 60) + ":" + TwoDigits(minuteOfDay % 60);
+}
+
+std::string DateText(int year, int month, int day) {
+  const std::string_view monthName =
+      month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view("?");
+  return std::to_string(day) + " " + std::string(monthName) + " " + std::to_string(year);
+}
+
+std::string_view SignName(std::string_view code) {
+  const Sign* sign = FindSign(code);
+  return sign != nullptr ? sign->name : code;
+}
+
+std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute) {
+  const std::string date = DateText(day.year, day.month, day.day);
+  const std::string start(SignName(day.signAtStart));
+
+  if (day.changes.empty()) {
+    if (!birthMinute) {
+      return "The Moon stayed in " + start + " all day on " + date + ", so your Moon sign is " + start +
+             " even without a birth time.";
+    }
+    return "The Moon stayed in " + start + " all day on " + date + ", so your Moon sign is " + start +
+           " whatever the hour of your birth.";
+  }
+
+  if (day.changes.size() > 1) {
+    std::string line = "The clock was changed on " + date + ": " + SignSequence(day) + ".";
+    if (birthMinute && CloseToAChange(day, *birthMinute)) line += " The exact minute decides.";
+    return line;
+  }
+
+  const MoonDayChange& change = day.changes.front();
+  const std::string from(SignName(change.from));
+  const std::string to(SignName(change.to));
+  const std::string at = ClockText(change.minuteOfDay);
+  if (!birthMinute) {
+    return "On " + date + " the Moon moved from " + from + " into " + to + " at " + at +
+           ". You see the noon sign first.";
+  }
+  if (CloseToAChange(day, *birthMinute)) {
+    return "On " + date + " the Moon entered " + to + " at " + at +
+           ", minutes from your birth: your sign depends on the exact minute (" + from + " before, " + to +
+           " after).";
+  }
+  return "On " + date + " the Moon entered " + to + " at " + at + ". Born before then, your Moon sign is " + from +
+         "; from then on, " + to + ".";
+}
+
+std::string OtherSignOfDay(const MoonDay& day, std::string_view shownSign) {
+  if (!day.signAtStart.empty() && day.signAtStart != shownSign) return day.signAtStart;
+  for (const MoonDayChange& change : day.changes) {
+    if (!change.to.empty() && change.to != shownSign) return change.to;
+  }
+  return {};
+}
+
+}  // namespace orvane

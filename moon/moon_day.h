@@ -1,0 +1,52 @@
+#pragma once
+// The Moon's day: the Moon's sign at every whole local clock minute of a
+// birth date, 00:00 to 23:59, told as the sign at the first and the last
+// minute and each change between them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/chart_state.h"
+
+namespace orvane {
+
+// Sets the chart state's zone fields for a local clock minute of the birth date. Empty: the zone
+// fields already stored (a list entry with its daylight-saving box) hold all day.
+using ZoneShiftRule = std::function<void(int hour, int minute, ChartState&)>;
+
+// minuteOfDay: the first minute (0..1439 after local midnight) in the new sign; sign codes "AR".."PI".
+struct MoonDayChange {
+  int minuteOfDay = 0;
+  std::string from, to;
+  friend bool operator==(const MoonDayChange&, const MoonDayChange&) = default;
+};
+
+struct MoonDay {
+  int year = 0, month = 0, day = 0;
+  std::string signAtStart, signAtEnd;  // at 00:00 and at 23:59
+  std::vector<MoonDayChange> changes;  // in order of the local clock
+  friend bool operator==(const MoonDay&, const MoonDay&) = default;
+};
+
+inline constexpr int kMinutesPerDay = 24 * 60;
+
+// The Moon's day for the birth date of `birth`, each minute turned into
+// Universal Time by the birth's own rule (DeriveUniversalTime) after `rule`
+// has set the zone fields for it. The sign at a minute is MoonSignCode's, the
+// reading's own; a minute whose longitude names no sign counts as sign "".
+//
+// The search asks for a few dozen minutes, not all 1,440. It assumes:
+//  - the rule's offset from local clock to Universal Time changes at most
+//    once between two whole hours of the clock (zone changes lie hours
+//    apart), so sampling the offset hourly and bisecting finds every change;
+//  - within a stretch of constant offset the Universal Time grows with the
+//    clock, and the Moon, never retrograde and at most 16 degrees a day,
+//    crosses at most one sign boundary, so the signs at the stretch's two
+//    ends decide whether, and bisection where, it changes sign.
+// Across an offset change the clock may jump back in Universal Time (an
+// hour read twice) or forward (an hour skipped); the sign on either side is
+// compared, so a day can then list more than one change, or a change back.
+MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule = {});
+
+}  // namespace orvane

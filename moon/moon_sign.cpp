@@ -1,0 +1,27 @@
+#include "moon/moon_sign.h"
+
+#include "chart/position_text.h"
+#include "moon/lunar_series.h"
+#include "reading/sign_table.h"
+
+namespace orvane {
+
+double MoonCenturies(const UniversalTime& ut) {
+  return (ut.dblJulianDay - 2451545.0 + ut.dblUT / 24.0 - 0.5) / 36525.0;
+}
+
+std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row) {
+  if (row.size() < 6) return std::nullopt;
+  const std::string_view abbreviation = row.substr(3, 3);
+  for (int k = 0; k < kSignCount; ++k) {
+    if (SignAbbrev(k) == abbreviation) return kSigns[static_cast<std::size_t>(k)].code;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> MoonSignCode(const ChartState& birth) {
+  const double lambda = LunarSeries(MoonCenturies(DeriveUniversalTime(birth))).lambda;
+  return SignCodeOfMoonRow(ShortPosition(FormatSignPosition(lambda)));
+}
+
+}  // namespace orvane

@@ -1,0 +1,144 @@
+#include "form/moon_day_line.h"
+
+#include <array>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "form/find_command.h"
+
+namespace orvane {
+namespace {
+
+const MoonDay kSteady{1987, 3, 14, "VI", "VI", {}};
+const MoonDay kChange{1987, 3, 15, "VI", "LI", {{23 * 60 + 36, "VI", "LI"}}};
+
+TEST(MoonDayLine, SteadyDay) {
+  EXPECT_EQ(MoonDayLine(kSteady, 9 * 60),
+            "The Moon stayed in Virgo all day on 14 March 1987, so your Moon sign is Virgo whatever the hour of "
+            "your birth.");
+  EXPECT_EQ(MoonDayLine(kSteady, std::nullopt),
+            "The Moon stayed in Virgo all day on 14 March 1987, so your Moon sign is Virgo even without a birth "
+            "time.");
+}
+
+TEST(MoonDayLine, ChangeTellsBothSignsAndTheClockTime) {
+  EXPECT_EQ(MoonDayLine(kChange, 8 * 60 + 5),
+            "On 15 March 1987 the Moon entered Libra at 23:36. Born before then, your Moon sign is Virgo; from then "
+            "on, Libra.");
+  EXPECT_EQ(MoonDayLine(kChange, std::nullopt),
+            "On 15 March 1987 the Moon moved from Virgo into Libra at 23:36. You see the noon sign first.");
+}
+
+TEST(MoonDayLine, BirthWithinTenMinutesOfTheChangeDependsOnTheMinute) {
+  const std::string close =
+      "On 15 March 1987 the Moon entered Libra at 23:36, minutes from your birth: your sign depends on the exact "
+      "minute (Virgo before, Libra after).";
+  const int change = 23 * 60 + 36;
+  const std::array<std::pair<int, bool>, 6> births{
+      {{change - 11, false}, {change - 10, true}, {change - 1, true}, {change, true}, {change + 3, true},
+       {change - 120, false}}};
+  for (const auto& [birth, isClose] : births) {
+    EXPECT_EQ(MoonDayLine(kChange, birth) == close, isClose) << ClockText(birth);
+  }
+  // A change early in the day: ten minutes after it is still close, eleven not.
+  const MoonDay morning{2024, 4, 1, "SA", "CP", {{4 * 60 + 7, "SA", "CP"}}};
+  EXPECT_NE(MoonDayLine(morning, 4 * 60 + 17).find("depends on the exact minute"), std::string::npos);
+  EXPECT_EQ(MoonDayLine(morning, 4 * 60 + 18).find("depends on the exact minute"), std::string::npos);
+}
+
+TEST(MoonDayLine, ClockThatWasChangedListsEverySign) {
+  const MoonDay day{2000, 1, 2, "SC", "SA", {{150, "SC", "SA"}, {180, "SA", "SC"}, {210, "SC", "SA"}}};
+  const std::string expected =
+      "The clock was changed on 2 January 2000: Scorpio, then Sagittarius from 02:30, Scorpio from 03:00, "
+      "Sagittarius from 03:30.";
+  EXPECT_EQ(MoonDayLine(day, 12 * 60), expected);
+  EXPECT_EQ(MoonDayLine(day, 3 * 60 + 5), expected + " The exact minute decides.");
+}
+
+TEST(MoonDayLine, TextsOfDateAndClock) {
+  EXPECT_EQ(ClockText(0), "00:00");
+  EXPECT_EQ(ClockText(23 * 60 + 59), "23:59");
+  EXPECT_EQ(DateText(1901, 1, 1), "1 January 1901");
+  EXPECT_EQ(DateText(2050, 12, 31), "31 December 2050");
+  EXPECT_EQ(SignName("CP"), "Capricorn");
+  EXPECT_EQ(SignName(""), "");
+}
+
+TEST(OtherSignOfDay, TheSignThatIsNotShown) {
+  EXPECT_EQ(OtherSignOfDay(kSteady, "VI"), "");
+  EXPECT_EQ(OtherSignOfDay(kChange, "VI"), "LI");
+  EXPECT_EQ(OtherSignOfDay(kChange, "LI"), "VI");
+}
+
+// The window as it opens, with a name and the four coordinates typed in.
+BirthForm Greenwich(std::string year, int monthIndex, std::string day) {
+  BirthForm form;
+  form.name = "ANITA";
+  form.lonDeg = form.lonMin = form.latDeg = form.latMin = "0";
+  form.year = std::move(year);
+  form.monthIndex = monthIndex;
+  form.day = std::move(day);
+  return form;
+}
+
+const FixedClock kToday({2024, 6, 1});
+
+class NullPanel final : public ReadingPanel {
+ public:
+  bool SetResultText(int, std::string_view) override { return true; }
+  bool SetInterpretation(std::string_view) override { return true; }
+  bool SetPicture(int) override { return true; }
+};
+
+TEST(RunFindCommand, UnknownTimeReadsNoonAndOffersTheOtherSign) {
+  // 1 January 1901 at Greenwich: Taurus until the evening, then Gemini.
+  BirthForm form = Greenwich("1901", 0, "1");
+  form.hour = "23";
+  form.minute = "30";
+  form.timeUnknown = true;
+  FindSession session;
+  NullPanel panel;
+  ASSERT_FALSE(RunFindCommand(form, session, kToday, panel).has_value());
+  EXPECT_EQ(session.chart.intBirthHour, 12);
+  EXPECT_EQ(session.chart.intBirthMinute, 0);
+  EXPECT_EQ(session.strSignCode, "TA");
+  EXPECT_EQ(session.strOtherSignCode, "GE");
+  EXPECT_EQ(session.moonDay, ComputeMoonDay(session.chart));
+  EXPECT_EQ(session.strMoonDayLine, MoonDayLine(session.moonDay, std::nullopt));
+
+  // Known again: the clock time counts and nothing else is offered.
+  form.timeUnknown = false;
+  ASSERT_FALSE(RunFindCommand(form, session, kToday, panel).has_value());
+  EXPECT_EQ(session.chart.intBirthHour, 23);
+  EXPECT_EQ(session.strSignCode, "GE");
+  EXPECT_EQ(session.strOtherSignCode, "");
+  EXPECT_EQ(session.strMoonDayLine, MoonDayLine(session.moonDay, 23 * 60 + 30));
+}
+
+// The reading's sign and the Moon day's come from one function; the chart
+// table's Moon row, which the chart command prints, names the same sign.
+TEST(RunFindCommand, MoonRowAndMoonDayNameTheSameSign) {
+  FindSession session;
+  NullPanel panel;
+  for (int year = 1901; year <= 2050; year += 7) {
+    for (int monthIndex = 0; monthIndex < 12; monthIndex += 5) {
+      for (const char* hour : {"0", "9", "17", "23"}) {
+        BirthForm form = Greenwich(std::to_string(year), monthIndex, "28");
+        form.hour = hour;
+        form.zonePosition = 34;  // Indian Time
+        ASSERT_FALSE(RunFindCommand(form, session, kToday, panel).has_value());
+        EXPECT_EQ(SignCodeOfMoonRow(session.chart.astrChartPositions[1]).value_or(""), session.strSignCode);
+        const int minute = session.chart.intBirthHour * 60;
+        std::string expected = session.moonDay.signAtStart;
+        for (const MoonDayChange& change : session.moonDay.changes) {
+          if (change.minuteOfDay <= minute) expected = change.to;
+        }
+        EXPECT_EQ(expected, session.strSignCode) << year << " " << monthIndex << " " << hour;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvane
