@@ -15,6 +15,7 @@
 #include "reading/sign_table.h"
 #include "tests/ui/fakes.h"
 #include "ui/frm_main.h"
+#include "ui/vector_picture.h"
 
 namespace orvane {
 
@@ -180,7 +181,10 @@ void MoonDayWindowTest::unknownTimeShowsNoonAndTheOtherSign() {
   QCOMPARE(SignShown(), QStringLiteral("SAGITTARIUS"));
   QCOMPARE(Find<QLabel>("lblResult_7")->text(), QString::fromUtf8(sagittarius->moonText.data(),
                                                                   static_cast<qsizetype>(sagittarius->moonText.size())));
-  QCOMPARE(Find<QLabel>("imgSign")->pixmap().toImage(), QPixmap(QStringLiteral(":/assets/signs/8.jpg")).toImage());
+  auto* imgSign = Find<QLabel>("imgSign");
+  QCOMPARE(imgSign->pixmap().toImage(),
+           RenderVectorPicture(QStringLiteral(":/assets/signs/8.svg"), imgSign->size(), imgSign->devicePixelRatioF())
+               .toImage());
   QCOMPARE(other->text(), QStringLiteral("Show Scorpio"));
   QTest::mouseClick(other, Qt::LeftButton);
   QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
