@@ -2,6 +2,7 @@
 
 #include "chart/chart_table.h"
 #include "chart/time_scale.h"
+#include "form/birth_clock.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
 
@@ -25,7 +26,13 @@ std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row) {
 
 void StoreBirthForm(const BirthForm& form, ChartState& chart) {
   chart.strBirthName = form.name;
-  Zone_Calculation(form.zonePosition, chart);
+  // The birthplace's clock brings its whole offset, summer time included.
+  const bool birthplaceClock = UsesBirthplaceClock(form);
+  if (!birthplaceClock) {
+    Zone_Calculation(form.zonePosition, chart);
+  } else if (const auto resolved = ResolveBirthClock(form)) {
+    StoreZoneOffset(resolved->used.utcOffsetSeconds, chart);
+  }
   chart.intBirthMonth = static_cast<std::int16_t>(form.monthIndex + 1);
   chart.intBirthDay = LeadingInt16(form.day);
   chart.intBirthYear = LeadingInt16(form.year);
@@ -39,7 +46,7 @@ void StoreBirthForm(const BirthForm& form, ChartState& chart) {
   chart.intLatMin = LeadingInt16(form.latMin);
   chart.bLongEast = form.east ? kTrue : kFalse;
   chart.bLatSouth = form.south ? kTrue : kFalse;
-  chart.bDaylightSaving = form.daylightSaving ? kTrue : kFalse;
+  chart.bDaylightSaving = form.daylightSaving && !birthplaceClock ? kTrue : kFalse;
 }
 
 std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session,
@@ -47,6 +54,8 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
   if (auto failed = ValidateBirthData(form)) return failed;
 
   StoreBirthForm(form, session.chart);
+  session.zoneId = UsesBirthplaceClock(form) ? form.zoneId : std::string();
+  session.birthClock = ResolveBirthClock(form);
   ComputeChartAngles(session.chart);
   CalculateMoon(session.chart, session.moon, clock);
   ComputeChart(session.chart);

@@ -12,6 +12,7 @@
 #include "form/birth_form.h"
 #include "moon/moon_chart.h"
 #include "reading/reading_panel.h"
+#include "tz/zone_clock.h"
 
 namespace orvane {
 
@@ -21,6 +22,9 @@ struct FindSession {
   ChartState chart;
   MoonChart moon;
   std::string strSignCode;
+  // The birthplace's clock as the last run read it; empty for a list entry.
+  std::string zoneId;
+  std::optional<LocalTimeResolution> birthClock;
 };
 
 // The sign code for the abbreviation at characters 4 to 6 of a short-form

@@ -19,9 +19,11 @@
 #include <string>
 #include <utility>
 
+#include "form/birth_clock.h"
 #include "form/find_command.h"
 #include "form/key_filters.h"
 #include "form/time_zones.h"
+#include "reading/sign_table.h"
 #include "shell/web_links.h"
 #include "ui/clickable_label.h"
 #include "ui/filtered_line_edit.h"
@@ -253,6 +255,10 @@ void frmMain::BuildInputPanel(QWidget* client) {
   auto* fraZone = Place<QGroupBox>(fraMain, "fraZone", {32, 88, 497, 57}, QStringLiteral("Zone"));
   cmbTimeZone = PlaceList(fraZone, "cmbTimeZone", {8, 24, 289, kComboHeight});
   chkDST = Place<QCheckBox>(fraZone, "chkDST", {320, 24, 161, 25}, QStringLiteral("Daylight Saving Time"));
+  // The offset that the birthplace's clock will use, in the gap under the
+  // zone frame; empty for the list's own entries.
+  lblZoneOffset = PlaceLabel(fraMain, "lblZoneOffset", {40, 145, 320, 14}, "");
+  lblZoneOffset->setTextFormat(Qt::PlainText);
 
   QLabel* Label54 = PlaceLabel(fraMain, "Label54", {32, 163, 60, kLabelHeight}, "City");
   txtMCity = placeBox(fraMain, "txtMCity", {96, 160, 153, kLineEditHeight});
@@ -312,6 +318,19 @@ void frmMain::BuildInputPanel(QWidget* client) {
 
   connect(cmdRashi, &QPushButton::clicked, this, &frmMain::cmdRashi_Click);
   connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::cmdBrowser_Click);
+
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cmbTimeZone}) {
+    connect(list, &QComboBox::currentIndexChanged, this, &frmMain::UpdateBirthplaceClock);
+  }
+  for (QLineEdit* box : {txtLonD, txtLonM, txtLatD, txtLatM}) {
+    connect(box, &QLineEdit::textChanged, this, &frmMain::UpdateBirthplaceClock);
+  }
+  for (QRadioButton* option : {optLong[0], optLat[0]}) {
+    connect(option, &QRadioButton::toggled, this, &frmMain::UpdateBirthplaceClock);
+  }
+  connect(chkDST, &QCheckBox::toggled, this, [this](bool checked) {
+    if (!showingBirthplaceClock_) userDaylightSaving_ = checked;
+  });
 }
 
 void frmMain::BuildResultPanel(QWidget* client) {
@@ -348,6 +367,13 @@ void frmMain::BuildResultPanel(QWidget* client) {
 
   imgSign = Place<QLabel>(fraResult, "imgSign", {407, 12, 147, 133});
   imgSign->setScaledContents(true);
+
+  // What the birthplace's clock did at a skipped or repeated birth time.
+  lblClockNote = PlaceLabel(fraResult, "lblClockNote", {4, 286, 476, 32}, "");
+  lblClockNote->setTextFormat(Qt::PlainText);
+  lblClockNote->setWordWrap(true);
+  lblClockNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblClockNote->setPalette(valuePalette);
 
   cmdBack = PlaceButton(new QPushButton(QStringLiteral("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
   connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
@@ -401,6 +427,7 @@ void frmMain::BuildSideColumn(QWidget* client) {
 void frmMain::Form_Load() {
   for (const char* month : kMonthNames) cboMonth->addItem(QString::fromLatin1(month));
   for (const TimeZoneEntry& zone : kTimeZones) cmbTimeZone->addItem(FromUtf8(zone.text));
+  cmbTimeZone->addItem(FromUtf8(kBirthplaceClockText));
   FillNumbers(cboDate, 1, 31);
   FillNumbers(cboYear, 1901, 2050);
   FillNumbers(cboHH, 0, 23);
@@ -412,7 +439,13 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::cmdRashi_Click() {
-  if (const auto refusal = RunFindCommand(ReadBirthForm(), *session_, services_.clock, *this)) {
+  BirthForm form = ReadBirthForm();
+  if (const auto refusal = ValidateBirthData(form)) {
+    ShowFormMessage(*refusal);
+    return;
+  }
+  SettleClockAmbiguity(form);
+  if (const auto refusal = RunFindCommand(form, *session_, services_.clock, *this)) {
     ShowFormMessage(*refusal);
     return;
   }
@@ -449,7 +482,94 @@ BirthForm frmMain::ReadBirthForm() const {
   form.east = optLong[0]->isChecked();
   form.south = optLat[1]->isChecked();
   form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
+  if (form.zonePosition == kBirthplaceClockPosition) {
+    form.zoneId = birthplaceZoneId_;
+    form.daylightSaving = false;  // the database's offset includes it
+  }
   return form;
+}
+
+void frmMain::SetNearestZoneFinder(NearestZoneFinder finder) {
+  nearestZone_ = std::move(finder);
+  UpdateBirthplaceClock();
+}
+
+void frmMain::SetBirthplaceZone(const QString& zoneId, const QString& placeName) {
+  birthplaceZoneId_ = zoneId.toStdString();
+  birthplaceName_ = placeName.toStdString();
+  zoneFromNearest_ = false;
+  if (cmbTimeZone->currentIndex() == kBirthplaceClockPosition) {
+    UpdateBirthplaceClock();
+  } else {
+    cmbTimeZone->setCurrentIndex(kBirthplaceClockPosition);  // updates through the list's signal
+  }
+}
+
+void frmMain::UpdateBirthplaceClock() {
+  const bool birthplace = cmbTimeZone->currentIndex() == kBirthplaceClockPosition;
+  if (!birthplace) {
+    if (showingBirthplaceClock_) {
+      showingBirthplaceClock_ = false;
+      chkDST->setEnabled(true);
+      chkDST->setChecked(userDaylightSaving_);
+    }
+    lblZoneOffset->clear();
+    return;
+  }
+  showingBirthplaceClock_ = true;
+  chkDST->setEnabled(false);
+
+  // Coordinates typed by hand take the clock of the nearest atlas place,
+  // unless a place was picked in the atlas itself.
+  BirthForm form = ReadBirthForm();
+  const bool coordinatesTyped = !form.lonDeg.empty() && !form.latDeg.empty();
+  if (nearestZone_ && coordinatesTyped && (birthplaceZoneId_.empty() || zoneFromNearest_)) {
+    const double latitude = (LeadingNumber(form.latDeg) + LeadingNumber(form.latMin) / 60.0) * (form.south ? -1 : 1);
+    if (const auto near = nearestZone_(latitude, LongitudeEastOf(form))) {
+      birthplaceZoneId_ = near->zoneId;
+      birthplaceName_ = near->placeName;
+      zoneFromNearest_ = true;
+      form.zoneId = birthplaceZoneId_;
+    }
+  }
+
+  const auto resolved = ResolveBirthClock(form);
+  if (!resolved) {
+    chkDST->setChecked(false);
+    lblZoneOffset->setText(QStringLiteral("Pick the birthplace in the atlas to use its clock"));
+    return;
+  }
+  chkDST->setChecked(resolved->used.isDst);
+  const std::string place = birthplaceName_.empty() ? birthplaceZoneId_ : birthplaceName_;
+  lblZoneOffset->setText(FromUtf8(place + ": " + DescribeOffset(resolved->used)));
+}
+
+void frmMain::SettleClockAmbiguity(BirthForm& form) {
+  lblClockNote->clear();
+  const auto resolved = ResolveBirthClock(form);
+  if (!resolved || !resolved->other) return;
+
+  const std::string usedCode = SignCodeForOffset(form, resolved->used.utcOffsetSeconds, services_.clock);
+  const std::string otherCode = SignCodeForOffset(form, resolved->other->utcOffsetSeconds, services_.clock);
+  const auto signName = [](const std::string& code) {
+    const Sign* sign = FindSign(code);
+    return sign != nullptr ? std::string(sign->name) : std::string("no sign");
+  };
+  const std::string change = DescribeClockChange(*resolved, form, birthplaceName_);
+  const std::string usedReading = DescribeClockReading(form, resolved->used);
+  const std::string otherReading = DescribeClockReading(form, *resolved->other);
+  if (usedCode == otherCode) {
+    lblClockNote->setText(FromUtf8(change + " Both readings give the Moon in " + signName(usedCode) + "."));
+    return;
+  }
+  const std::string question = change + "\n\nThe two readings of the clock give different Moon signs:\n" +
+                               usedReading + ", before the change: " + signName(usedCode) + "\n" + otherReading +
+                               ", after the change: " + signName(otherCode) +
+                               "\n\nWhich one was the birth time read on?";
+  const int choice = services_.messages.AskChoice(question, usedReading, otherReading);
+  if (choice == 1) form.fold = form.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
+  const ZoneReading& chosen = choice == 1 ? *resolved->other : resolved->used;
+  lblClockNote->setText(FromUtf8(change + " The birth time is read as " + DescribeClockReading(form, chosen) + "."));
 }
 
 BirthPlace frmMain::ReadBirthPlace() const {
