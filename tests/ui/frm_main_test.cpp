@@ -95,6 +95,7 @@ class FrmMainTest : public QObject {
 
   void atlasPlaceSelectsTheBirthplaceClock();
   void birthplaceClockWithoutAZoneIsRefused();
+  void typedCoordinatesTakeTheNearestPlacesClock();
   void differentSignsAskWhichReading();
   void sameSignEitherWayAsksNothing();
 
@@ -701,6 +702,34 @@ void FrmMainTest::birthplaceClockWithoutAZoneIsRefused() {
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QCOMPARE(Texts(messages_->shown), QStringList{Q(kMsgBirthplaceClock)});
   QVERIFY(!ResultInFront());
+}
+
+void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {
+  QList<std::pair<double, double>> asked;
+  window_->SetNearestZoneFinder([&asked](double latitude, double longitudeEast) -> std::optional<NearZone> {
+    asked << std::pair{latitude, longitudeEast};
+    return NearZone{"Asia/Kolkata", "New Delhi"};
+  });
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ravi"));
+  Pick("cboYear", QStringLiteral("1943"));
+  Pick("cboMonth", QStringLiteral("June"));
+  QTest::keyClicks(Box("txtLonD"), QStringLiteral("77"));
+  QTest::keyClicks(Box("txtLonM"), QStringLiteral("12"));
+  QTest::keyClicks(Box("txtLatD"), QStringLiteral("28"));
+  QTest::keyClicks(Box("txtLatM"), QStringLiteral("36"));
+  QVERIFY(asked.isEmpty());  // a list entry is chosen: nothing to find
+
+  Find<QComboBox>("cmbTimeZone")->setCurrentIndex(71);
+  QVERIFY(!asked.isEmpty());
+  QCOMPARE(asked.back().first, 28.6);
+  QCOMPARE(asked.back().second, 77.2);
+  // War time in India, 1943: GMT+6:30.
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("New Delhi: UTC+06:30, summer time"));
+
+  // A place picked in the atlas wins over the nearest one.
+  window_->SetBirthplaceZone(QStringLiteral("Asia/Kathmandu"), QStringLiteral("Kathmandu"));
+  QTest::keyClicks(Box("txtLatM"), QStringLiteral("\b"));
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Kathmandu: UTC+05:30"));
 }
 
 // 28 October 2007, 01:00 in London happened twice; the Moon entered Gemini
