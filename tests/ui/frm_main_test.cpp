@@ -728,7 +728,7 @@ void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {
 
   // A place picked in the atlas wins over the nearest one.
   window_->SetBirthplaceZone(QStringLiteral("Asia/Kathmandu"), QStringLiteral("Kathmandu"));
-  QTest::keyClicks(Box("txtLatM"), QStringLiteral("\b"));
+  QTest::keyClick(Box("txtLatM"), Qt::Key_Backspace);  // the coordinates change
   QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Kathmandu: UTC+05:30"));
 }
 
