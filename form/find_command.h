@@ -35,8 +35,10 @@ std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row);
 
 // Copies the form into the chart state's birth inputs: the name, the zone
 // correction, date and time, the zone's magnitude, the coordinates and the
-// three flags. Texts are read by their leading number, so no text can make
-// a field overflow. The form is expected to have passed ValidateBirthData.
+// three flags. The birthplace's clock stores its whole offset (summer time
+// included, to the second) with the daylight-saving flag off. Texts are read
+// by their leading number, so no text can make a field overflow. The form is
+// expected to have passed ValidateBirthData.
 void StoreBirthForm(const BirthForm& form, ChartState& chart);
 
 // Runs the whole command. When a check fails its message comes back and the
