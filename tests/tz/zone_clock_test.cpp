@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(History, ClockChanges, ::testing::Values(
                 kHour, 0, {2021, 10, 31, 2, 0, 0}, {2021, 10, 31, 1, 0, 0}},
   AmbiguousCase{"Amsterdam1937", "Europe/Amsterdam", 1937, 7, 1, 0, 0, 0, LocalTimeKind::Skipped,
                 kHour + 19 * kMinute + 32, kHour + 20 * kMinute, {1937, 7, 1, 0, 0, 0}, {1937, 7, 1, 0, 0, 28}},
+  // Lord Howe ends summer time on the first Sunday of April at 02:00,
+  // going back half an hour.
+  AmbiguousCase{"LordHoweAutumn2021", "Australia/Lord_Howe", 2021, 4, 4, 1, 45, 0, LocalTimeKind::Repeated,
+                11 * kHour, 10 * kHour + 30 * kMinute, {2021, 4, 4, 2, 0, 0}, {2021, 4, 4, 1, 30, 0}},
   AmbiguousCase{"ApiaMissingDay", "Pacific/Apia", 2011, 12, 30, 12, 0, 0, LocalTimeKind::Skipped,
                 -10 * kHour, 14 * kHour, {2011, 12, 30, 0, 0, 0}, {2011, 12, 31, 0, 0, 0}}),
   [](const auto& row) { return std::string(row.param.name); });
@@ -147,7 +151,7 @@ TEST(ClockChanges, TheSecondsAfterAmsterdamsSkipAreUnique) {
 TEST(ZoneIds, UnknownOrPathLikeIdsAreRefused) {
   for (const char* id : {"Mars/Olympus_Mons", "", "localtime", "/etc/localtime", "../../etc/passwd",
                          "Europe/../Europe/London", "file:/usr/share/zoneinfo/UTC", "right/Europe/London",
-                         "Europe//London", "Europe/London/", "zone1970.tab"}) {
+                         "Europe//London", "Europe/London/", "zone1970.tab", "Europe"}) {
     EXPECT_FALSE(IsKnownZone(id)) << id;
     EXPECT_FALSE(ResolveLocalTime(id, 2000, 1, 1, 0, 0, 0, 0.0).has_value()) << id;
   }
