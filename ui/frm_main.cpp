@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -514,6 +516,7 @@ void frmMain::UpdateBirthplaceClock() {
       chkDST->setChecked(userDaylightSaving_);
     }
     lblZoneOffset->clear();
+    lblZoneOffset->setToolTip({});
     return;
   }
   showingBirthplaceClock_ = true;
@@ -541,7 +544,13 @@ void frmMain::UpdateBirthplaceClock() {
   }
   chkDST->setChecked(resolved->used.isDst);
   const std::string place = birthplaceName_.empty() ? birthplaceZoneId_ : birthplaceName_;
-  lblZoneOffset->setText(FromUtf8(place + ": " + DescribeOffset(resolved->used)));
+  // A long place name is shortened in the label, never the offset; the
+  // whole text stays in the tooltip.
+  const QString offset = FromUtf8(": " + DescribeOffset(resolved->used));
+  const QFontMetrics metrics(lblZoneOffset->font());
+  const int room = lblZoneOffset->width() - metrics.horizontalAdvance(offset);
+  lblZoneOffset->setText(metrics.elidedText(FromUtf8(place), Qt::ElideRight, std::max(room, 0)) + offset);
+  lblZoneOffset->setToolTip(FromUtf8(place) + offset);
 }
 
 void frmMain::SettleClockAmbiguity(BirthForm& form) {

@@ -726,6 +726,15 @@ void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {
   // War time in India, 1943: GMT+6:30.
   QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("New Delhi: UTC+06:30, summer time"));
 
+  // A long place name is shortened; the offset is always shown whole.
+  window_->SetBirthplaceZone(QStringLiteral("Asia/Kolkata"),
+                             QStringLiteral("Thiruvananthapuram Cantonment and Surrounding Villages"));
+  const QString shown = Find<QLabel>("lblZoneOffset")->text();
+  QVERIFY2(shown.endsWith(QStringLiteral(": UTC+06:30, summer time")), qPrintable(shown));
+  QVERIFY2(shown.startsWith(QStringLiteral("Thiruvananthapuram")), qPrintable(shown));
+  QVERIFY(QFontMetrics(Find<QLabel>("lblZoneOffset")->font()).horizontalAdvance(shown) <=
+          Find<QLabel>("lblZoneOffset")->width());
+
   // A place picked in the atlas wins over the nearest one.
   window_->SetBirthplaceZone(QStringLiteral("Asia/Kathmandu"), QStringLiteral("Kathmandu"));
   QTest::keyClick(Box("txtLatM"), Qt::Key_Backspace);  // the coordinates change
