@@ -33,6 +33,7 @@ struct ChartState {
   std::string strBirthName;
   std::int16_t intZoneShiftHours = 0;    // signed: add to local time to get UT
   std::int16_t intZoneShiftMinutes = 0;  // same sign as the hours
+  std::int16_t intZoneShiftSeconds = 0;  // same sign as the hours
   std::int16_t intBirthMonth = 0;        // 1 = January ... 12 = December
   std::int16_t intBirthDay = 0;
   std::int16_t intBirthYear = 0;

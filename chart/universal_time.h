@@ -42,7 +42,9 @@ struct CivilMoment {
 };
 
 // The birth moment moved to Universal Time with full calendar carry
-// (Gregorian calendar), for the planet step.
+// (Gregorian calendar), for the planet step. A zone shift with seconds
+// (a birthplace's mean time) is carried to the nearest minute, halves to
+// the even minute.
 CivilMoment UniversalBirthMoment(const ChartState& state);
 
 }  // namespace orvane

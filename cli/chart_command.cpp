@@ -19,7 +19,9 @@
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
 #include "cli/message_text.h"
+#include "form/birth_clock.h"
 #include "form/find_command.h"
+#include "form/time_zones.h"
 
 namespace {
 
@@ -91,18 +93,26 @@ int Run(int argc, char** argv) {
   app.add_option("--name", args.name, "Name: letters and spaces");
   app.add_option("--date", args.date, "Birth date, YYYY-MM-DD, 1901 to 2050")->capture_default_str();
   app.add_option("--time", args.time, "Local clock time of birth, HH:MM")->capture_default_str();
-  app.add_option("--zone", args.zone, "Time zone: list position 0 to 70, or its abbreviation")
-      ->capture_default_str();
+  auto* zone = app.add_option("--zone", args.zone, "Time zone: list position 0 to 70, or its abbreviation")
+                   ->capture_default_str();
   app.add_option("--lon", args.lon, "Longitude of the birthplace, D:MM then E or W");
   app.add_option("--lat", args.lat, "Latitude of the birthplace, D:MM then N or S");
-  app.add_flag("--dst", args.dst, "Daylight-saving time was in force");
+  auto* dst = app.add_flag("--dst", args.dst, "Daylight-saving time was in force");
+  auto* tz = app.add_option("--tz", args.tz,
+                            "The birthplace's own clock from the tz database: an IANA zone id such as "
+                            "Europe/London, or nearest (the zone of the atlas place nearest to --lon/--lat)");
+  tz->excludes(zone)->excludes(dst);
+  app.add_option("--fold", args.fold, "For a skipped or repeated clock time: earlier (default) or later")
+      ->needs(tz);
   app.add_option("--today", args.today, "Date for the periods running now, YYYY-MM-DD (default: today)");
   app.add_flag("--json", json, "Print the whole chart as one JSON object");
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
   app.footer(
-      "Example:\n"
+      "Examples:\n"
       "  orvane-chart --name \"Ravi Kumar\" --date 1992-04-12 --time 05:30 --zone IST \\\n"
       "               --lon 77:13E --lat 28:36N\n"
+      "  orvane-chart --name \"Anna Berg\" --date 2021-10-31 --time 01:30 --tz Europe/London \\\n"
+      "               --fold later --lon 0:07W --lat 51:30N\n"
       "Exit status 0 on success, 2 when an input is wrong.");
 
   if (const auto refused = RefusedOptionUse(app, argc, argv)) return Fail(*refused, kSeeHelp);
@@ -130,7 +140,8 @@ int Run(int argc, char** argv) {
 
   if (listZones) return Print(cli::ZoneList());
 
-  const cli::ParsedRequest parsed = cli::ParseChartArguments(args);
+  // No atlas is linked into this build yet: `--tz nearest` says so.
+  const cli::ParsedRequest parsed = cli::ParseChartArguments(args, NearestZoneFinder{});
   if (!parsed.request) return Fail(parsed.error);
 
   const SystemClock systemClock;
@@ -145,7 +156,16 @@ int Run(int argc, char** argv) {
   if (!reading.Complete()) return Fail("the Moon's sign could not be determined");
 
   if (!json) return Print(cli::TextReport(reading));
-  const std::string report = cli::JsonReport(session);
+  cli::ClockDetails details;
+  const BirthForm& form = parsed.request->form;
+  if (!UsesBirthplaceClock(form) && form.zonePosition >= 0 && form.zonePosition < kTimeZoneCount) {
+    details.listAbbreviation = kTimeZones[static_cast<std::size_t>(form.zonePosition)].abbreviation;
+  }
+  if (session.birthClock && session.birthClock->other) {
+    // The other offset's sign takes a second run of the computation.
+    details.alternativeSignCode = SignCodeForOffset(form, session.birthClock->other->utcOffsetSeconds, clock);
+  }
+  const std::string report = cli::JsonReport(session, details);
   if (report.empty()) return Fail("the Moon's sign could not be determined");
   return Print(report);
 }

@@ -149,6 +149,41 @@ std::optional<std::string> ReadToday(std::string_view text, std::optional<CivilD
   return std::nullopt;
 }
 
+// --fold: which offset of a skipped or repeated clock time.
+std::optional<std::string> ReadFold(std::string_view text, BirthForm& form) {
+  if (text.empty() || text == "earlier") {
+    form.fold = Fold::Earlier;
+  } else if (text == "later") {
+    form.fold = Fold::Later;
+  } else {
+    return Problem("--fold", text, "expected earlier or later");
+  }
+  return std::nullopt;
+}
+
+// --tz: the birthplace's own clock, by zone id or as the zone of the atlas
+// place nearest to the coordinates already read into the form.
+std::optional<std::string> ReadBirthplaceZone(const ChartArguments& args, const NearestZoneFinder& nearest,
+                                              BirthForm& form) {
+  std::string zoneId = args.tz;
+  if (zoneId == "nearest") {
+    if (!nearest) return Problem("--tz", args.tz, "no atlas in this build to find the nearest place");
+    if (args.lon.empty() || args.lat.empty()) return Problem("--tz", args.tz, "needs --lon and --lat");
+    const double latitude = (LeadingNumber(form.latDeg) + LeadingNumber(form.latMin) / 60.0) * (form.south ? -1 : 1);
+    const double longitude = (LeadingNumber(form.lonDeg) + LeadingNumber(form.lonMin) / 60.0) * (form.east ? 1 : -1);
+    const auto found = nearest(latitude, longitude);
+    if (!found) return Problem("--tz", args.tz, "no atlas place near these coordinates");
+    zoneId = found->zoneId;
+  }
+  if (!IsKnownZone(zoneId)) {
+    return Problem("--tz", args.tz, "unknown time zone; give an IANA id such as Europe/London, or nearest");
+  }
+  form.zoneId = std::move(zoneId);
+  form.zonePosition = kBirthplaceClockPosition;
+  form.daylightSaving = false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string Quoted(std::string_view text) {
@@ -179,7 +214,7 @@ ZoneChoice ResolveZone(std::string_view text) {
   return {-1, Problem("--zone", text, "the abbreviation names several zones; give one of the positions " + positions)};
 }
 
-ParsedRequest ParseChartArguments(const ChartArguments& args) {
+ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneFinder& nearest) {
   ChartRequest request;
   BirthForm& form = request.form;
   form.daylightSaving = args.dst;
@@ -205,6 +240,10 @@ ParsedRequest ParseChartArguments(const ChartArguments& args) {
       return {std::nullopt, *error};
     }
   }
+  if (!args.tz.empty()) {
+    if (auto error = ReadBirthplaceZone(args, nearest, form)) return {std::nullopt, *error};
+  }
+  if (auto error = ReadFold(args.fold, form)) return {std::nullopt, *error};
   if (auto error = ReadToday(args.today, request.today)) return {std::nullopt, *error};
   return {request, {}};
 }

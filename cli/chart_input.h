@@ -9,6 +9,7 @@
 
 #include "chart/clock.h"
 #include "form/birth_form.h"
+#include "tz/zone_clock.h"
 
 namespace orvane::cli {
 
@@ -22,6 +23,8 @@ struct ChartArguments {
   std::string lat;
   std::string today;  // empty: the computer's date
   bool dst = false;
+  std::string tz;     // an IANA zone id or "nearest"; empty: the list's --zone
+  std::string fold;   // "earlier", "later" or empty (earlier)
 };
 
 struct ChartRequest {
@@ -35,7 +38,9 @@ struct ParsedRequest {
   std::string error;
 };
 
-ParsedRequest ParseChartArguments(const ChartArguments& args);
+// `nearest` finds the zone for `--tz nearest`; an empty finder means that
+// this build has no atlas.
+ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneFinder& nearest = {});
 
 // The list position of a zone given by position ("29") or by an
 // abbreviation that names exactly one entry ("gmt", "IST"); otherwise the

@@ -47,6 +47,15 @@ nlohmann::ordered_json MoonDayJson(const MoonDay& day) {
   return j;
 }
 
+std::string_view LocalTimeKindName(LocalTimeKind kind) {
+  switch (kind) {
+    case LocalTimeKind::Skipped: return "skipped";
+    case LocalTimeKind::Repeated: return "repeated";
+    case LocalTimeKind::Unique: break;
+  }
+  return "unique";
+}
+
 }  // namespace
 
 bool RecordedReading::SetResultText(int index, std::string_view text) {
@@ -82,7 +91,7 @@ std::string TextReport(const RecordedReading& reading) {
   return out;
 }
 
-std::string JsonReport(const FindSession& session) {
+std::string JsonReport(const FindSession& session, const ClockDetails& clock) {
   const Sign* sign = FindSign(session.strSignCode);
   if (sign == nullptr) return {};
   const ChartState& c = session.chart;
@@ -105,6 +114,27 @@ std::string JsonReport(const FindSession& session) {
   j["signCode"] = session.strSignCode;
   j["intZoneShiftHours"] = c.intZoneShiftHours;
   j["intZoneShiftMinutes"] = c.intZoneShiftMinutes;
+  if (session.birthClock) {
+    const LocalTimeResolution& used = *session.birthClock;
+    j["zoneId"] = session.zoneId;
+    j["utcOffsetSeconds"] = used.used.utcOffsetSeconds;
+    j["zoneAbbreviation"] = used.used.abbreviation;
+    j["localTimeKind"] = LocalTimeKindName(used.kind);
+    if (used.other && clock.alternativeSignCode) {
+      j["alternative"] = {{"utcOffsetSeconds", used.other->utcOffsetSeconds},
+                          {"signCode", *clock.alternativeSignCode}};
+    } else {
+      j["alternative"] = nullptr;
+    }
+  } else {
+    // A list entry: its offset with the daylight-saving hour, always unique.
+    j["zoneId"] = nullptr;
+    j["utcOffsetSeconds"] = -(3600 * c.intZoneShiftHours + 60 * c.intZoneShiftMinutes + c.intZoneShiftSeconds) +
+                            (c.bDaylightSaving != kFalse ? 3600 : 0);
+    j["zoneAbbreviation"] = clock.listAbbreviation;
+    j["localTimeKind"] = LocalTimeKindName(LocalTimeKind::Unique);
+    j["alternative"] = nullptr;
+  }
   j["dblUT"] = c.dblUT;
   j["dblJulianDay"] = c.dblJulianDay;
   j["dblCenturies"] = c.dblCenturies;

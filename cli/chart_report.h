@@ -3,6 +3,7 @@
 // whole chart as JSON, and the time-zone list.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,16 @@ class RecordedReading final : public ReadingPanel {
 // line ends.
 std::string TextReport(const RecordedReading& reading);
 
+// What the JSON says about the clock beyond the chart state.
+struct ClockDetails {
+  std::string_view listAbbreviation;             // the list entry's; unused for the birthplace's clock
+  std::optional<std::string> alternativeSignCode;  // the other offset's sign, for a skipped or repeated time
+};
+
 // One JSON object with the chart state's and the Moon chart's own field
 // names and the sign's row under "reading". Empty when the session holds no
 // sign code.
-std::string JsonReport(const FindSession& session);
+std::string JsonReport(const FindSession& session, const ClockDetails& clock = {});
 
 // "<position>  <list text>", one line per zone.
 std::string ZoneList();

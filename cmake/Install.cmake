@@ -75,8 +75,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVANE_PROGRAM_SITE_URL}")
 # Libraries come from dpkg-shlibdeps. Qt finds no font of its own, so one
-# font is declared; the desktop integration plugins are welcome but optional.
+# font is declared, and the birthplace's clock reads the system tz database; the desktop integration plugins are welcome but optional.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland")
 include(CPack)

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "form/time_zones.h"
+
 namespace orvane {
 namespace {
 
@@ -90,7 +92,14 @@ std::optional<FormMessage> ValidateBirthData(const BirthForm& form) {
   if (IsThirtyDayMonth(form.monthIndex) && day == 31) {
     return FormMessage{kMsgThirtyDayMonth, Information, FormField::None};
   }
+  if (UsesBirthplaceClock(form) && !IsKnownZone(form.zoneId)) {
+    return FormMessage{kMsgBirthplaceClock, Information, FormField::None};
+  }
   return std::nullopt;
+}
+
+bool UsesBirthplaceClock(const BirthForm& form) {
+  return !form.zoneId.empty() || form.zonePosition == kBirthplaceClockPosition;
 }
 
 }  // namespace orvane

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tz/zone_clock.h"
+
 namespace orvane {
 
 // The texts and choices of the input panel. List values are the texts of the
@@ -19,6 +21,10 @@ struct BirthForm {
   std::string hour = "0";  // cboHH
   std::string minute = "0";
   int zonePosition = 29;   // cmbTimeZone list position; -1 when nothing is selected
+  // The birthplace's clock (an IANA id) when the zone list's last entry is
+  // chosen; empty for a list entry.
+  std::string zoneId;
+  Fold fold = Fold::Earlier;  // which offset of a skipped or repeated time
   std::string lonDeg;      // txtLonD
   std::string lonMin;      // txtLonM
   std::string latDeg;      // txtLatD
@@ -52,6 +58,12 @@ inline constexpr std::string_view kMsgLatitudeMinutes =
     "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
 inline constexpr std::string_view kMsgFebruaryDay = "Please Enter Correct Date Or Month!";
 inline constexpr std::string_view kMsgThirtyDayMonth = "Please Enter Correct Date Or Month !";
+inline constexpr std::string_view kMsgBirthplaceClock =
+    "The birthplace's clock is not known. Please pick the birthplace in the atlas or choose a zone from the list.";
+
+// True when the form asks for the birthplace's own clock rather than one of
+// the list's zones.
+bool UsesBirthplaceClock(const BirthForm& form);
 
 // The first failing check, or nothing when the form may be computed.
 std::optional<FormMessage> ValidateBirthData(const BirthForm& form);

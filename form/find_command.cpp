@@ -3,6 +3,7 @@
 #include "chart/chart_table.h"
 #include "chart/time_scale.h"
 #include "form/moon_day_line.h"
+#include "form/birth_clock.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
 
@@ -17,7 +18,13 @@ std::int16_t Magnitude(std::int16_t v) {
 
 void StoreBirthForm(const BirthForm& form, ChartState& chart) {
   chart.strBirthName = form.name;
-  Zone_Calculation(form.zonePosition, chart);
+  // The birthplace's clock brings its whole offset, summer time included.
+  const bool birthplaceClock = UsesBirthplaceClock(form);
+  if (!birthplaceClock) {
+    Zone_Calculation(form.zonePosition, chart);
+  } else if (const auto resolved = ResolveBirthClock(form)) {
+    StoreZoneOffset(resolved->used.utcOffsetSeconds, chart);
+  }
   chart.intBirthMonth = static_cast<std::int16_t>(form.monthIndex + 1);
   chart.intBirthDay = LeadingInt16(form.day);
   chart.intBirthYear = LeadingInt16(form.year);
@@ -31,7 +38,7 @@ void StoreBirthForm(const BirthForm& form, ChartState& chart) {
   chart.intLatMin = LeadingInt16(form.latMin);
   chart.bLongEast = form.east ? kTrue : kFalse;
   chart.bLatSouth = form.south ? kTrue : kFalse;
-  chart.bDaylightSaving = form.daylightSaving ? kTrue : kFalse;
+  chart.bDaylightSaving = form.daylightSaving && !birthplaceClock ? kTrue : kFalse;
 }
 
 std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session,
@@ -39,14 +46,16 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
                                           const ZoneShiftRule& zoneRule) {
   if (auto failed = ValidateBirthData(form)) return failed;
 
+  // With the birth time unknown the chart is the one for noon.
+  BirthForm computed = form;
   if (form.timeUnknown) {
-    BirthForm atNoon = form;
-    atNoon.hour = "12";
-    atNoon.minute = "0";
-    StoreBirthForm(atNoon, session.chart);
-  } else {
-    StoreBirthForm(form, session.chart);
+    computed.hour = "12";
+    computed.minute = "0";
   }
+  StoreBirthForm(computed, session.chart);
+  const bool birthplaceClock = UsesBirthplaceClock(computed);
+  session.zoneId = birthplaceClock ? computed.zoneId : std::string();
+  session.birthClock = ResolveBirthClock(computed);
   ComputeChartAngles(session.chart);
   CalculateMoon(session.chart, session.moon, clock);
   ComputeChart(session.chart);
@@ -54,7 +63,11 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
   if (const auto code = MoonSignCode(session.chart)) {
     session.strSignCode = *code;
   }
-  session.moonDay = ComputeMoonDay(session.chart, zoneRule);
+  // The birthplace's clock may change its offset during the day; a list
+  // entry keeps the stored one unless the caller brings a rule.
+  session.moonDay = ComputeMoonDay(
+      session.chart, zoneRule || !birthplaceClock ? zoneRule
+                                                  : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))));
   const ChartState& c = session.chart;
   if (form.timeUnknown) {
     session.strMoonDayLine = MoonDayLine(session.moonDay, std::nullopt);

@@ -14,6 +14,7 @@
 #include "moon/moon_day.h"
 #include "moon/moon_sign.h"
 #include "reading/reading_panel.h"
+#include "tz/zone_clock.h"
 
 namespace orvane {
 
@@ -29,12 +30,17 @@ struct FindSession {
   // With the birth time unknown: the day's other sign, whose reading the
   // window offers besides the noon sign's; empty otherwise.
   std::string strOtherSignCode;
+  // The birthplace's clock as the last run read it; empty for a list entry.
+  std::string zoneId;
+  std::optional<LocalTimeResolution> birthClock;
 };
 
 // Copies the form into the chart state's birth inputs: the name, the zone
 // correction, date and time, the zone's magnitude, the coordinates and the
-// three flags. Texts are read by their leading number, so no text can make
-// a field overflow. The form is expected to have passed ValidateBirthData.
+// three flags. The birthplace's clock stores its whole offset (summer time
+// included, to the second) with the daylight-saving flag off. Texts are read
+// by their leading number, so no text can make a field overflow. The form is
+// expected to have passed ValidateBirthData.
 void StoreBirthForm(const BirthForm& form, ChartState& chart);
 
 // Runs the whole command. When a check fails its message comes back and the

@@ -19,6 +19,10 @@ class MessageBoxes {
   virtual void Show(std::string_view text, MessageIcon icon) = 0;
   // A question with Yes and No buttons and the information symbol; true for Yes.
   virtual bool AskYesNo(std::string_view text) = 0;
+  // A question with the information symbol and two buttons captioned
+  // `first` and `second`; 0 for the first (also when the box is closed
+  // without a choice), 1 for the second.
+  virtual int AskChoice(std::string_view text, std::string_view first, std::string_view second) = 0;
 };
 
 }  // namespace orvane

@@ -52,6 +52,7 @@ void Zone_Calculation(int position, ChartState& state) {
   const TimeZoneEntry& zone = kTimeZones[static_cast<std::size_t>(position)];
   state.intZoneShiftHours = zone.shiftHours;
   state.intZoneShiftMinutes = zone.shiftMinutes;
+  state.intZoneShiftSeconds = 0;
 }
 
 }  // namespace orvane

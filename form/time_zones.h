@@ -101,8 +101,14 @@ inline constexpr std::array<TimeZoneEntry, kTimeZoneCount> kTimeZones{{
 }};
 // clang-format on
 
+// The list's entry after the 71 zones: the birthplace's own clock, read from
+// the tz database for the birth's date and time.
+inline constexpr int kBirthplaceClockPosition = kTimeZoneCount;
+inline constexpr std::string_view kBirthplaceClockText = "Birthplace's own clock (tz database)";
+
 // Stores the correction of list position `position` in intZoneShiftHours and
-// intZoneShiftMinutes. A position outside 0..70 (no selection) stores nothing.
+// intZoneShiftMinutes (intZoneShiftSeconds becomes 0). A position outside
+// 0..70 (no selection, or the birthplace's clock) stores nothing.
 void Zone_Calculation(int position, ChartState& state);
 
 }  // namespace orvane

@@ -11,6 +11,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -76,7 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form.year = std::to_string(in.ConsumeIntegralInRange(1901, 2050));
   form.hour = std::to_string(in.ConsumeIntegralInRange(0, 23));
   form.minute = std::to_string(in.ConsumeIntegralInRange(0, 59));
-  form.zonePosition = in.ConsumeIntegralInRange(-1, kTimeZoneCount - 1);
+  // The list's zones, nothing selected, or the birthplace's clock of one of
+  // a few zones with local mean time, half hours, skipped days and war time
+  // (and one that does not exist).
+  form.zonePosition = in.ConsumeIntegralInRange(-1, kBirthplaceClockPosition);
+  if (form.zonePosition == kBirthplaceClockPosition) {
+    constexpr std::array<const char*, 6> kZones = {"Europe/London", "Europe/Amsterdam", "Pacific/Apia",
+                                                   "America/Sao_Paulo", "Australia/Lord_Howe", "Mars/Olympus"};
+    form.zoneId = kZones[in.ConsumeIntegralInRange<std::size_t>(0, kZones.size() - 1)];
+    form.fold = in.ConsumeBool() ? Fold::Later : Fold::Earlier;
+  }
   form.east = in.ConsumeBool();
   form.south = in.ConsumeBool();
   form.daylightSaving = in.ConsumeBool();

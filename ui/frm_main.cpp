@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -16,9 +17,11 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "form/birth_clock.h"
 #include "form/find_command.h"
 #include "form/key_filters.h"
 #include "form/shown_reading.h"
@@ -51,6 +54,9 @@ constexpr int kLabelHeight = 16;
 // The Moon day's line beside "&Back"; narrower while the other-sign button
 // stands between them.
 constexpr int kMoonDayLeft = 4;
+constexpr int kMoonDayTop = 282;
+constexpr int kMoonDayHeight = 39;  // three lines
+constexpr int kClockNoteHeight = 13;  // one line
 constexpr int kMoonDayWidth = 476;
 constexpr int kMoonDayWidthBesideButton = 358;
 
@@ -270,6 +276,10 @@ void frmMain::BuildInputPanel(QWidget* client) {
   auto* fraZone = Place<QGroupBox>(fraMain, "fraZone", {32, 88, 497, 57}, QStringLiteral("Zone"));
   cmbTimeZone = PlaceList(fraZone, "cmbTimeZone", {8, 24, 289, kComboHeight});
   chkDST = Place<QCheckBox>(fraZone, "chkDST", {320, 24, 161, 25}, QStringLiteral("Daylight Saving Time"));
+  // The offset that the birthplace's clock will use, in the gap under the
+  // zone frame; empty for the list's own entries.
+  lblZoneOffset = PlaceLabel(fraMain, "lblZoneOffset", {40, 145, 320, 14}, "");
+  lblZoneOffset->setTextFormat(Qt::PlainText);
 
   QLabel* Label54 = PlaceLabel(fraMain, "Label54", {32, 163, 60, kLabelHeight}, "City");
   txtMCity = placeBox(fraMain, "txtMCity", {96, 160, 153, kLineEditHeight});
@@ -330,6 +340,19 @@ void frmMain::BuildInputPanel(QWidget* client) {
   connect(cmdRashi, &QPushButton::clicked, this, &frmMain::cmdRashi_Click);
   connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::cmdBrowser_Click);
   connect(chkTimeUnknown, &QCheckBox::toggled, this, &frmMain::chkTimeUnknown_Toggled);
+
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cmbTimeZone}) {
+    connect(list, &QComboBox::currentIndexChanged, this, &frmMain::UpdateBirthplaceClock);
+  }
+  for (QLineEdit* box : {txtLonD, txtLonM, txtLatD, txtLatM}) {
+    connect(box, &QLineEdit::textChanged, this, &frmMain::UpdateBirthplaceClock);
+  }
+  for (QRadioButton* option : {optLong[0], optLat[0]}) {
+    connect(option, &QRadioButton::toggled, this, &frmMain::UpdateBirthplaceClock);
+  }
+  connect(chkDST, &QCheckBox::toggled, this, [this](bool checked) {
+    if (!showingBirthplaceClock_) userDaylightSaving_ = checked;
+  });
 }
 
 void frmMain::BuildResultPanel(QWidget* client) {
@@ -366,12 +389,20 @@ void frmMain::BuildResultPanel(QWidget* client) {
   imgSign = Place<QLabel>(fraResult, "imgSign", {407, 12, 147, 133});
   imgSign->setAlignment(Qt::AlignCenter);
 
+  // What the birthplace's clock did at a skipped or repeated birth time.
+  lblClockNote = PlaceLabel(fraResult, "lblClockNote", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kClockNoteHeight}, "");
+  lblClockNote->setTextFormat(Qt::PlainText);
+  lblClockNote->setWordWrap(false);
+  lblClockNote->hide();
+  lblClockNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblClockNote->setPalette(valuePalette);
+
   cmdBack = PlaceButton(new QPushButton(QStringLiteral("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
   connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 
   // The Moon's day, in the strip beside "&Back" under the interpretation:
   // room for three lines.
-  lblMoonDay = PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, 282, kMoonDayWidth, 39}, "");
+  lblMoonDay = PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kMoonDayHeight}, "");
   lblMoonDay->setWordWrap(true);
   lblMoonDay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblMoonDay->setTextFormat(Qt::PlainText);
@@ -427,6 +458,7 @@ void frmMain::BuildSideColumn(QWidget* client) {
 void frmMain::Form_Load() {
   for (const std::string_view month : kMonthNames) cboMonth->addItem(FromUtf8(month));
   for (const TimeZoneEntry& zone : kTimeZones) cmbTimeZone->addItem(FromUtf8(zone.text));
+  cmbTimeZone->addItem(FromUtf8(kBirthplaceClockText));
   FillNumbers(cboDate, 1, 31);
   FillNumbers(cboYear, 1901, 2050);
   FillNumbers(cboHH, 0, 23);
@@ -438,7 +470,12 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::cmdRashi_Click() {
-  const BirthForm form = ReadBirthForm();
+  BirthForm form = ReadBirthForm();
+  if (const auto refusal = ValidateBirthData(form)) {
+    ShowFormMessage(*refusal);
+    return;
+  }
+  SettleClockAmbiguity(form);
   if (const auto refusal = RunFindCommand(form, *session_, services_.clock, *this)) {
     ShowFormMessage(*refusal);
     return;
@@ -462,7 +499,13 @@ void frmMain::ShowMoonDay() {
   lblMoonDay->setText(FromUtf8(session_->strMoonDayLine));
   const std::string& other = session_->strOtherSignCode;
   const bool offered = !other.empty();
-  lblMoonDay->resize(offered ? kMoonDayWidthBesideButton : kMoonDayWidth, lblMoonDay->height());
+  // The strip beside "&Back": the clock's note, when there is one, takes
+  // its first line and the Moon day's line the rest.
+  const bool note = !lblClockNote->text().isEmpty();
+  lblClockNote->setVisible(note);
+  const int top = note ? kMoonDayTop + kClockNoteHeight : kMoonDayTop;
+  lblMoonDay->setGeometry(kMoonDayLeft, top, offered ? kMoonDayWidthBesideButton : kMoonDayWidth,
+                          kMoonDayTop + kMoonDayHeight - top);
   cmdOtherSign->setVisible(offered);
   if (!offered) return;
   const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
@@ -504,7 +547,108 @@ BirthForm frmMain::ReadBirthForm() const {
   form.south = optLat[1]->isChecked();
   form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
   form.timeUnknown = chkTimeUnknown->isChecked();
+  if (form.zonePosition == kBirthplaceClockPosition) {
+    form.zoneId = birthplaceZoneId_;
+    form.daylightSaving = false;  // the database's offset includes it
+  }
   return form;
+}
+
+void frmMain::SetNearestZoneFinder(NearestZoneFinder finder) {
+  nearestZone_ = std::move(finder);
+  UpdateBirthplaceClock();
+}
+
+void frmMain::SetBirthplaceZone(const QString& zoneId, const QString& placeName) {
+  birthplaceZoneId_ = zoneId.toStdString();
+  birthplaceName_ = placeName.toStdString();
+  zoneFromNearest_ = false;
+  if (cmbTimeZone->currentIndex() == kBirthplaceClockPosition) {
+    UpdateBirthplaceClock();
+  } else {
+    cmbTimeZone->setCurrentIndex(kBirthplaceClockPosition);  // updates through the list's signal
+  }
+}
+
+void frmMain::UpdateBirthplaceClock() {
+  const bool birthplace = cmbTimeZone->currentIndex() == kBirthplaceClockPosition;
+  if (!birthplace) {
+    if (showingBirthplaceClock_) {
+      showingBirthplaceClock_ = false;
+      chkDST->setEnabled(true);
+      chkDST->setChecked(userDaylightSaving_);
+    }
+    lblZoneOffset->clear();
+    lblZoneOffset->setToolTip({});
+    return;
+  }
+  showingBirthplaceClock_ = true;
+  chkDST->setEnabled(false);
+
+  // Coordinates typed by hand take the clock of the nearest atlas place,
+  // unless a place was picked in the atlas itself.
+  BirthForm form = ReadBirthForm();
+  const bool coordinatesTyped = !form.lonDeg.empty() && !form.latDeg.empty();
+  if (nearestZone_ && coordinatesTyped && (birthplaceZoneId_.empty() || zoneFromNearest_)) {
+    const double latitude = (LeadingNumber(form.latDeg) + LeadingNumber(form.latMin) / 60.0) * (form.south ? -1 : 1);
+    if (const auto near = nearestZone_(latitude, LongitudeEastOf(form))) {
+      birthplaceZoneId_ = near->zoneId;
+      birthplaceName_ = near->placeName;
+      zoneFromNearest_ = true;
+      form.zoneId = birthplaceZoneId_;
+    }
+  }
+
+  const auto resolved = ResolveBirthClock(form);
+  if (!resolved) {
+    chkDST->setChecked(false);
+    lblZoneOffset->setText(QStringLiteral("Pick the birthplace in the atlas to use its clock"));
+    return;
+  }
+  chkDST->setChecked(resolved->used.isDst);
+  const std::string place = birthplaceName_.empty() ? birthplaceZoneId_ : birthplaceName_;
+  // A long place name is shortened in the label, never the offset; the
+  // whole text stays in the tooltip.
+  const QString offset = FromUtf8(": " + DescribeOffset(resolved->used));
+  const QFontMetrics metrics(lblZoneOffset->font());
+  const int room = lblZoneOffset->width() - metrics.horizontalAdvance(offset);
+  lblZoneOffset->setText(metrics.elidedText(FromUtf8(place), Qt::ElideRight, std::max(room, 0)) + offset);
+  lblZoneOffset->setToolTip(FromUtf8(place) + offset);
+}
+
+void frmMain::SettleClockAmbiguity(BirthForm& form) {
+  lblClockNote->clear();
+  if (form.timeUnknown) return;  // the reading is for noon, which no clock skips or repeats
+  const auto resolved = ResolveBirthClock(form);
+  if (!resolved || !resolved->other) return;
+
+  const std::string usedCode = SignCodeForOffset(form, resolved->used.utcOffsetSeconds, services_.clock);
+  const std::string otherCode = SignCodeForOffset(form, resolved->other->utcOffsetSeconds, services_.clock);
+  const auto signName = [](const std::string& code) {
+    const Sign* sign = FindSign(code);
+    return sign != nullptr ? std::string(sign->name) : std::string("no sign");
+  };
+  const std::string change = DescribeClockChange(*resolved, form, birthplaceName_);
+  const std::string usedReading = DescribeClockReading(form, resolved->used);
+  const std::string otherReading = DescribeClockReading(form, *resolved->other);
+  std::string outcome;
+  if (usedCode == otherCode) {
+    outcome = "the Moon was in " + signName(usedCode) + " either way";
+  } else {
+    const std::string question = change + "\n\nThe two readings of the clock give different Moon signs:\n" +
+                                 usedReading + ", before the change: " + signName(usedCode) + "\n" + otherReading +
+                                 ", after the change: " + signName(otherCode) +
+                                 "\n\nWhich one was the birth time read on?";
+    const int choice = services_.messages.AskChoice(question, usedReading, otherReading);
+    if (choice == 1) form.fold = form.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
+    outcome = "read as " + DescribeClockReading(form, choice == 1 ? *resolved->other : resolved->used);
+  }
+  // One line: the place goes when naming it would need a second.
+  const QString withPlace = FromUtf8(ClockNote(*resolved, form, birthplaceName_, outcome));
+  const QFontMetrics metrics(lblClockNote->font());
+  lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth
+                            ? withPlace
+                            : FromUtf8(ClockNote(*resolved, form, {}, outcome)));
 }
 
 BirthPlace frmMain::ReadBirthPlace() const {

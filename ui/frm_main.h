@@ -17,6 +17,7 @@
 #include "form/location_lookup.h"
 #include "reading/reading_export.h"
 #include "reading/reading_panel.h"
+#include "tz/zone_clock.h"
 #include "ui/window_services.h"
 
 class QAction;
@@ -43,6 +44,15 @@ class frmMain : public QMainWindow, private ReadingPanel {
  public:
   explicit frmMain(WindowServices services, QWidget* parent = nullptr);
   ~frmMain() override;
+
+  // Where coordinates typed by hand find the clock of the nearest atlas
+  // place when the birthplace's clock is chosen; empty without an atlas.
+  void SetNearestZoneFinder(NearestZoneFinder finder);
+
+ public slots:
+  // A birthplace picked in the atlas: its zone id (IANA) and its name. The
+  // zone list moves to the birthplace's clock.
+  void SetBirthplaceZone(const QString& zoneId, const QString& placeName);
 
  signals:
   // Help, "&About Software".
@@ -85,6 +95,13 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void RedrawPictures();
 
   BirthForm ReadBirthForm() const;
+  // Shows the offset the birthplace's clock will use and what it says
+  // about summer time; a list entry gives the daylight-saving box back.
+  void UpdateBirthplaceClock();
+  // For a skipped or repeated clock time: asks which reading when the two
+  // give different signs (and sets the form's fold), or writes the note
+  // that both give the same sign.
+  void SettleClockAmbiguity(BirthForm& form);
   BirthPlace ReadBirthPlace() const;
   // The one place where a check's or filter's message is shown and the
   // focus moved.
@@ -140,6 +157,17 @@ class frmMain : public QMainWindow, private ReadingPanel {
   std::array<QRadioButton*, 2> optLong{};  // 0 East, 1 West
   std::array<QRadioButton*, 2> optLat{};   // 0 North, 1 South
   QPushButton* cmdRashi = nullptr;
+  QLabel* lblZoneOffset = nullptr;
+
+  // The birthplace's clock: the zone id, the place it belongs to, whether
+  // the nearest atlas place supplied it, and the user's own box state to
+  // give back when a list entry is chosen again.
+  std::string birthplaceZoneId_;
+  std::string birthplaceName_;
+  bool zoneFromNearest_ = false;
+  bool userDaylightSaving_ = false;
+  bool showingBirthplaceClock_ = false;
+  NearestZoneFinder nearestZone_;
 
   std::array<QLabel*, kResultLabels> lblResult{};
   QPlainTextEdit* txtInterpretation = nullptr;
@@ -148,6 +176,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QLabel* lblMoonDay = nullptr;
   QPushButton* cmdOtherSign = nullptr;
   std::string shownSignCode_;  // the sign whose reading the panel holds
+  QLabel* lblClockNote = nullptr;
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "ui/qt_message_boxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 namespace orvane {
@@ -26,6 +27,17 @@ void QtMessageBoxes::Show(std::string_view text, MessageIcon icon) {
 bool QtMessageBoxes::AskYesNo(std::string_view text) {
   return Run(parent_, text, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
          QMessageBox::Yes;
+}
+
+int QtMessageBoxes::AskChoice(std::string_view text, std::string_view first, std::string_view second) {
+  QMessageBox box(QMessageBox::Information, FromUtf8(kProgramTitle), FromUtf8(text), QMessageBox::NoButton, parent_);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* firstButton = box.addButton(FromUtf8(first), QMessageBox::AcceptRole);
+  QPushButton* secondButton = box.addButton(FromUtf8(second), QMessageBox::AcceptRole);
+  box.setDefaultButton(firstButton);
+  box.setEscapeButton(firstButton);
+  box.exec();
+  return box.clickedButton() == secondButton ? 1 : 0;
 }
 
 }  // namespace orvane

@@ -18,6 +18,8 @@ class QtMessageBoxes final : public MessageBoxes {
   void Show(std::string_view text, MessageIcon icon) override;
   // The information symbol, Yes and No; true for Yes.
   bool AskYesNo(std::string_view text) override;
+  // The information symbol and two buttons; the first is the default.
+  int AskChoice(std::string_view text, std::string_view first, std::string_view second) override;
 
  private:
   QPointer<QWidget> parent_;

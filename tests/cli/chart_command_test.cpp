@@ -56,7 +56,8 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
   const auto j = nlohmann::ordered_json::parse(r.out);
 
   const std::vector<std::string> keys = {
-      "strBirthName", "signCode", "intZoneShiftHours", "intZoneShiftMinutes", "dblUT",
+      "strBirthName", "signCode", "intZoneShiftHours", "intZoneShiftMinutes", "zoneId",
+      "utcOffsetSeconds", "zoneAbbreviation", "localTimeKind", "alternative", "dblUT",
       "dblJulianDay", "dblCenturies", "dblMidheaven", "dblAscendant", "strAscendant",
       "strMidheaven", "strAyanamsa", "strMoonPosition", "dblMoonLongitude",
       "dblTopoMoonLongitude", "strTopoMoonPosition", "strMoonNakshatra", "strTopoNakshatra",
@@ -70,6 +71,11 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
   EXPECT_EQ(j["strBirthName"], "ANITA RAO");
   EXPECT_EQ(j["signCode"], "SC");
   EXPECT_EQ(j["intZoneShiftHours"], 0);
+  EXPECT_TRUE(j["zoneId"].is_null());
+  EXPECT_EQ(j["utcOffsetSeconds"], 0);
+  EXPECT_EQ(j["zoneAbbreviation"], "GMT");
+  EXPECT_EQ(j["localTimeKind"], "unique");
+  EXPECT_TRUE(j["alternative"].is_null());
   EXPECT_DOUBLE_EQ(j["dblUT"].get<double>(), 12.0);
   EXPECT_DOUBLE_EQ(j["dblJulianDay"].get<double>(), 2451545.0);
   EXPECT_NEAR(j["dblMidheaven"].get<double>(), 279.6144767, 1e-7);
@@ -132,9 +138,12 @@ TEST(OrvaneChart, ZoneDaylightSavingAndCurrentDateReachTheChart) {
   EXPECT_EQ(j["intZoneShiftMinutes"], -30);
   EXPECT_DOUBLE_EQ(j["dblUT"].get<double>(), 6.5);
 
+  EXPECT_EQ(j["utcOffsetSeconds"], 5 * 3600 + 30 * 60);
+
   const ProcessResult dst = Chart(With(kNewYear2000, {"--zone", "29", "--dst", "--today", "2024-06-01", "--json"}));
   ASSERT_EQ(dst.exitCode, 0) << dst.err;
   EXPECT_DOUBLE_EQ(nlohmann::json::parse(dst.out)["dblUT"].get<double>(), 11.0);
+  EXPECT_EQ(nlohmann::json::parse(dst.out)["utcOffsetSeconds"], 3600);
 
   // Another current date changes only the periods running now.
   const ProcessResult later = Chart(With(kNewYear2000, {"--zone", "34", "--today", "2060-01-01", "--json"}));
@@ -155,9 +164,75 @@ TEST(OrvaneChart, ListsTheZonesAndHelps) {
   const ProcessResult help = Chart({"--help"});
   ASSERT_EQ(help.exitCode, 0);
   for (const char* option : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--dst",
-                             "--today", "--json", "--list-zones"}) {
+                             "--today", "--json", "--list-zones", "--tz", "--fold"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
+}
+
+// London, on the birthplace's clock.
+Args LondonBirth(const char* date, const char* time, const Args& more) {
+  return With({"--name", "Anna", "--date", date, "--time", time, "--lon", "0:07W", "--lat", "51:30N",
+               "--today", "2024-06-01", "--json", "--tz", "Europe/London"},
+              more);
+}
+
+TEST(OrvaneChart, TheBirthplacesClockGivesTheRecordedOffset) {
+  // Double summer time, 1 June 1941: GMT+2.
+  const ProcessResult war = Chart(LondonBirth("1941-06-01", "12:00", {}));
+  ASSERT_EQ(war.exitCode, 0) << war.err;
+  const auto j = nlohmann::ordered_json::parse(war.out);
+  EXPECT_EQ(j["zoneId"], "Europe/London");
+  EXPECT_EQ(j["utcOffsetSeconds"], 7200);
+  EXPECT_EQ(j["zoneAbbreviation"], "BDST");
+  EXPECT_EQ(j["localTimeKind"], "unique");
+  EXPECT_TRUE(j["alternative"].is_null());
+  EXPECT_EQ(j["intZoneShiftHours"], -2);
+  EXPECT_DOUBLE_EQ(j["dblUT"].get<double>(), 10.0);
+
+  // Amsterdam Mean Time, GMT+0:19:32: 12:00 was 11:40:28 UT.
+  const ProcessResult amsterdam = Chart({"--name", "Anna", "--date", "1935-01-15", "--time", "12:00", "--lon",
+                                         "4:54E", "--lat", "52:22N", "--tz", "Europe/Amsterdam", "--json"});
+  ASSERT_EQ(amsterdam.exitCode, 0) << amsterdam.err;
+  const auto a = nlohmann::json::parse(amsterdam.out);
+  EXPECT_EQ(a["utcOffsetSeconds"], 19 * 60 + 32);
+  EXPECT_EQ(a["zoneAbbreviation"], "AMT");
+  EXPECT_NEAR(a["dblUT"].get<double>(), 11.0 + 40.0 / 60.0 + 28.0 / 3600.0, 1e-12);
+}
+
+TEST(OrvaneChart, SkippedAndRepeatedTimesTakeTheEarlierOffsetUnlessFoldedLater) {
+  struct Case {
+    const char* date;
+    const char* kind;
+    int earlier;  // offset in force before the change, s
+    int later;
+  };
+  // 28 March 2021 the clocks went from 01:00 GMT to 02:00 BST; 31 October
+  // 2021 from 02:00 BST back to 01:00 GMT.
+  for (const Case& c : {Case{"2021-03-28", "skipped", 0, 3600}, Case{"2021-10-31", "repeated", 3600, 0}}) {
+    SCOPED_TRACE(c.date);
+    const ProcessResult byDefault = Chart(LondonBirth(c.date, "01:30", {}));
+    const ProcessResult folded = Chart(LondonBirth(c.date, "01:30", {"--fold", "later"}));
+    ASSERT_EQ(byDefault.exitCode, 0) << byDefault.err;
+    ASSERT_EQ(folded.exitCode, 0) << folded.err;
+    const auto d = nlohmann::json::parse(byDefault.out);
+    const auto f = nlohmann::json::parse(folded.out);
+    EXPECT_EQ(d["localTimeKind"], c.kind);
+    EXPECT_EQ(d["utcOffsetSeconds"], c.earlier);
+    EXPECT_DOUBLE_EQ(d["dblUT"].get<double>(), 1.5 - c.earlier / 3600.0);
+    EXPECT_EQ(f["localTimeKind"], c.kind);
+    EXPECT_EQ(f["utcOffsetSeconds"], c.later);
+    EXPECT_DOUBLE_EQ(f["dblUT"].get<double>(), 1.5 - c.later / 3600.0);
+    // Each names the other as the alternative, with the sign it gives.
+    EXPECT_EQ(d["alternative"]["utcOffsetSeconds"], c.later);
+    EXPECT_EQ(d["alternative"]["signCode"], f["signCode"]);
+    EXPECT_EQ(f["alternative"]["utcOffsetSeconds"], c.earlier);
+    EXPECT_EQ(f["alternative"]["signCode"], d["signCode"]);
+  }
+  // 28 October 2007, 01:00 happened twice, and the Moon entered Gemini
+  // within that hour: 00:00 UT gives Taurus, 01:00 UT Gemini.
+  const auto d = nlohmann::json::parse(Chart(LondonBirth("2007-10-28", "01:00", {})).out);
+  EXPECT_EQ(d["signCode"], "TA");
+  EXPECT_EQ(d["alternative"]["signCode"], "GE");
 }
 
 struct BadInput {
@@ -216,6 +291,15 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "Ravi", "stray"}, place), "stray"},
       {With({"--name", "Ravi", "--bad\x1b[2J"}, place), "--bad?[2J"},
       {With({"--name", "Ravi", "--zone", "\x1b[2J"}, place), "--zone '?[2J'"},
+      // The birthplace's clock.
+      {With({"--name", "Ravi", "--tz", "Mars/Olympus_Mons"}, place), "--tz 'Mars/Olympus_Mons': unknown time zone"},
+      {With({"--name", "Ravi", "--tz", "../../etc/passwd"}, place), "--tz '../../etc/passwd': unknown time zone"},
+      {With({"--name", "Ravi", "--tz", "/etc/localtime"}, place), "unknown time zone"},
+      {With({"--name", "Ravi", "--tz", "nearest"}, place), "--tz 'nearest': no atlas"},
+      {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--zone", "IST"}, place), "excludes"},
+      {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--dst"}, place), "excludes"},
+      {With({"--name", "Ravi", "--fold", "later"}, place), "requires"},
+      {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--fold", "sideways"}, place), "--fold 'sideways': expected earlier or later"},
   };
   for (const BadInput& c : cases) {
     std::string shown;

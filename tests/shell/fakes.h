@@ -28,6 +28,11 @@ class RecordingMessages final : public MessageBoxes {
     return answer;
   }
 
+  int AskChoice(std::string_view text, std::string_view /*first*/, std::string_view /*second*/) override {
+    questions.emplace_back(text);
+    return 0;
+  }
+
   std::deque<bool> answers;  // given in advance; No when run out
   std::vector<Shown> shown;
   std::vector<std::string> questions;

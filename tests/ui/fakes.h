@@ -22,9 +22,19 @@ class RecordingMessageBoxes final : public MessageBoxes {
     return answer;
   }
 
+  int AskChoice(std::string_view text, std::string_view first, std::string_view second) override {
+    choices.push_back({std::string(text), std::string(first), std::string(second)});
+    return choice;
+  }
+
+  struct Choice {
+    std::string text, first, second;
+  };
   std::vector<ShownMessage> shown;
   std::vector<std::string> asked;
   bool answer = false;
+  std::vector<Choice> choices;
+  int choice = 0;  // the answer to every two-choice question
 };
 
 class RecordingBrowser final : public Browser {

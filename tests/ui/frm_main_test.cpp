@@ -94,8 +94,15 @@ class FrmMainTest : public QObject {
   void aboutEntryAsksForTheAboutBox();
   void exitClosesTheWindow();
 
+  void atlasPlaceSelectsTheBirthplaceClock();
+  void birthplaceClockWithoutAZoneIsRefused();
+  void typedCoordinatesTakeTheNearestPlacesClock();
+  void differentSignsAskWhichReading();
+  void sameSignEitherWayAsksNothing();
+
   void messageBoxesShowTitleSymbolAndButtons_data();
   void messageBoxesShowTitleSymbolAndButtons();
+  void choiceBoxOffersBothReadings();
   void desktopBrowserKeepsTheAddressEncoded();
 
  private:
@@ -108,6 +115,8 @@ class FrmMainTest : public QObject {
   QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
   void Pick(const char* list, const QString& item) const;
   void FillKnownBirth() const;
+  void FillLondonBirth(const char* year, const char* month, const char* day, const char* hour,
+                       const char* minute) const;
   bool ResultInFront() const { return Find<QFrame>("fraResult")->isVisible() && !Find<QFrame>("fraMain")->isVisible(); }
   QString FocusName() const {
     // The window's focus child: the one that has the focus whenever the window is active.
@@ -151,6 +160,22 @@ void FrmMainTest::FillKnownBirth() const {
   Pick("cboYear", QStringLiteral("2000"));
   Pick("cboHH", QStringLiteral("12"));
   for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"}) QTest::keyClicks(Box(box), QStringLiteral("0"));
+}
+
+// A birth in London, 0 deg 7 min West, 51 deg 30 min North.
+void FrmMainTest::FillLondonBirth(const char* year, const char* month, const char* day, const char* hour,
+                                  const char* minute) const {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Anna"));
+  Pick("cboYear", QString::fromLatin1(year));
+  Pick("cboMonth", QString::fromLatin1(month));
+  Pick("cboDate", QString::fromLatin1(day));
+  Pick("cboHH", QString::fromLatin1(hour));
+  Pick("cboMM", QString::fromLatin1(minute));
+  QTest::keyClicks(Box("txtLonD"), QStringLiteral("0"));
+  QTest::keyClicks(Box("txtLonM"), QStringLiteral("7"));
+  Find<QRadioButton>("optLong_1")->setChecked(true);
+  QTest::keyClicks(Box("txtLatD"), QStringLiteral("51"));
+  QTest::keyClicks(Box("txtLatM"), QStringLiteral("30"));
 }
 
 void FrmMainTest::startupDefaults() {
@@ -210,7 +235,10 @@ void FrmMainTest::listsOfferEveryValue() {
   QCOMPARE(Find<QComboBox>("cboHH")->itemText(23), QStringLiteral("23"));
   QCOMPARE(Find<QComboBox>("cboMM")->count(), 60);
   QCOMPARE(Find<QComboBox>("cboSS")->count(), 60);
-  QCOMPARE(Find<QComboBox>("cmbTimeZone")->count(), 71);
+  // The 71 zones keep their places; the birthplace's clock comes after them.
+  QCOMPARE(Find<QComboBox>("cmbTimeZone")->count(), 72);
+  QCOMPARE(Find<QComboBox>("cmbTimeZone")->itemText(70), QStringLiteral("Yukon War Time,YWT,-8.0"));
+  QCOMPARE(Find<QComboBox>("cmbTimeZone")->itemText(71), QStringLiteral("Birthplace's own clock (tz database)"));
   Pick("cboMonth", QStringLiteral("February"));
   QCOMPARE(Find<QComboBox>("cboDate")->count(), 31);  // every month offers 31 days
 }
@@ -641,6 +669,131 @@ void FrmMainTest::exitClosesTheWindow() {
 }
 
 // The production message boxes: what the user sees, answered by clicking.
+void FrmMainTest::atlasPlaceSelectsTheBirthplaceClock() {
+  auto* zones = Find<QComboBox>("cmbTimeZone");
+  auto* dst = Find<QCheckBox>("chkDST");
+  auto* offset = Find<QLabel>("lblZoneOffset");
+  dst->setChecked(true);  // the user's own choice for the list's zones
+  FillLondonBirth("2021", "July", "1", "12", "0");
+
+  window_->SetBirthplaceZone(QStringLiteral("Europe/Berlin"), QStringLiteral("Berlin"));
+  QCOMPARE(zones->currentIndex(), 71);
+  QCOMPARE(offset->text(), QStringLiteral("Berlin: UTC+02:00, CEST, summer time"));
+  QVERIFY(dst->isChecked());
+  QVERIFY(!dst->isEnabled());
+
+  // The label follows the date: winter has no summer time.
+  Pick("cboMonth", QStringLiteral("January"));
+  QCOMPARE(offset->text(), QStringLiteral("Berlin: UTC+01:00, CET"));
+  QVERIFY(!dst->isChecked());
+
+  // The Find command reads the clock at 12:00 CET: 11:00 UT.
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(Texts(messages_->shown), QStringList());
+  QVERIFY(ResultInFront());
+  QVERIFY(messages_->choices.empty());
+  QVERIFY(Find<QLabel>("lblClockNote")->text().isEmpty());
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+
+  // Back on a list entry the box is the user's again.
+  Pick("cmbTimeZone", QStringLiteral("Greenwich Mean Time,GMT,0.0"));
+  QVERIFY(dst->isEnabled());
+  QVERIFY(dst->isChecked());
+  QVERIFY(offset->text().isEmpty());
+}
+
+void FrmMainTest::birthplaceClockWithoutAZoneIsRefused() {
+  FillLondonBirth("2021", "July", "1", "12", "0");
+  Find<QComboBox>("cmbTimeZone")->setCurrentIndex(71);
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Pick the birthplace in the atlas to use its clock"));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(Texts(messages_->shown), QStringList{Q(kMsgBirthplaceClock)});
+  QVERIFY(!ResultInFront());
+}
+
+void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {
+  QList<std::pair<double, double>> asked;
+  window_->SetNearestZoneFinder([&asked](double latitude, double longitudeEast) -> std::optional<NearZone> {
+    asked << std::pair{latitude, longitudeEast};
+    return NearZone{"Asia/Kolkata", "New Delhi"};
+  });
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ravi"));
+  Pick("cboYear", QStringLiteral("1943"));
+  Pick("cboMonth", QStringLiteral("June"));
+  QTest::keyClicks(Box("txtLonD"), QStringLiteral("77"));
+  QTest::keyClicks(Box("txtLonM"), QStringLiteral("12"));
+  QTest::keyClicks(Box("txtLatD"), QStringLiteral("28"));
+  QTest::keyClicks(Box("txtLatM"), QStringLiteral("36"));
+  QVERIFY(asked.isEmpty());  // a list entry is chosen: nothing to find
+
+  Find<QComboBox>("cmbTimeZone")->setCurrentIndex(71);
+  QVERIFY(!asked.isEmpty());
+  QCOMPARE(asked.back().first, 28.6);
+  QCOMPARE(asked.back().second, 77.2);
+  // War time in India, 1943: GMT+6:30.
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("New Delhi: UTC+06:30, summer time"));
+
+  // A long place name is shortened; the offset is always shown whole.
+  window_->SetBirthplaceZone(QStringLiteral("Asia/Kolkata"),
+                             QStringLiteral("Thiruvananthapuram Cantonment and Surrounding Villages"));
+  const QString shown = Find<QLabel>("lblZoneOffset")->text();
+  QVERIFY2(shown.endsWith(QStringLiteral(": UTC+06:30, summer time")), qPrintable(shown));
+  QVERIFY2(shown.startsWith(QStringLiteral("Thiruvananthapuram")), qPrintable(shown));
+  QVERIFY(QFontMetrics(Find<QLabel>("lblZoneOffset")->font()).horizontalAdvance(shown) <=
+          Find<QLabel>("lblZoneOffset")->width());
+
+  // A place picked in the atlas wins over the nearest one.
+  window_->SetBirthplaceZone(QStringLiteral("Asia/Kathmandu"), QStringLiteral("Kathmandu"));
+  QTest::keyClick(Box("txtLatM"), Qt::Key_Backspace);  // the coordinates change
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Kathmandu: UTC+05:30"));
+}
+
+// 28 October 2007, 01:00 in London happened twice; the Moon entered Gemini
+// between 00:00 UT (01:00 BST) and 01:00 UT (01:00 GMT).
+void FrmMainTest::differentSignsAskWhichReading() {
+  FillLondonBirth("2007", "October", "28", "1", "0");
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("London: UTC+01:00, BST, summer time"));
+
+  messages_->choice = 1;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->choices.size(), std::size_t{1});
+  const auto& asked = messages_->choices.front();
+  QVERIFY2(asked.text.starts_with("On 28 October 2007 the clocks in London went back from 02:00 to 01:00, so 01:00 "
+                                  "happened twice."),
+           asked.text.c_str());
+  QVERIFY2(asked.text.find("Taurus") != std::string::npos && asked.text.find("Gemini") != std::string::npos,
+           asked.text.c_str());
+  QCOMPARE(Q(asked.first), QStringLiteral("01:00 BST (UTC+01:00)"));
+  QCOMPARE(Q(asked.second), QStringLiteral("01:00 GMT (UTC+00:00)"));
+  QVERIFY(ResultInFront());
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("GEMINI"));
+  QVERIFY(Find<QLabel>("lblClockNote")->text().contains(QStringLiteral("01:00 GMT (UTC+00:00)")));
+
+  messages_->choice = 0;
+  Find<QAction>("mnuNext")->trigger();
+  QCOMPARE(messages_->choices.size(), std::size_t{2});
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("TAURUS"));
+}
+
+void FrmMainTest::sameSignEitherWayAsksNothing() {
+  FillLondonBirth("2021", "October", "31", "1", "30");
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY(messages_->choices.empty());
+  QVERIFY(ResultInFront());
+  const auto* note = Find<QLabel>("lblClockNote");
+  QCOMPARE(note->text(), QStringLiteral("01:30 happened twice that day in London; the Moon was in Virgo either way."));
+  // One line above the Moon day's line, both whole.
+  const auto* line = Find<QLabel>("lblMoonDay");
+  QVERIFY(note->isVisible());
+  QVERIFY(!note->geometry().intersects(line->geometry()));
+  QVERIFY(QFontMetrics(note->font()).horizontalAdvance(note->text()) <= note->width());
+  QVERIFY(QFontMetrics(note->font()).height() <= note->height());
+  QVERIFY(line->heightForWidth(line->width()) <= line->height());
+  QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("VIRGO"));
+}
+
 void FrmMainTest::messageBoxesShowTitleSymbolAndButtons_data() {
   QTest::addColumn<int>("kind");  // 0 error, 1 information, 2 question
   QTest::addColumn<int>("icon");
@@ -678,6 +831,26 @@ void FrmMainTest::messageBoxesShowTitleSymbolAndButtons() {
   QCOMPARE(text, message);
   QCOMPARE(shownIcon, icon);
   QCOMPARE(shownButtons, buttons);
+}
+
+void FrmMainTest::choiceBoxOffersBothReadings() {
+  QtMessageBoxes boxes(window_.get());
+  for (const int pick : {0, 1}) {
+    QStringList captions;
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      title = box->windowTitle();
+      for (QAbstractButton* button : box->buttons()) captions << button->text();
+      QCOMPARE(box->defaultButton()->text(), QStringLiteral("01:30 BST (UTC+01:00)"));
+      box->buttons().at(pick)->click();
+    });
+    const int answer = boxes.AskChoice("Which one?", "01:30 BST (UTC+01:00)", "01:30 GMT (UTC+00:00)");
+    QCOMPARE(title, QStringLiteral("Orvane"));
+    QCOMPARE(captions, (QStringList{QStringLiteral("01:30 BST (UTC+01:00)"), QStringLiteral("01:30 GMT (UTC+00:00)")}));
+    QCOMPARE(answer, pick);
+  }
 }
 
 // An encoded query must reach the browser as it is: decoding "%26" into "&"

@@ -99,6 +99,9 @@ void MoonDayWindowTest::newControlsOverlapNothing() {
                          other->objectName() == QLatin1String("cmdOtherSign")) &&
                         QLatin1String(name) != QLatin1String("chkTimeUnknown");
       if (pair) continue;  // the line narrows while the button shows (checked below)
+      // The clock's note shares the strip, above the line, only when shown
+      // (checked where a clock time was repeated).
+      if (other->objectName() == QLatin1String("lblClockNote") && !other->isVisible()) continue;
       QVERIFY2(!control->geometry().intersects(other->geometry()),
                qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other->objectName())));
     }

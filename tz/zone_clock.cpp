@@ -1,0 +1,171 @@
+#include "tz/zone_clock.h"
+
+#include <cctz/civil_time.h>
+#include <cctz/time_zone.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <shared_mutex>
+
+#include "chart/chart_state.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+constexpr double kMeanTimeSecondsPerDegree = 240.0;  // 4 s per minute of arc
+constexpr std::string_view kLocalMeanTime = "LMT";
+constexpr std::size_t kLongestZoneId = 64;
+
+bool IsIdCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-' || c == '+' || c == '.';
+}
+
+// The tz library opens a zone id as a file below the zone directory, an
+// absolute path or "file:" prefix as that file, and "localtime" as the
+// computer's own zone. Only names shaped like the database's own reach it:
+// components of letters, digits and "_-+.", none of them "." or "..", no
+// leading "/", and not the leap-second ("right/") or "posix/" copies.
+bool LooksLikeZoneId(std::string_view id) {
+  if (id.empty() || id.size() > kLongestZoneId || id == "localtime") return false;
+  if (id.starts_with("right/") || id.starts_with("posix/")) return false;
+  std::size_t start = 0;
+  while (start <= id.size()) {
+    const std::size_t end = std::min(id.find('/', start), id.size());
+    const std::string_view part = id.substr(start, end - start);
+    if (part.empty() || part == "." || part == ".." || part.front() == '-') return false;
+    for (const char c : part) {
+      if (!IsIdCharacter(c)) return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+// The zones loaded so far, each read from the database once per process.
+// One instance lives in a function-local static (initialised once, thread
+// safe); readers share the lock, a first load takes it alone. Ids that the
+// database does not know are not kept (the tz library keeps its own note
+// of them), so typed nonsense cannot grow the map.
+class ZoneCache {
+ public:
+  std::optional<cctz::time_zone> Find(std::string_view id) {
+    {
+      std::shared_lock lock(mutex_);
+      if (const auto found = zones_.find(id); found != zones_.end()) return found->second;
+    }
+    if (!LooksLikeZoneId(id)) return std::nullopt;
+    cctz::time_zone zone;
+    if (!cctz::load_time_zone(std::string(id), &zone)) return std::nullopt;
+    std::unique_lock lock(mutex_);
+    zones_.emplace(std::string(id), zone);
+    return zone;
+  }
+
+ private:
+  std::shared_mutex mutex_;
+  std::map<std::string, cctz::time_zone, std::less<>> zones_;
+};
+
+ZoneCache& Zones() {
+  static ZoneCache cache;
+  return cache;
+}
+
+LocalClockTime ClockTimeOf(const cctz::civil_second& cs) {
+  return {static_cast<int>(cs.year()), cs.month(), cs.day(), cs.hour(), cs.minute(), cs.second()};
+}
+
+ZoneReading ReadingOf(const cctz::time_zone::absolute_lookup& lookup, double longitudeEastDegrees) {
+  ZoneReading reading{lookup.offset, lookup.abbr, lookup.is_dst};
+  if (reading.abbreviation == kLocalMeanTime) {
+    reading.utcOffsetSeconds = static_cast<int>(std::lround(longitudeEastDegrees * kMeanTimeSecondsPerDegree));
+  }
+  return reading;
+}
+
+}  // namespace
+
+std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int year, int month, int day,
+                                                    int hour, int minute, int second,
+                                                    double longitudeEastDegrees, Fold fold) {
+  const std::optional<cctz::time_zone> zone = Zones().Find(zoneId);
+  if (!zone) return std::nullopt;
+  const cctz::time_zone::civil_lookup civil = zone->lookup(cctz::civil_second(year, month, day, hour, minute, second));
+
+  LocalTimeResolution resolution;
+  if (civil.kind == cctz::time_zone::civil_lookup::UNIQUE) {
+    resolution.used = ReadingOf(zone->lookup(civil.pre), longitudeEastDegrees);
+    return resolution;
+  }
+  resolution.kind = civil.kind == cctz::time_zone::civil_lookup::SKIPPED ? LocalTimeKind::Skipped
+                                                                          : LocalTimeKind::Repeated;
+  // The offsets in force just before and at the change itself.
+  const auto justBefore = zone->lookup(civil.trans - cctz::seconds(1));
+  const auto atChange = zone->lookup(civil.trans);
+  resolution.changedFrom = ClockTimeOf(atChange.cs - atChange.offset + justBefore.offset);
+  resolution.changedTo = ClockTimeOf(atChange.cs);
+  ZoneReading before = ReadingOf(justBefore, longitudeEastDegrees);
+  ZoneReading after = ReadingOf(atChange, longitudeEastDegrees);
+  if (fold == Fold::Later) std::swap(before, after);
+  resolution.used = std::move(before);
+  resolution.other = std::move(after);
+  return resolution;
+}
+
+bool IsKnownZone(std::string_view zoneId) { return Zones().Find(zoneId).has_value(); }
+
+void StoreZoneOffset(int utcOffsetSeconds, ChartState& state) {
+  // What to add to local time to get UT is the offset turned round.
+  const int shift = -utcOffsetSeconds;
+  const int magnitude = std::abs(shift);
+  const int sign = shift < 0 ? -1 : 1;
+  const auto hours = static_cast<std::int16_t>(magnitude / kSecondsPerHour);
+  const auto minutes = static_cast<std::int16_t>(magnitude % kSecondsPerHour / kSecondsPerMinute);
+  const auto seconds = static_cast<std::int16_t>(magnitude % kSecondsPerMinute);
+  state.intZoneShiftHours = static_cast<std::int16_t>(sign * hours);
+  state.intZoneShiftMinutes = static_cast<std::int16_t>(sign * minutes);
+  state.intZoneShiftSeconds = static_cast<std::int16_t>(sign * seconds);
+  state.intZoneHours = hours;
+  state.intZoneMinutes = minutes;
+  state.bDaylightSaving = kFalse;
+}
+
+std::function<void(int hour, int minute, ChartState&)> MakeZoneShiftRule(std::string zoneId,
+                                                                          double longitudeEastDegrees) {
+  return [zoneId = std::move(zoneId), longitudeEastDegrees](int hour, int minute, ChartState& state) {
+    const auto resolved = ResolveLocalTime(zoneId, state.intBirthYear, state.intBirthMonth, state.intBirthDay,
+                                           hour, minute, 0, longitudeEastDegrees);
+    if (resolved) StoreZoneOffset(resolved->used.utcOffsetSeconds, state);
+  };
+}
+
+std::string DescribeOffset(const ZoneReading& reading) {
+  const int magnitude = std::abs(reading.utcOffsetSeconds);
+  const int hours = magnitude / kSecondsPerHour;
+  const int minutes = magnitude % kSecondsPerHour / kSecondsPerMinute;
+  const int seconds = magnitude % kSecondsPerMinute;
+  const auto twoDigits = [](int value) {
+    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+  };
+  std::string text = "UTC";
+  text += reading.utcOffsetSeconds < 0 ? '-' : '+';
+  text += twoDigits(hours) + ':' + twoDigits(minutes);
+  if (seconds != 0) text += ':' + twoDigits(seconds);
+  // Numeric abbreviations ("+0530") only repeat the offset.
+  const bool named = !reading.abbreviation.empty() && reading.abbreviation.front() != '+' &&
+                     reading.abbreviation.front() != '-';
+  if (named) text += ", " + reading.abbreviation;
+  if (reading.abbreviation == kLocalMeanTime) {
+    text += ", local mean time";
+  } else if (reading.isDst) {
+    text += ", summer time";
+  }
+  return text;
+}
+
+}  // namespace orvane

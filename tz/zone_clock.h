@@ -1,0 +1,93 @@
+#pragma once
+// The birthplace's own clock: which offset from Greenwich a region's clocks
+// kept on a given local date and time, from the system's tz database.
+//
+// Offsets are in seconds east of Greenwich (the opposite sign of the chart
+// state's zone shift). A local clock time can be unique, skipped (the clocks
+// went forward over it) or repeated (the clocks went back over it); for the
+// last two both offsets are reported, and `Fold` says which one is used.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+struct ChartState;
+
+enum class LocalTimeKind { Unique, Skipped, Repeated };
+
+// Which offset of a skipped or repeated time: Earlier is the one in force
+// before the change (the default), Later the one in force after it.
+enum class Fold { Earlier, Later };
+
+struct ZoneReading {
+  int utcOffsetSeconds = 0;  // east of Greenwich
+  std::string abbreviation;  // the database's, "LMT" for local mean time
+  bool isDst = false;        // the database counts this offset as summer time
+};
+
+// A local date and clock time to the second.
+struct LocalClockTime {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  friend bool operator==(const LocalClockTime&, const LocalClockTime&) = default;
+};
+
+struct LocalTimeResolution {
+  LocalTimeKind kind = LocalTimeKind::Unique;
+  ZoneReading used;
+  std::optional<ZoneReading> other;  // the offset not used, for a skipped or repeated time
+  // For a skipped or repeated time: the clocks were set from `changedFrom`
+  // to `changedTo` (both on the database's offsets).
+  LocalClockTime changedFrom;
+  LocalClockTime changedTo;
+};
+
+// The offset of `zoneId` (an IANA id such as "Europe/London") at the given
+// local clock time, or nothing for a zone id that the database does not
+// know. Where the database gives the zone's local mean time (abbreviation
+// "LMT"), the birthplace's own mean time is used instead: 4 seconds per
+// minute of arc east of Greenwich, rounded to the second. Months and days
+// out of range are carried into the next month or year.
+std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int year, int month, int day,
+                                                    int hour, int minute, int second,
+                                                    double longitudeEastDegrees, Fold fold = Fold::Earlier);
+
+// True for a zone id that names a zone of the system's tz database.
+bool IsKnownZone(std::string_view zoneId);
+
+// A callable that stores, for a local clock time of the birth date held in
+// the chart state, the whole offset of `zoneId` in its zone-shift fields
+// (intZoneShiftHours/Minutes/Seconds, the magnitudes in intZoneHours and
+// intZoneMinutes, daylight saving off), with the default Fold. An unknown
+// zone leaves the fields as they are.
+std::function<void(int hour, int minute, ChartState&)> MakeZoneShiftRule(std::string zoneId,
+                                                                          double longitudeEastDegrees);
+
+// Stores an offset east of Greenwich as the chart state's zone shift: the
+// signed hours, minutes and seconds to add to local time to get Universal
+// Time, their magnitudes, and daylight saving off (it is in the offset).
+void StoreZoneOffset(int utcOffsetSeconds, ChartState& state);
+
+// The atlas place nearest to a point, and the zone its clocks keep.
+struct NearZone {
+  std::string zoneId;
+  std::string placeName;
+};
+
+// Finds the atlas place nearest to a latitude (North positive) and a
+// longitude (East positive), both in degrees. An empty finder stands for a
+// build without an atlas.
+using NearestZoneFinder = std::function<std::optional<NearZone>(double latitude, double longitudeEast)>;
+
+// "UTC+02:00, CEST, summer time"; seconds are shown only where the offset
+// has them ("UTC+00:19:32, AMT").
+std::string DescribeOffset(const ZoneReading& reading);
+
+}  // namespace orvane
