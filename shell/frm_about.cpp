@@ -8,7 +8,7 @@
 
 #include "form/message_boxes.h"
 #include "shell/program_icon.h"
-#include "shell/web_links.h"
+#include "form/web_links.h"
 #include "ui/clickable_label.h"
 
 namespace orvane {

@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
 #include "shell/co_brand.h"
-#include "shell/co_brand_number.h"
+#include "form/co_brand_number.h"
 #include "shell/frm_about.h"
 #include "shell/update_reminder.h"
 

@@ -22,7 +22,7 @@
 #include "form/find_command.h"
 #include "form/key_filters.h"
 #include "form/time_zones.h"
-#include "shell/web_links.h"
+#include "form/web_links.h"
 #include "ui/clickable_label.h"
 #include "ui/filtered_line_edit.h"
 

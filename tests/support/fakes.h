@@ -1,0 +1,49 @@
+#pragma once
+// Recording stand-ins for the message boxes and the browser, shared by the
+// core, window and shell tests.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/browser.h"
+#include "form/message_boxes.h"
+
+namespace orvane::testing {
+
+struct ShownMessage {
+  std::string text;
+  MessageIcon icon;
+};
+
+class RecordingMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(std::string_view text, MessageIcon icon) override { shown.push_back({std::string(text), icon}); }
+  bool AskYesNo(std::string_view text) override {
+    asked.emplace_back(text);
+    if (answers.empty()) return answer;
+    const bool next = answers.front();
+    answers.pop_front();
+    return next;
+  }
+
+  std::deque<bool> answers;  // given in advance, one per question
+  bool answer = false;       // once `answers` has run out
+  std::vector<ShownMessage> shown;
+  std::vector<std::string> asked;
+};
+
+class RecordingBrowser final : public Browser {
+ public:
+  void OpenUrl(std::string_view url) override {
+    if (onOpen) onOpen();
+    opened.emplace_back(url);
+  }
+
+  std::function<void()> onOpen;  // runs before the address is recorded
+  std::vector<std::string> opened;
+};
+
+}  // namespace orvane::testing
