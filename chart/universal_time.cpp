@@ -57,7 +57,7 @@ CivilMoment UniversalBirthMoment(const ChartState& state) {
   long long minutes = 60LL * state.intBirthHour + state.intBirthMinute +
                       60LL * state.intZoneShiftHours + state.intZoneShiftMinutes;
   if (state.bDaylightSaving != kFalse) minutes -= kDaylightSavingMinutes;
-  const long long dayShift = FloorDiv(minutes, 24 * 60);
+  const long long dayShift = FloorDiv(minutes, 24LL * 60);
   minutes -= dayShift * 24 * 60;
 
   CivilMoment moment;

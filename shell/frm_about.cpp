@@ -10,11 +10,11 @@
 #include "shell/program_icon.h"
 #include "form/web_links.h"
 #include "ui/clickable_label.h"
+#include "ui/qt_text.h"
 
 namespace orvane {
 namespace {
 
-const QColor kBrown(128, 64, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kLightYellow(255, 255, 128);
 const QColor kPink(255, 128, 255);
@@ -42,15 +42,11 @@ Widget* Make(const char* objectName, QWidget* parent, Args&&... args) {
   return widget;
 }
 
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(FromView(kWindowCaption));
+  setWindowTitle(FromUtf8(kWindowCaption));
   setModal(true);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -63,7 +59,7 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   picIcon->setFixedSize(48, 48);
   picIcon->setScaledContents(true);
 
-  auto* Label2 = Make<QLabel>("Label2", this, FromView(kWindowCaption));
+  auto* Label2 = Make<QLabel>("Label2", this, FromUtf8(kWindowCaption));
   Style(*Label2, 9.75, kWhite, true);
 
   auto* Label1 = Make<QLabel>(

@@ -25,11 +25,11 @@
 #include "form/web_links.h"
 #include "ui/clickable_label.h"
 #include "ui/filtered_line_edit.h"
+#include "ui/qt_text.h"
 
 namespace orvane {
 namespace {
 
-const QColor kBrown(128, 64, 0);
 const QColor kLightGrey(192, 192, 192);
 const QColor kButtonGrey(224, 224, 224);
 
@@ -43,8 +43,6 @@ constexpr int kLabelHeight = 16;
 constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
                                                       "May",     "June",     "July",      "August",
                                                       "September", "October", "November", "December"};
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QFont WindowFont(bool bold = false) {
   QFont font;
@@ -317,20 +315,19 @@ void frmMain::BuildInputPanel(QWidget* client) {
 void frmMain::BuildResultPanel(QWidget* client) {
   fraResult = PlaceFrame(client, "fraResult", {8, 48, 560, 323});
 
-  constexpr std::array<const char*, 7> kHeadings = {"Moon Sign", "Key Phrase", "Body Part", "Symbol",
-                                                    "Element",   "Ruling Planet", "Quality"};
+  // Headings 0..6 stand beside their results; heading 7 above the moon text.
   constexpr std::array<int, 7> kTops = {15, 32, 48, 64, 80, 96, 112};
   QPalette valuePalette = fraResult->palette();
   valuePalette.setColor(QPalette::WindowText, kLightGrey);
   valuePalette.setColor(QPalette::Text, kLightGrey);
 
-  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+  for (std::size_t i = 0; i < kTops.size(); ++i) {
     const QByteArray heading = "lblLabel_" + QByteArray::number(static_cast<int>(i) + 2);
     const QByteArray value = "lblResult_" + QByteArray::number(static_cast<int>(i));
-    PlaceLabel(fraResult, heading.constData(), {4, kTops[i], 150, kLabelHeight}, kHeadings[i]);
+    Place<QLabel>(fraResult, heading.constData(), {4, kTops[i], 150, kLabelHeight}, FromUtf8(kResultHeadings[i]));
     lblResult[i] = PlaceLabel(fraResult, value.constData(), {160, kTops[i], 240, kLabelHeight}, "");
   }
-  PlaceLabel(fraResult, "lblLabel_9", {4, 128, 150, kLabelHeight}, "Moon In This Sign");
+  Place<QLabel>(fraResult, "lblLabel_9", {4, 128, 150, kLabelHeight}, FromUtf8(kResultHeadings[7]));
   lblResult[7] = PlaceLabel(fraResult, "lblResult_7", {4, 144, 550, 69}, "");
   lblResult[7]->setWordWrap(true);
   lblResult[7]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -402,7 +399,7 @@ void frmMain::Form_Load() {
   for (const char* month : kMonthNames) cboMonth->addItem(QString::fromLatin1(month));
   for (const TimeZoneEntry& zone : kTimeZones) cmbTimeZone->addItem(FromUtf8(zone.text));
   FillNumbers(cboDate, 1, 31);
-  FillNumbers(cboYear, 1901, 2050);
+  FillNumbers(cboYear, kFirstBirthYear, kLastBirthYear);
   FillNumbers(cboHH, 0, 23);
   FillNumbers(cboMM, 0, 59);
   FillNumbers(cboSS, 0, 59);
