@@ -2,7 +2,10 @@
 #   make run    install what is missing, build and start Orvane
 #   make test   install what is missing, build and run every test
 # `make test-sanitize` runs the tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer in a build directory of its own.
+# UndefinedBehaviorSanitizer in a build directory of its own; `make lint` runs
+# cppcheck and clang-tidy on the core; `make format` applies .clang-format.
+# These developer builds treat warnings as errors (ORVANE_WERROR); a plain
+# `cmake` build, as a packager runs it, does not.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -13,14 +16,17 @@ JOBS       ?= $(shell nproc)
 
 DEB_PACKAGES := cmake ninja-build g++ pkgconf \
 	qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	nlohmann-json3-dev libcli11-dev libcctz-dev tzdata fonts-dejavu-core xvfb xauth
+	nlohmann-json3-dev libcli11-dev libcctz-dev tzdata fonts-dejavu-core xvfb xauth \
+	cppcheck clang-tidy clang-format
 
-.PHONY: all deps configure build run test test-sanitize bench clean
+.PHONY: all deps configure build run test test-sanitize bench lint format format-check clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(DEB_PACKAGES); do \
+# $(call install_missing,PACKAGES): apt-get install those not yet installed,
+# through sudo when not run as root.
+define install_missing
+	@missing=$$(for p in $(1); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
@@ -28,9 +34,16 @@ deps:
 	  $$SUDO apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) $(CMAKE_ARGS)
+deps:
+	$(call install_missing,$(DEB_PACKAGES))
+
+# Configures again when this file changes, so that an existing build
+# directory picks up the options below.
+$(BUILD)/build.ninja: Makefile | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=ON $(LAUNCHER) $(CMAKE_ARGS)
+	@touch $@
 
 configure: $(BUILD)/build.ninja
 
@@ -44,15 +57,27 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF $(LAUNCHER) $(CMAKE_ARGS)
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANE_WERROR=ON -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF $(LAUNCHER) $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bench/orvane_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
+# cppcheck and clang-tidy on the core's sources, with the compile commands of
+# $(BUILD); see tools/lint for the checks chosen.
+lint: configure
+	./tools/lint $(BUILD)
+
+# clang-format over the tree's C++ sources (format-check only reports).
+format: | deps
+	./tools/format
+
+format-check: | deps
+	./tools/format --check
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-release build-debug
 
 # `make package` builds the Debian package in $(BUILD) (needs dpkg-dev for
 # the library dependencies); `make fuzz` builds the fuzzers with clang in
@@ -63,13 +88,11 @@ FUZZ_SECONDS ?= 60
 .PHONY: package fuzz
 
 package: build
-	@dpkg-query -W -f='$${Status}\n' dpkg-dev 2>/dev/null | grep -q 'install ok installed' || \
-	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends dpkg-dev; }
+	$(call install_missing,dpkg-dev)
 	cd $(BUILD) && cpack -G DEB
 
 fuzz:
-	@for p in clang libclang-rt-14-dev; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; fi
+	$(call install_missing,clang libclang-rt-14-dev)
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DORVANE_BUILD_FUZZERS=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers

@@ -8,21 +8,24 @@
 #include <string>
 #include <string_view>
 
+#include "chart/signs.h"
+#include "chart/text.h"
+
 namespace orvane {
 
 // Flags hold -1 for true and 0 for false.
 inline constexpr std::int16_t kTrue = -1;
 inline constexpr std::int16_t kFalse = 0;
 
-// Sign k (0 = Aries ... 11 = Pisces) covers longitudes 30k to under 30k + 30
-// degrees; its abbreviation is characters 3k+1..3k+3 (1-based) of this text.
-inline constexpr std::string_view strSignAbbrevs = "AriTauGemCanLeoVirLibScoSagCapAquPis";
-inline constexpr int kSignCount = 12;
+// The abbreviation of sign k (chart/signs.h) is characters 3k+1..3k+3
+// (1-based) of this text, "AriTau...Pis", joined from the sign table.
+inline constexpr auto kSignAbbrevChars = JoinFixedWidth<3>(kZodiac, &ZodiacSign::abbrev);
+inline constexpr std::string_view strSignAbbrevs{kSignAbbrevChars.data(), kSignAbbrevChars.size()};
 
 // The abbreviation of sign k; empty for k outside 0..11.
 constexpr std::string_view SignAbbrev(int k) {
-  if (k < 0 || k >= kSignCount) return {};
-  return strSignAbbrevs.substr(static_cast<std::size_t>(3 * k), 3);
+  const ZodiacSign* sign = ZodiacSignAt(k);
+  return sign == nullptr ? std::string_view{} : sign->abbrev;
 }
 
 inline constexpr int kChartRows = 14;

@@ -11,22 +11,12 @@ namespace {
 
 constexpr double kKeplerTolerance = 1e-12;  // radians of eccentric anomaly
 
-constexpr std::array<std::string_view, kPlanetSlots> kPlanetNames{
-    "Mercury", "Venus", "Sun", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
-
-constexpr std::array<std::string_view, kChartRows> kChartNames{
-    "Sun",    "Moon",    "Mercury", "Venus",     "Mars",      "Jupiter", "Saturn",
-    "Uranus", "Neptune", "Pluto",   "Ascendant", "Midheaven", "Rahu",    "Ketu"};
-
 }  // namespace
 
 void ComputeChart(ChartState& state) {
   state.dblKeplerTolerance = kKeplerTolerance;
-  for (std::size_t slot = 0; slot < kPlanetNames.size(); ++slot) {
-    state.astrPlanetNames[slot] = kPlanetNames[slot];
-  }
-  for (std::size_t row = 0; row < kChartNames.size(); ++row) {
-    state.astrChartNames[row] = kChartNames[row];
+  for (int slot = 0; slot < kPlanetSlots; ++slot) {
+    state.astrPlanetNames[static_cast<std::size_t>(slot)] = PlanetName(slot);
   }
 
   ComputePlanets(state);
@@ -34,13 +24,31 @@ void ComputeChart(ChartState& state) {
   const auto planet = [&state](int slot) -> const std::string& {
     return state.astrPlanetPositions[static_cast<std::size_t>(slot)];
   };
-  const std::array<const std::string*, kChartRows> sources{
-      &planet(kSlotSun),     &state.strMoonPosition, &planet(kSlotMercury), &planet(kSlotVenus),
-      &planet(kSlotMars),    &planet(kSlotJupiter),  &planet(kSlotSaturn),  &planet(kSlotUranus),
-      &planet(kSlotNeptune), &planet(kSlotPluto),    &state.strAscendant,   &state.strMidheaven,
-      &state.strRahu,        &state.strKetu};
-  for (std::size_t row = 0; row < sources.size(); ++row) {
-    state.astrChartPositions[row] = ShortPosition(*sources[row]);
+  // Each row's name and the long-form text its position is cut from; the
+  // planets are named as the element table names them.
+  struct Row {
+    std::string_view name;
+    const std::string* position;
+  };
+  const std::array<Row, kChartRows> rows{{
+      {PlanetName(kSlotSun), &planet(kSlotSun)},
+      {"Moon", &state.strMoonPosition},
+      {PlanetName(kSlotMercury), &planet(kSlotMercury)},
+      {PlanetName(kSlotVenus), &planet(kSlotVenus)},
+      {PlanetName(kSlotMars), &planet(kSlotMars)},
+      {PlanetName(kSlotJupiter), &planet(kSlotJupiter)},
+      {PlanetName(kSlotSaturn), &planet(kSlotSaturn)},
+      {PlanetName(kSlotUranus), &planet(kSlotUranus)},
+      {PlanetName(kSlotNeptune), &planet(kSlotNeptune)},
+      {PlanetName(kSlotPluto), &planet(kSlotPluto)},
+      {"Ascendant", &state.strAscendant},
+      {"Midheaven", &state.strMidheaven},
+      {"Rahu", &state.strRahu},
+      {"Ketu", &state.strKetu},
+  }};
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    state.astrChartNames[row] = rows[row].name;
+    state.astrChartPositions[row] = ShortPosition(*rows[row].position);
   }
 }
 

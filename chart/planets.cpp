@@ -176,6 +176,11 @@ void ComputeLunarNodes(ChartState& state, double d) {
   state.strKetu = FormatSignPosition(ketu);
 }
 
+std::string_view PlanetName(int slot) {
+  if (slot < 0 || slot >= kPlanetSlots) return {};
+  return kElementTable[static_cast<std::size_t>(slot)].body;
+}
+
 void ComputePlanets(ChartState& state) {
   const CivilMoment ut = UniversalBirthMoment(state);
   const double d = DayNumber(ut.year, ut.month, ut.day, ut.hour, ut.minute);

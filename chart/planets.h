@@ -5,6 +5,8 @@
 // Two-body motion only: no perturbations, light-time, aberration or nutation,
 // and no ecliptic latitude.
 
+#include <string_view>
+
 #include "chart/chart_state.h"
 
 namespace orvane {
@@ -19,6 +21,10 @@ inline constexpr int kSlotSaturn = 5;
 inline constexpr int kSlotUranus = 6;
 inline constexpr int kSlotNeptune = 7;
 inline constexpr int kSlotPluto = 8;
+
+// The body of slot 0..8 as the chart names it ("Sun" for slot 2); empty for
+// any other slot.
+std::string_view PlanetName(int slot);
 
 // Days from 2000 January 1.5 UT of a Universal Time date and clock time.
 // No Gregorian century correction: exact from March 1900 to February 2100.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/chart_state.h"
+#include "chart/text.h"
 
 namespace orvane {
 namespace {
@@ -24,14 +25,6 @@ Dms SplitDms(double x) {
   return {D, M, S};
 }
 
-// A whole number written without leading zeros or decimals. Values that are
-// not finite, or too large to be an angle, are written as 0 rather than
-// risking an undefined conversion.
-std::string WholeNumber(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > 1e15) return "0";
-  return std::to_string(static_cast<long long>(v));
-}
-
 std::string DmsText(const Dms& dms) {
   std::string text = WholeNumber(dms.degrees);
   text += kDegreeSign;
@@ -41,13 +34,6 @@ std::string DmsText(const Dms& dms) {
   text += WholeNumber(dms.seconds);
   text += '"';
   return text;
-}
-
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
 }
 
 std::string PadTwo(std::string_view part) {
@@ -80,14 +66,14 @@ std::string FormatDMS(double angle) {
 }
 
 std::string ShortPosition(std::string_view longText) {
-  const std::string_view t = Trim(longText);
+  const std::string_view t = TrimSpaces(longText);
   const auto degree = t.find(kDegreeSign);
   if (degree == std::string_view::npos) return {};
-  const std::string_view degreePart = Trim(t.substr(0, degree));
+  const std::string_view degreePart = TrimSpaces(t.substr(0, degree));
   const std::string_view afterDegree = t.substr(degree + kDegreeSign.size());
-  const std::string_view minutePart = Trim(afterDegree.substr(0, afterDegree.find('\'')));
+  const std::string_view minutePart = TrimSpaces(afterDegree.substr(0, afterDegree.find('\'')));
   const std::string_view abbrev =
-      Trim(longText.size() >= 3 ? longText.substr(longText.size() - 3) : longText);
+      TrimSpaces(longText.size() >= 3 ? longText.substr(longText.size() - 3) : longText);
 
   std::string text = PadTwo(degreePart);
   text += ' ';

@@ -68,7 +68,7 @@ CivilMoment UniversalBirthMoment(const ChartState& state) {
                       60LL * (state.intBirthMinute + state.intZoneShiftMinutes) + state.intZoneShiftSeconds;
   if (state.bDaylightSaving != kFalse) seconds -= 60LL * kDaylightSavingMinutes;
   long long minutes = RoundedMinutes(seconds);
-  const long long dayShift = FloorDiv(minutes, 24 * 60);
+  const long long dayShift = FloorDiv(minutes, 24LL * 60);
   minutes -= dayShift * 24 * 60;
 
   CivilMoment moment;

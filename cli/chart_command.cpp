@@ -91,7 +91,10 @@ int Run(int argc, char** argv) {
   bool json = false;
   bool listZones = false;
   app.add_option("--name", args.name, "Name: letters and spaces");
-  app.add_option("--date", args.date, "Birth date, YYYY-MM-DD, 1901 to 2050")->capture_default_str();
+  app.add_option("--date", args.date,
+                 "Birth date, YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
+                     std::to_string(kLastBirthYear))
+      ->capture_default_str();
   app.add_option("--time", args.time, "Local clock time of birth, HH:MM")->capture_default_str();
   auto* zone = app.add_option("--zone", args.zone, "Time zone: list position 0 to 70, or its abbreviation")
                    ->capture_default_str();

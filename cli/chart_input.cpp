@@ -10,9 +10,6 @@
 namespace orvane::cli {
 namespace {
 
-constexpr int kFirstYear = 1901;  // the window's year list
-constexpr int kLastYear = 2050;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool Digits(std::string_view s, std::size_t least, std::size_t most) {
@@ -63,12 +60,6 @@ std::optional<YearMonthDay> ReadDate(std::string_view text) {
   return date;
 }
 
-int DaysInMonth(int year, int month) {
-  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
 // The name as the name box would take it: letters in capitals and spaces.
 // Anything else is refused outright rather than dropped, since nobody sees
 // the name being typed. Bytes of a multi-byte character are never letters.
@@ -85,8 +76,10 @@ std::optional<std::string> ReadName(std::string_view text, BirthForm& form) {
 std::optional<std::string> ReadBirthDate(std::string_view text, BirthForm& form) {
   const auto date = ReadDate(text);
   if (!date) return Problem("--date", text, "expected a date as YYYY-MM-DD");
-  if (date->year < kFirstYear || date->year > kLastYear) {
-    return Problem("--date", text, "the year must lie between 1901 and 2050");
+  if (date->year < kFirstBirthYear || date->year > kLastBirthYear) {
+    return Problem("--date", text,
+                   "the year must lie between " + std::to_string(kFirstBirthYear) + " and " +
+                       std::to_string(kLastBirthYear));
   }
   // A day that the month does not have is left to the form's own checks.
   form.monthIndex = date->month - 1;

@@ -16,9 +16,9 @@ namespace orvane::cli {
 // The option values as typed. Defaults are those of the window as it opens.
 struct ChartArguments {
   std::string name;
-  std::string date = "1901-01-01";
+  std::string date = std::to_string(kFirstBirthYear) + "-01-01";
   std::string time = "00:00";
-  std::string zone = "29";
+  std::string zone = std::to_string(kDefaultTimeZone);
   std::string lon;
   std::string lat;
   std::string today;  // empty: the computer's date

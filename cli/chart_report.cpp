@@ -11,10 +11,6 @@
 namespace orvane::cli {
 namespace {
 
-constexpr std::array<std::string_view, kResultLabels> kHeadings{
-    "Moon Sign", "Key Phrase", "Body Part", "Symbol", "Element", "Ruling Planet", "Quality",
-    "Moon In This Sign"};
-
 // The panel's paragraphs are separated by CR LF; a terminal wants LF alone.
 std::string UnixLines(std::string_view text) {
   std::string out;
@@ -78,8 +74,8 @@ bool RecordedReading::SetPicture(int /*entry*/) {
 
 std::string TextReport(const RecordedReading& reading) {
   std::string out;
-  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
-    std::string heading(kHeadings[i]);
+  for (std::size_t i = 0; i < kResultHeadings.size(); ++i) {
+    std::string heading(kResultHeadings[i]);
     heading.resize(19, ' ');
     out += heading;
     out += UnixLines(reading.results()[i]);

@@ -24,10 +24,19 @@ set(ORVANE_MAN_PAGES orvane-chart)
 if(TARGET orvane)
   list(APPEND ORVANE_MAN_PAGES orvane)
 endif()
+# The manual pages take the version from project().
 foreach(page ${ORVANE_MAN_PAGES})
-  orvane_compressed(${ORVANE_PACKAGING_DIR}/${page}.1 ${PROJECT_BINARY_DIR}/packaging/${page}.1.gz)
+  configure_file(${ORVANE_PACKAGING_DIR}/${page}.1.in ${PROJECT_BINARY_DIR}/packaging/${page}.1 @ONLY)
+  orvane_compressed(${PROJECT_BINARY_DIR}/packaging/${page}.1 ${PROJECT_BINARY_DIR}/packaging/${page}.1.gz)
   install(FILES ${PROJECT_BINARY_DIR}/packaging/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+# The changelog is history, so it is not generated; its newest entry must
+# name the version that project() declares.
+file(STRINGS ${ORVANE_PACKAGING_DIR}/changelog ORVANE_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT ORVANE_CHANGELOG_TOP MATCHES "^orvane \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the newest entry must be for version ${PROJECT_VERSION}, "
+                      "not \"${ORVANE_CHANGELOG_TOP}\"")
+endif()
 orvane_compressed(${ORVANE_PACKAGING_DIR}/changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_target(orvane_compressed_files ALL DEPENDS ${ORVANE_COMPRESSED_FILES})
 

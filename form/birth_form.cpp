@@ -1,17 +1,15 @@
 #include "form/birth_form.h"
 
+#include <array>
 #include <climits>
+#include <cstddef>
+
+#include "chart/text.h"
 
 #include "form/time_zones.h"
 
 namespace orvane {
 namespace {
-
-constexpr std::string_view TrimSpaces(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -58,6 +56,12 @@ int LeadingNumber(std::string_view text) {
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
+}
+
+int DaysInMonth(int year, int month) {
+  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
 std::int16_t LeadingInt16(std::string_view text) {

@@ -7,9 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "form/time_zones.h"
 #include "tz/zone_clock.h"
 
 namespace orvane {
+
+// The years that the year list offers; orvane-chart accepts the same.
+inline constexpr int kFirstBirthYear = 1901;
+inline constexpr int kLastBirthYear = 2050;
 
 // The texts and choices of the input panel. List values are the texts of the
 // selected items, exactly as the lists show them.
@@ -17,10 +22,10 @@ struct BirthForm {
   std::string name;        // txtName
   int monthIndex = 0;      // cboMonth list position, 0 = January
   std::string day = "1";   // cboDate
-  std::string year = "1901";
+  std::string year = std::to_string(kFirstBirthYear);
   std::string hour = "0";  // cboHH
   std::string minute = "0";
-  int zonePosition = 29;   // cmbTimeZone list position; -1 when nothing is selected
+  int zonePosition = kDefaultTimeZone;  // cmbTimeZone list position; -1 when nothing is selected
   // The birthplace's clock (an IANA id) when the zone list's last entry is
   // chosen; empty for a list entry.
   std::string zoneId;
@@ -76,5 +81,8 @@ int LeadingNumber(std::string_view text);
 
 // LeadingNumber brought into the range of a 16-bit field.
 std::int16_t LeadingInt16(std::string_view text);
+
+// The number of days of month 1..12 of a Gregorian year.
+int DaysInMonth(int year, int month);
 
 }  // namespace orvane

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/search_address.h"
+#include "form/search_address.h"
 
 namespace orvane {
 

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "form/birth_form.h"
+#include "form/version.h"
 
 namespace orvane {
 
 inline constexpr std::string_view kProgramTitle = "Orvane";
-inline constexpr std::string_view kWindowCaption = "Orvane v1.30";
+inline constexpr std::string_view kWindowCaption = "Orvane v" ORVANE_VERSION;
 
 class MessageBoxes {
  public:

@@ -3,24 +3,18 @@
 namespace orvane {
 namespace {
 
-constexpr std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // The second comma-separated field of an entry's text.
 constexpr std::string_view AbbreviationOf(std::string_view text) {
   const auto first = text.find(',');
   const auto last = text.rfind(',');
-  return Trimmed(text.substr(first + 1, last - first - 1));
+  return TrimSpaces(text.substr(first + 1, last - first - 1));
 }
 
 // The correction that the offset at the end of an entry's text calls for:
 // the offset's sign turned round, whole hours, and 30 minutes for any
 // non-zero digit after the point.
 constexpr bool ShiftMatchesText(const TimeZoneEntry& e) {
-  std::string_view offset = Trimmed(e.text.substr(e.text.rfind(',') + 1));
+  std::string_view offset = TrimSpaces(e.text.substr(e.text.rfind(',') + 1));
   int sign = 0;
   if (offset.front() == '+') sign = -1;
   if (offset.front() == '-') sign = 1;

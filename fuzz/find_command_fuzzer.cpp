@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BirthForm form;
   form.monthIndex = in.ConsumeIntegralInRange(0, 11);
   form.day = std::to_string(in.ConsumeIntegralInRange(1, 31));
-  form.year = std::to_string(in.ConsumeIntegralInRange(1901, 2050));
+  form.year = std::to_string(in.ConsumeIntegralInRange(kFirstBirthYear, kLastBirthYear));
   form.hour = std::to_string(in.ConsumeIntegralInRange(0, 23));
   form.minute = std::to_string(in.ConsumeIntegralInRange(0, 59));
   // The list's zones, nothing selected, or the birthplace's clock of one of

@@ -25,6 +25,7 @@ struct LunarTerm {
 };
 
 // Longitude terms, degrees, with sines.
+// clang-format off
 constexpr std::array<LunarTerm, 25> kLongitudeTerms{{
     //jD  jM  jM′ jF  coefficient  factor
     { 0,  0,  1,  0, +6.288774, One},  //  1  sin(M′)
@@ -53,8 +54,10 @@ constexpr std::array<LunarTerm, 25> kLongitudeTerms{{
     { 2, -1,  1,  0, +0.004036, E  },  // 24  sin(2D − M + M′)
     { 2,  0,  2,  0, +0.003994, One},  // 25  sin(2D + 2M′)
 }};
+// clang-format on
 
 // Latitude terms, degrees, with sines.
+// clang-format off
 constexpr std::array<LunarTerm, 24> kLatitudeTerms{{
     //jD  jM  jM′ jF  coefficient  factor
     { 0,  0,  0,  1, +5.128122, One},  //  1  sin(F)
@@ -82,8 +85,10 @@ constexpr std::array<LunarTerm, 24> kLatitudeTerms{{
     { 1,  0,  0,  1, -0.001487, One},  // 23  sin(D + F)
     { 0,  1,  1,  1, -0.001481, E  },  // 24  sin(M + M′ + F)
 }};
+// clang-format on
 
 // Parallax terms, degrees, with cosines; added to kParallaxConstant.
+// clang-format off
 constexpr std::array<LunarTerm, 19> kParallaxTerms{{
     //jD  jM  jM′ jF  coefficient  factor
     { 0,  0,  1,  0, +0.051818, One},  //  1  cos(M′)
@@ -106,6 +111,7 @@ constexpr std::array<LunarTerm, 19> kParallaxTerms{{
     { 2,  0,  2,  0, +0.000079, One},  // 18  cos(2D + 2M′)
     { 4,  0,  0,  0, +0.000072, One},  // 19  cos(4D)
 }};
+// clang-format on
 
 static_assert(kLongitudeTerms.size() == 25);
 static_assert(kLatitudeTerms.size() == 24);

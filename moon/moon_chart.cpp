@@ -1,10 +1,13 @@
 #include "moon/moon_chart.h"
 
-#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "chart/position_text.h"
+#include "chart/signs.h"
+#include "chart/text.h"
 #include "chart/time_scale.h"
 #include "chart/universal_time.h"
 #include "moon/lunar_series.h"
@@ -15,28 +18,21 @@
 namespace orvane {
 namespace {
 
-// English and Sanskrit names of signs 0 (Aries) to 11 (Pisces).
-constexpr std::array<std::string_view, kSignCount> kRashiNames{
-    "Aries (Mesha)",       "Taurus (Vrishabha)",    "Gemini (Mithuna)",
-    "Cancer (Kataka)",     "Leo (Simha)",           "Virgo (Kanya)",
-    "Libra (Thula)",       "Scorpio (Vrishcika)",   "Sagittarius (Dhanush)",
-    "Capricorn (Makara)",  "Aquarius (Kumbha)",     "Pisces (Meena)",
-};
-
-std::string_view TrimSpaces(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// The rashi named by the abbreviation that ends a long-form position text;
-// nothing when the text ends in none of the twelve.
-std::optional<std::string_view> RashiOf(std::string_view position) {
+// The rashi named by the abbreviation that ends a long-form position text,
+// in English with its own name after it ("Aries (Mesha)"); nothing when the
+// text ends in none of the twelve.
+std::optional<std::string> RashiOf(std::string_view position) {
   const std::string_view t = TrimSpaces(position);
   if (t.size() < 3) return std::nullopt;
   const std::string_view abbrev = t.substr(t.size() - 3);
-  for (int k = 0; k < kSignCount; ++k) {
-    if (abbrev == SignAbbrev(k)) return kRashiNames[static_cast<std::size_t>(k)];
+  for (const ZodiacSign& sign : kZodiac) {
+    if (abbrev == sign.abbrev) {
+      std::string rashi(sign.name);
+      rashi += " (";
+      rashi += sign.sanskrit;
+      rashi += ')';
+      return rashi;
+    }
   }
   return std::nullopt;
 }
@@ -79,8 +75,8 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
   moon.strDashaNow = PeriodLordsOnDay(Nt - geo.periodEnd, geo.nextLord);
   moon.strTopoDashaNow = PeriodLordsOnDay(Nt - topo.periodEnd, topo.nextLord);
 
-  if (const auto rashi = RashiOf(state.strMoonPosition)) {
-    moon.strMoonRashi = *rashi;
+  if (auto rashi = RashiOf(state.strMoonPosition)) {
+    moon.strMoonRashi = std::move(*rashi);
   }
 }
 

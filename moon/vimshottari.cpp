@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/text.h"
+
 namespace orvane {
 namespace {
 
@@ -16,13 +18,6 @@ int WrapLord(int k) {
 int NextLord(int k) { return WrapLord(k + 1); }
 
 double YearsOf(int k) { return aintDashaYears[static_cast<std::size_t>(WrapLord(k))]; }
-
-// A whole number as text, without decimals. Values that cannot be a count of
-// days or a year are written as 0 instead of risking an undefined conversion.
-std::string WholeNumber(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > 1e15) return "0";
-  return std::to_string(static_cast<long long>(v));
-}
 
 std::string LordTriple(int period, int sub, int subSub) {
   std::string text{DashaLord(period)};
@@ -65,7 +60,7 @@ SubPeriodWalk WalkSubPeriods(double r, int L) {
 }  // namespace
 
 std::string_view DashaLord(int k) {
-  return strDashaLords.substr(static_cast<std::size_t>(2 * WrapLord(k)), 2);
+  return kPeriodLords[static_cast<std::size_t>(WrapLord(k))].abbrev;
 }
 
 std::string_view NakshatraName(int i) {

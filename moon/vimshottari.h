@@ -10,26 +10,58 @@
 #include <string>
 #include <string_view>
 
+#include "chart/text.h"
+
 namespace orvane {
 
 inline constexpr int kLordCount = 9;
 
-// Lord k (0..8) is characters 2k+1..2k+2 (1-based) of this text.
-inline constexpr std::string_view strDashaLords = "KeVeSuMoMaRaJuSaMe";
-
-// Length of each lord's period in years; they add up to 120.
-inline constexpr std::array<std::int16_t, kLordCount> aintDashaYears{
-    7,   // Ke  Ketu (descending lunar node)
-    20,  // Ve  Venus
-    6,   // Su  Sun
-    10,  // Mo  Moon
-    7,   // Ma  Mars
-    18,  // Ra  Rahu (ascending lunar node)
-    16,  // Ju  Jupiter
-    19,  // Sa  Saturn
-    17,  // Me  Mercury
+// The nine period lords in the order of the cycle, each with the length of
+// its period in years; the lengths add up to 120.
+struct PeriodLord {
+  std::string_view abbrev;  // two letters
+  std::int16_t years;
 };
 
+// clang-format off
+inline constexpr std::array<PeriodLord, kLordCount> kPeriodLords{{
+  {"Ke",  7},  // Ketu (descending lunar node)
+  {"Ve", 20},  // Venus
+  {"Su",  6},  // Sun
+  {"Mo", 10},  // Moon
+  {"Ma",  7},  // Mars
+  {"Ra", 18},  // Rahu (ascending lunar node)
+  {"Ju", 16},  // Jupiter
+  {"Sa", 19},  // Saturn
+  {"Me", 17},  // Mercury
+}};
+// clang-format on
+
+constexpr bool PeriodLordsAreWellFormed() {
+  int years = 0;
+  for (const PeriodLord& lord : kPeriodLords) {
+    if (lord.abbrev.size() != 2) return false;
+    years += lord.years;
+  }
+  return years == 120;
+}
+static_assert(PeriodLordsAreWellFormed(), "two-letter lords whose periods add up to 120 years");
+
+// Lord k (0..8) is characters 2k+1..2k+2 (1-based) of this text,
+// "KeVeSu...Me", joined from the table.
+inline constexpr auto kDashaLordChars = JoinFixedWidth<2>(kPeriodLords, &PeriodLord::abbrev);
+inline constexpr std::string_view strDashaLords{kDashaLordChars.data(), kDashaLordChars.size()};
+
+constexpr std::array<std::int16_t, kLordCount> PeriodYears() {
+  std::array<std::int16_t, kLordCount> years{};
+  for (std::size_t k = 0; k < kPeriodLords.size(); ++k) years[k] = kPeriodLords[k].years;
+  return years;
+}
+
+// Length of each lord's period in years, from the table.
+inline constexpr std::array<std::int16_t, kLordCount> aintDashaYears = PeriodYears();
+
+// clang-format off
 inline constexpr std::array<std::string_view, 27> astrNakshatras{
     "Aswini",          //  0    0° 00' to  13° 20'  Ke
     "Bharani",         //  1   13° 20' to  26° 40'  Ve
@@ -59,6 +91,7 @@ inline constexpr std::array<std::string_view, 27> astrNakshatras{
     "Uttara Phadra",   // 25  333° 20' to 346° 40'  Sa
     "Revati",          // 26  346° 40' to 360° 00'  Me
 };
+// clang-format on
 
 inline constexpr double kDaysPerYear = 365.25;
 inline constexpr double kCycleDays = 120 * kDaysPerYear;  // 43830, all nine periods

@@ -14,10 +14,8 @@
 
 namespace orvane {
 
-// The headings of lblResult(0..7), and of the interpretation box.
-inline constexpr std::array<std::string_view, kResultLabels> kResultHeadings{
-    "Moon Sign", "Key Phrase", "Body Part", "Symbol", "Element", "Ruling Planet", "Quality",
-    "Moon In This Sign"};
+// The heading of the interpretation box (the result labels' are
+// kResultHeadings).
 inline constexpr std::string_view kInterpretationHeading = "Interpretation";
 
 inline constexpr std::array<std::string_view, 12> kMonthNames{

@@ -3,11 +3,17 @@
 // in tests and in the chart command. Each write reports whether it took; a
 // write that fails is skipped and the remaining writes still run.
 
+#include <array>
 #include <string_view>
 
 namespace orvane {
 
 inline constexpr int kResultLabels = 8;  // lblResult(0..7)
+
+// The heading shown with each result text, in the same order.
+inline constexpr std::array<std::string_view, kResultLabels> kResultHeadings{
+    "Moon Sign", "Key Phrase",    "Body Part", "Symbol",
+    "Element",   "Ruling Planet", "Quality",   "Moon In This Sign"};
 
 class ReadingPanel {
  public:

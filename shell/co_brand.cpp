@@ -1,6 +1,6 @@
 #include "shell/co_brand.h"
 
-#include "shell/co_brand_number.h"
+#include "form/co_brand_number.h"
 
 namespace orvane {
 namespace {

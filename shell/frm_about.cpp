@@ -8,15 +8,15 @@
 
 #include "form/message_boxes.h"
 #include "shell/program_icon.h"
-#include "shell/web_links.h"
+#include "form/web_links.h"
 #include "ui/clickable_label.h"
 #include "ui/focus_ring.h"
 #include "ui/qt_colour.h"
+#include "ui/qt_text.h"
 
 namespace orvane {
 namespace {
 
-const QColor kBrown = ToQColor(colours::kBrown);
 const QColor kWhite = ToQColor(colours::kWhite);
 const QColor kLightYellow = ToQColor(colours::kLightYellow);
 // Lighter than the classic pink, so that the links read at 4.5:1 on brown.
@@ -45,15 +45,11 @@ Widget* Make(const char* objectName, QWidget* parent, Args&&... args) {
   return widget;
 }
 
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(FromView(kWindowCaption));
+  setWindowTitle(FromUtf8(kWindowCaption));
   setModal(true);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -66,7 +62,7 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   picIcon->setFixedSize(48, 48);
   picIcon->setScaledContents(true);
 
-  auto* Label2 = Make<QLabel>("Label2", this, FromView(kWindowCaption));
+  auto* Label2 = Make<QLabel>("Label2", this, FromUtf8(kWindowCaption));
   Style(*Label2, 9.75, kWhite, true);
 
   auto* Label1 = Make<QLabel>(

@@ -2,12 +2,13 @@
 
 #include <QVariant>
 
+#include "ui/qt_text.h"
+
 namespace orvane {
 namespace {
 
 QString Path(std::string_view section, std::string_view key) {
-  return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + u'/' +
-         QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  return FromUtf8(section) + u'/' + FromUtf8(key);
 }
 
 }  // namespace
@@ -30,8 +31,7 @@ std::string QtSettingsStore::Read(std::string_view section, std::string_view key
 }
 
 void QtSettingsStore::Write(std::string_view section, std::string_view key, std::string_view value) {
-  settings_.setValue(Path(section, key),
-                     QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  settings_.setValue(Path(section, key), FromUtf8(value));
   settings_.sync();
 }
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "shell/co_brand.h"
-#include "shell/co_brand_number.h"
+#include "form/co_brand_number.h"
 #include "shell/frm_about.h"
 #include "shell/update_reminder.h"
 

@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <string>
 
-#include "shell/scrambler.h"
-#include "shell/web_links.h"
+#include "form/scrambler.h"
+#include "form/web_links.h"
 
 namespace orvane {
 

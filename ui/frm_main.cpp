@@ -29,18 +29,18 @@
 #include "form/window_colours.h"
 #include "form/moon_day_line.h"
 #include "reading/sign_table.h"
-#include "shell/web_links.h"
+#include "form/web_links.h"
 #include "ui/clickable_label.h"
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
 #include "ui/qt_colour.h"
+#include "ui/qt_text.h"
 #include "ui/vector_picture.h"
 
 namespace orvane {
 namespace {
 
-const QColor kBrown = ToQColor(colours::kBrown);
 const QColor kLightGrey(192, 192, 192);  // disabled captions
 const QColor kValueGrey = ToQColor(colours::kValueGrey);
 const QColor kButtonGrey = ToQColor(colours::kButtonGrey);
@@ -59,8 +59,6 @@ constexpr int kMoonDayHeight = 39;  // three lines
 constexpr int kClockNoteHeight = 13;  // one line
 constexpr int kMoonDayWidth = 476;
 constexpr int kMoonDayWidthBesideButton = 358;
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QFont WindowFont(bool bold = false) {
   QFont font;
@@ -358,6 +356,7 @@ void frmMain::BuildInputPanel(QWidget* client) {
 void frmMain::BuildResultPanel(QWidget* client) {
   fraResult = PlaceFrame(client, "fraResult", {8, 48, 560, 323});
 
+  // Headings 0..6 stand beside their results; heading 7 above the moon text.
   constexpr std::array<int, 7> kTops = {15, 32, 48, 64, 80, 96, 112};
   QPalette valuePalette = fraResult->palette();
   valuePalette.setColor(QPalette::WindowText, kValueGrey);
@@ -460,7 +459,7 @@ void frmMain::Form_Load() {
   for (const TimeZoneEntry& zone : kTimeZones) cmbTimeZone->addItem(FromUtf8(zone.text));
   cmbTimeZone->addItem(FromUtf8(kBirthplaceClockText));
   FillNumbers(cboDate, 1, 31);
-  FillNumbers(cboYear, 1901, 2050);
+  FillNumbers(cboYear, kFirstBirthYear, kLastBirthYear);
   FillNumbers(cboHH, 0, 23);
   FillNumbers(cboMM, 0, 59);
   FillNumbers(cboSS, 0, 59);

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QString>
 
+#include "ui/qt_text.h"
+
 namespace orvane {
 namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int Run(QWidget* parent, std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton) {

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "chart/time_scale.h"
-#include "tests/chart/birth.h"
+#include "tests/support/birth.h"
 
 namespace orvane {
 namespace {
 
 using testing::Birth;
 using testing::Place;
-
-constexpr std::string_view kDeg = "\u00B0";
 
 TEST(JulianDayNumber, CivilCalendarDates) {
   struct Case {
@@ -59,13 +57,13 @@ TEST(ComputeChartAngles, NoonOfFirstJanuary2000) {
   EXPECT_NEAR(s.dblRAMC * dblDegPerRad, 280.460871, 5e-7);
   EXPECT_NEAR(s.dblMidheaven, 279.6144767, 5e-8);
   EXPECT_NEAR(s.dblAscendant, 11.3781488, 5e-8);
-  EXPECT_EQ(s.strMidheaven, "9" + std::string(kDeg) + " 36' 52\" Cap");
-  EXPECT_EQ(s.strAscendant, "11" + std::string(kDeg) + " 22' 41\" Ari");
+  EXPECT_EQ(s.strMidheaven, "9\u00B0 36' 52\" Cap");
+  EXPECT_EQ(s.strAscendant, "11\u00B0 22' 41\" Ari");
   EXPECT_NEAR(s.dblObliquity * dblDegPerRad, 23.452294 - 0.0130125, 1e-12);
 
   // The sidereal correction keeps its sign in the text only.
   EXPECT_NEAR(s.dblAyanamsa, 23.85, 0.005);
-  EXPECT_EQ(s.strAyanamsa.rfind("-23" + std::string(kDeg) + " ", 0), 0u) << s.strAyanamsa;
+  EXPECT_EQ(s.strAyanamsa.rfind("-23\u00B0 ", 0), 0u) << s.strAyanamsa;
   EXPECT_EQ(s.dblLongitudeShift, 0.0);
 }
 

@@ -8,12 +8,14 @@
 #include "chart/planets.h"
 #include "chart/position_text.h"
 #include "chart/time_scale.h"
-#include "tests/chart/birth.h"
+#include "tests/support/birth.h"
 
 namespace orvane {
 namespace {
 
 using testing::Birth;
+using testing::BirthInputs;
+using testing::StoreBirth;
 using testing::Place;
 
 using Rows = std::array<std::string, kChartRows>;
@@ -47,35 +49,15 @@ TEST(ComputeChart, RowsOfTheEpochChart) {
   EXPECT_EQ(s.dblKeplerTolerance, 1e-12);
 }
 
-// The window keeps one state and writes each command's inputs over it.
-void StoreInputs(const ChartState& from, ChartState& to) {
-  to.intZoneShiftHours = from.intZoneShiftHours;
-  to.intZoneShiftMinutes = from.intZoneShiftMinutes;
-  to.intBirthMonth = from.intBirthMonth;
-  to.intBirthDay = from.intBirthDay;
-  to.intBirthYear = from.intBirthYear;
-  to.intBirthHour = from.intBirthHour;
-  to.intBirthMinute = from.intBirthMinute;
-  to.intZoneHours = from.intZoneHours;
-  to.intZoneMinutes = from.intZoneMinutes;
-  to.intLongDeg = from.intLongDeg;
-  to.intLongMin = from.intLongMin;
-  to.intLatDeg = from.intLatDeg;
-  to.intLatMin = from.intLatMin;
-  to.bLongEast = from.bLongEast;
-  to.bLatSouth = from.bLatSouth;
-  to.bDaylightSaving = from.bDaylightSaving;
-}
-
 // Every text of a second run is that run's own, whatever the first one left.
 TEST(ComputeChart, SecondRunLeavesNoTraceOfTheFirst) {
-  const ChartState boston =
-      Birth(1985, 7, 13, 21, 45, 5, 0, true, Place{71, 3, false, 42, 21, false});
+  const BirthInputs bostonBirth{1985, 7, 13, 21, 45, 5, 0, true, Place{71, 3, false, 42, 21, false}};
+  const ChartState boston = Birth(bostonBirth);
   const std::string bostonMoon = "29\u00B0 59' 59\" Pis";
 
   const ChartState first = RunChart(Birth(2000, 1, 1, 12, 0, 0, 0, false), "5\u00B0 7' 59\" Leo");
   ChartState reused = first;
-  StoreInputs(boston, reused);
+  StoreBirth(bostonBirth, reused);
   const ChartState again = RunChart(reused, bostonMoon);
   const ChartState fresh = RunChart(boston, bostonMoon);
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chart/position_text.h"
-#include "tests/chart/birth.h"
+#include "tests/support/birth.h"
 
 namespace orvane {
 namespace {

@@ -2,24 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/birth.h"
+
 namespace orvane {
 namespace {
 
-ChartState Birth(int year, int month, int day, int hour, int minute, int shiftHours,
-                 int shiftMinutes, bool dst) {
-  ChartState s;
-  s.intBirthYear = static_cast<std::int16_t>(year);
-  s.intBirthMonth = static_cast<std::int16_t>(month);
-  s.intBirthDay = static_cast<std::int16_t>(day);
-  s.intBirthHour = static_cast<std::int16_t>(hour);
-  s.intBirthMinute = static_cast<std::int16_t>(minute);
-  s.intZoneShiftHours = static_cast<std::int16_t>(shiftHours);
-  s.intZoneShiftMinutes = static_cast<std::int16_t>(shiftMinutes);
-  s.intZoneHours = static_cast<std::int16_t>(shiftHours < 0 ? -shiftHours : shiftHours);
-  s.intZoneMinutes = static_cast<std::int16_t>(shiftMinutes < 0 ? -shiftMinutes : shiftMinutes);
-  s.bDaylightSaving = dst ? kTrue : kFalse;
-  return s;
-}
+using testing::Birth;
 
 // Madrid lies 3° 42' West of Greenwich but keeps Central European Time: the
 // zone's own direction decides, not the birthplace's hemisphere.

@@ -125,5 +125,17 @@ TEST(LeadingNumber, ReadsTheNumberTheTrimmedTextBeginsWith) {
   EXPECT_EQ(LeadingInt16(" 179 "), 179);
 }
 
+// Gregorian month lengths: a year dividing by 100 is a leap year only when it
+// also divides by 400.
+TEST(DaysInMonth, GregorianMonthLengths) {
+  EXPECT_EQ(DaysInMonth(1901, 1), 31);
+  EXPECT_EQ(DaysInMonth(1901, 2), 28);
+  EXPECT_EQ(DaysInMonth(1904, 2), 29);
+  EXPECT_EQ(DaysInMonth(1900, 2), 28);
+  EXPECT_EQ(DaysInMonth(2000, 2), 29);
+  EXPECT_EQ(DaysInMonth(2050, 4), 30);
+  EXPECT_EQ(DaysInMonth(2050, 12), 31);
+}
+
 }  // namespace
 }  // namespace orvane

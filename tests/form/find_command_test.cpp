@@ -1,38 +1,19 @@
 #include "form/find_command.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "chart/position_text.h"
 #include "reading/sign_table.h"
+#include "tests/support/recording_panel.h"
 
 namespace orvane {
 namespace {
 
-class RecordingPanel final : public ReadingPanel {
- public:
-  bool SetResultText(int index, std::string_view text) override {
-    results.at(static_cast<std::size_t>(index)) = text;
-    ++writes;
-    return true;
-  }
-  bool SetInterpretation(std::string_view text) override {
-    interpretation = text;
-    ++writes;
-    return true;
-  }
-  bool SetPicture(int entry) override {
-    picture = entry;
-    ++writes;
-    return true;
-  }
-  std::array<std::string, kResultLabels> results{};
-  std::string interpretation;
-  int picture = 0;
-  int writes = 0;
-};
+using testing::RecordingPanel;
 
 TEST(SignCodeOfMoonRow, EachAbbreviationGivesItsCode) {
   const std::pair<std::string_view, std::string_view> rows[] = {
@@ -134,7 +115,7 @@ TEST(RunFindCommand, WindowDefaultsGiveTheReadingOfTheMoonRow) {
 
   const Sign* sign = FindSign(session.strSignCode);
   ASSERT_NE(sign, nullptr);
-  EXPECT_EQ(panel.writes, kResultLabels + 2);
+  EXPECT_EQ(panel.log.size(), static_cast<std::size_t>(kResultLabels + 2));
   EXPECT_EQ(panel.results[1], sign->keyPhrase);
   EXPECT_EQ(panel.interpretation, Interpretation(*sign));
   EXPECT_EQ(panel.picture, static_cast<int>(sign - kSigns.data()) + 1);
@@ -181,7 +162,7 @@ TEST(RunFindCommand, RefusedFormChangesNothing) {
   ASSERT_TRUE(refused.has_value());
   EXPECT_EQ(refused->text, kMsgLatitudeMinutes);
   EXPECT_EQ(refused->focus, FormField::LatMin);
-  EXPECT_EQ(panel.writes, 0);
+  EXPECT_TRUE(panel.log.empty());
   EXPECT_EQ(session.strSignCode, before.strSignCode);
   EXPECT_EQ(session.moon, before.moon);
   EXPECT_EQ(session.chart.intBirthYear, 1901);

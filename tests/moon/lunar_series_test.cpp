@@ -5,16 +5,19 @@
 #include <cmath>
 
 #include "chart/position_text.h"
+#include "tests/support/expected.h"
 
 namespace orvane {
 namespace {
 
+namespace epoch = testing::epoch;
+
 // JD 2451545.0, 2000 January 1 at 12h.
 TEST(LunarSeries, AtTheEpoch) {
   const LunarPosition p = LunarSeries(0.0);
-  EXPECT_NEAR(p.lambda, 223.3161, 1e-4);  // degrees
-  EXPECT_NEAR(p.beta, 5.1689, 1e-4);
-  EXPECT_NEAR(p.parallax, 0.9080, 1e-4);
+  EXPECT_NEAR(p.lambda, epoch::kMoonLongitude, epoch::kTolerance);
+  EXPECT_NEAR(p.beta, epoch::kMoonLatitude, epoch::kTolerance);
+  EXPECT_NEAR(p.parallax, epoch::kMoonParallax, epoch::kTolerance);
   EXPECT_EQ(FormatSignPosition(p.lambda), "13\u00B0 18' 57\" Sco");
 }
 

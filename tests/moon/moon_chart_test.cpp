@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "chart/time_scale.h"
-#include "tests/chart/birth.h"
+#include "tests/support/birth.h"
+#include "tests/support/expected.h"
 
 namespace orvane {
 namespace {
 
 using testing::Birth;
+namespace epoch = testing::epoch;
 using testing::Place;
 
 constexpr Place kNullIsland{0, 0, false, 0, 0, false};
@@ -28,11 +30,11 @@ class EpochBirth : public ::testing::Test {
 
 TEST_F(EpochBirth, GeocentricAndTopocentricPlaces) {
   EXPECT_DOUBLE_EQ(moon.dblMoonCenturies, 0.0);
-  EXPECT_NEAR(moon.dblMoonSiderealTime, 18.6974, 1e-4);  // hours
-  EXPECT_NEAR(moon.dblMoonLongitude, 223.3161, 1e-4);    // degrees
-  EXPECT_NEAR(moon.dblMoonRA, 14.7769, 1e-4);            // topocentric, hours
-  EXPECT_NEAR(moon.dblMoonDecl, -10.9919, 1e-4);         // topocentric, degrees
-  EXPECT_NEAR(moon.dblTopoMoonLongitude, 222.5985, 1e-4);
+  EXPECT_NEAR(moon.dblMoonSiderealTime, epoch::kSiderealTimeHours, epoch::kTolerance);
+  EXPECT_NEAR(moon.dblMoonLongitude, epoch::kMoonLongitude, epoch::kTolerance);
+  EXPECT_NEAR(moon.dblMoonRA, epoch::kTopoMoonRightAscension, epoch::kTolerance);
+  EXPECT_NEAR(moon.dblMoonDecl, epoch::kTopoMoonDeclination, epoch::kTolerance);
+  EXPECT_NEAR(moon.dblTopoMoonLongitude, epoch::kTopoMoonLongitude, epoch::kTolerance);
   EXPECT_EQ(state.strMoonPosition, "13\u00B0 18' 57\" Sco");
   EXPECT_EQ(moon.strTopoMoonPosition, "12\u00B0 35' 54\" Sco");
   EXPECT_EQ(moon.strMoonRashi, "Scorpio (Vrishcika)");

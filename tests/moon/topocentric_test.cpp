@@ -6,16 +6,19 @@
 
 #include "chart/position_text.h"
 #include "moon/lunar_series.h"
+#include "tests/support/expected.h"
 
 namespace orvane {
 namespace {
+
+namespace epoch = testing::epoch;
 
 // 2000 January 1 at 12:00 UT, seen from 0° N 0° E.
 constexpr double kT0 = -0.5 / 36525.0;
 constexpr double kObliquity = 23.452294 - 0.0130125;  // T = 0
 
 TEST(GreenwichSiderealTime, AtTheEpoch) {
-  EXPECT_NEAR(GreenwichSiderealTime(kT0, 12.0), 18.6974, 1e-4);  // hours
+  EXPECT_NEAR(GreenwichSiderealTime(kT0, 12.0), epoch::kSiderealTimeHours, epoch::kTolerance);
 }
 
 TEST(GreenwichSiderealTime, UniversalTimeOutsideTheDayCountsFromTheSameDate) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -20,6 +22,14 @@ TEST(DashaTables, NineLordsShareOneHundredTwentyYears) {
   EXPECT_EQ(NakshatraName(26), "Revati");
   EXPECT_EQ(NakshatraName(27), "");
   EXPECT_EQ(NakshatraName(-1), "");
+}
+
+// The Vimshottari order and years as the classical texts give them (Ketu 7,
+// Venus 20, Sun 6, Moon 10, Mars 7, Rahu 18, Jupiter 16, Saturn 19, Mercury
+// 17), against the joined text and the year list derived from the one table.
+TEST(DashaTables, DerivedTextsKeepTheClassicalOrder) {
+  EXPECT_EQ(strDashaLords, "KeVeSuMoMaRaJuSaMe");
+  EXPECT_EQ(aintDashaYears, (std::array<std::int16_t, kLordCount>{7, 20, 6, 10, 7, 18, 16, 19, 17}));
 }
 
 struct MansionCase {

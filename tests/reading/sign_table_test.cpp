@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_panel.h"
+#include "tests/support/recording_panel.h"
 
 namespace orvane {
 namespace {

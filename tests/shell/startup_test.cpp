@@ -17,16 +17,17 @@
 
 #include "shell/frm_about.h"
 #include "shell/qt_settings_store.h"
-#include "shell/scrambler.h"
+#include "form/scrambler.h"
 #include "shell/update_reminder.h"
-#include "shell/web_links.h"
-#include "tests/shell/fakes.h"
+#include "form/version.h"
+#include "form/web_links.h"
+#include "tests/support/fakes.h"
 
 namespace orvane {
 namespace {
 
 using testing::RecordingBrowser;
-using testing::RecordingMessages;
+using testing::RecordingMessageBoxes;
 
 std::string UrlOf(void (*open)(Browser&)) {
   RecordingBrowser browser;
@@ -46,7 +47,7 @@ class StartupTest : public QObject {
   std::unique_ptr<QTemporaryDir> runtime_;
   std::unique_ptr<QTemporaryDir> config_;
   std::vector<std::unique_ptr<QProcess>> copies_;
-  RecordingMessages messages_;
+  RecordingMessageBoxes messages_;
   RecordingBrowser browser_;
   const FixedClock clock_{{2026, 12, 13}};
 
@@ -112,7 +113,7 @@ class StartupTest : public QObject {
     QCOMPARE(messages_.shown.size(), std::size_t{1});
     QCOMPARE(messages_.shown[0].text, std::string("Application is already running"));
     QCOMPARE(messages_.shown[0].icon, MessageIcon::Information);
-    QVERIFY(messages_.questions.empty());
+    QVERIFY(messages_.asked.empty());
     QVERIFY(browser_.opened.empty());
     QVERIFY(!QFile::exists(secondSettings));  // never got as far as the reminder
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -193,8 +194,8 @@ class StartupTest : public QObject {
     const RunningCopy running = StartHere(settingsFile);
     QVERIFY(running.window);
     QVERIFY(running.window->isVisible());
-    QCOMPARE(running.window->windowTitle(), QStringLiteral("Orvane v1.30"));
-    QVERIFY(messages_.shown.empty() && messages_.questions.empty());
+    QCOMPARE(running.window->windowTitle(), QStringLiteral("Orvane v" ORVANE_VERSION));
+    QVERIFY(messages_.shown.empty() && messages_.asked.empty());
     QVERIFY(running.intCoBrandRandomNumber >= 1 && running.intCoBrandRandomNumber <= 7);
     QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
     QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))), std::string("2026-12-13"));
@@ -217,7 +218,7 @@ class StartupTest : public QObject {
     browser_.onOpen = [&] { windowExistedAtOpen = !QApplication::topLevelWidgets().isEmpty(); };
     const RunningCopy running = StartHere(settingsFile);
     QVERIFY(running.window);
-    QCOMPARE(messages_.questions.size(), std::size_t{1});
+    QCOMPARE(messages_.asked.size(), std::size_t{1});
     QCOMPARE(browser_.opened, std::vector<std::string>{UrlOf(OpenDownloadPage)});
     QVERIFY(!windowExistedAtOpen);
   }
@@ -255,7 +256,7 @@ class StartupTest : public QObject {
       }
       QCOMPARE(browser_.opened, std::vector<std::string>(static_cast<std::size_t>(click), url.toStdString()));
     }
-    QVERIFY(messages_.questions.empty());  // the update entry asks nothing
+    QVERIFY(messages_.asked.empty());  // the update entry asks nothing
   }
 
   void aboutSoftwareShowsTheAboutBoxModally() {

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "shell/qt_settings_store.h"
-#include "shell/scrambler.h"
-#include "shell/web_links.h"
-#include "tests/shell/fakes.h"
+#include "form/scrambler.h"
+#include "form/web_links.h"
+#include "tests/support/fakes.h"
 
 namespace orvane {
 namespace {
 
 using testing::RecordingBrowser;
-using testing::RecordingMessages;
+using testing::RecordingMessageBoxes;
 
 const QDate kToday(2026, 12, 13);
 
@@ -33,7 +33,7 @@ class UpdateReminderTest : public QObject {
   QTemporaryDir dir_;
   QString iniPath_;
   std::unique_ptr<QtSettingsStore> store_;
-  RecordingMessages messages_;
+  RecordingMessageBoxes messages_;
   RecordingBrowser browser_;
   const QLocale us_{QLocale::English, QLocale::UnitedStates};
 
@@ -94,8 +94,8 @@ class UpdateReminderTest : public QObject {
 
     Start(kToday, us_);
 
-    QCOMPARE(messages_.questions.size(), asks ? 1u : 0u);
-    if (asks) QCOMPARE(messages_.questions.at(0), std::string(kUpdateQuestion));
+    QCOMPARE(messages_.asked.size(), asks ? 1u : 0u);
+    if (asks) QCOMPARE(messages_.asked.at(0), std::string(kUpdateQuestion));
     QVERIFY(messages_.shown.empty());
     QCOMPARE(browser_.opened, opens ? std::vector<std::string>{DownloadUrl()} : std::vector<std::string>{});
     // Written on a first start and after every question, never otherwise.
@@ -122,9 +122,9 @@ class UpdateReminderTest : public QObject {
     Record(kToday.addDays(-20));
     Start(kToday, us_);  // answered No
     Start(kToday.addDays(14), us_);
-    QCOMPARE(messages_.questions.size(), 1u);
+    QCOMPARE(messages_.asked.size(), 1u);
     Start(kToday.addDays(15), us_);
-    QCOMPARE(messages_.questions.size(), 2u);
+    QCOMPARE(messages_.asked.size(), 2u);
     QCOMPARE(Recorded(us_), kToday.addDays(15));
   }
 
@@ -140,12 +140,12 @@ class UpdateReminderTest : public QObject {
     QFETCH(QByteArray, stored);
     store_->Write(kSettingsSection, ScrambleText(kReminderKey), stored.toStdString());
     Start(kToday, us_);
-    QVERIFY(messages_.questions.empty());
+    QVERIFY(messages_.asked.empty());
     QVERIFY(browser_.opened.empty());
     QCOMPARE(Recorded(us_), kToday);
     // From then on the count runs as usual.
     Start(kToday.addDays(15), us_);
-    QCOMPARE(messages_.questions.size(), 1u);
+    QCOMPARE(messages_.asked.size(), 1u);
   }
 
   void dateIsWrittenInIso8601WhateverTheLocale() {
@@ -187,17 +187,17 @@ class UpdateReminderTest : public QObject {
   void dateWrittenUnderOneLocaleIsTheSameDayUnderAnother() {
     const QDate written(2026, 12, 10);
     Start(written, us_);
-    QVERIFY(messages_.questions.empty());
+    QVERIFY(messages_.asked.empty());
     for (const char* name : {"en_GB", "de_DE", "en_US"}) {
       const QLocale locale{QString::fromLatin1(name)};
       QCOMPARE(Recorded(locale), written);
       Start(written.addDays(14), locale);
-      QVERIFY2(messages_.questions.empty(), name);
+      QVERIFY2(messages_.asked.empty(), name);
       Start(written.addDays(-14), locale);
-      QVERIFY2(messages_.questions.empty(), name);
+      QVERIFY2(messages_.asked.empty(), name);
     }
     Start(written.addDays(15), QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(messages_.questions.size(), 1u);
+    QCOMPARE(messages_.asked.size(), 1u);
   }
 
   // Values that earlier versions wrote keep working under the same locale.
@@ -218,10 +218,10 @@ class UpdateReminderTest : public QObject {
     RecordText(stored);
     QCOMPARE(Recorded(locale), written);
     Start(written.addDays(14), locale);
-    QVERIFY(messages_.questions.empty());
+    QVERIFY(messages_.asked.empty());
     QCOMPARE(UnscrambleText(StoredValue()), stored.toStdString());  // untouched
     Start(written.addDays(15), locale);
-    QCOMPARE(messages_.questions.size(), 1u);
+    QCOMPARE(messages_.asked.size(), 1u);
     QCOMPARE(UnscrambleText(StoredValue()), std::string("2026-12-25"));
   }
 
@@ -251,14 +251,14 @@ class UpdateReminderTest : public QObject {
     messages_.answers = {false, false, false};
 
     Start(kToday, after);
-    QVERIFY(messages_.questions.size() <= 1);
+    QVERIFY(messages_.asked.size() <= 1);
     QCOMPARE(Recorded(after), kToday);
 
-    const std::size_t asked = messages_.questions.size();
+    const std::size_t asked = messages_.asked.size();
     Start(kToday.addDays(14), after);
-    QCOMPARE(messages_.questions.size(), asked);
+    QCOMPARE(messages_.asked.size(), asked);
     Start(kToday.addDays(15), after);
-    QCOMPARE(messages_.questions.size(), asked + 1);
+    QCOMPARE(messages_.asked.size(), asked + 1);
   }
 
   void storedKeyAndValueShowNeitherTheWordNorTheDate() {

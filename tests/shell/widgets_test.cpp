@@ -18,8 +18,9 @@
 #include "shell/co_brand.h"
 #include "shell/frm_about.h"
 #include "shell/single_copy_guard.h"
-#include "shell/web_links.h"
-#include "tests/shell/fakes.h"
+#include "form/version.h"
+#include "form/web_links.h"
+#include "tests/support/fakes.h"
 
 namespace orvane {
 namespace {
@@ -47,7 +48,7 @@ class ShellWidgetsTest : public QObject {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Label2") << "Label2" << "Orvane v1.30" << 9.75 << true << false << QColor(255, 255, 255);
+    QTest::newRow("Label2") << "Label2" << "Orvane v" ORVANE_VERSION << 9.75 << true << false << QColor(255, 255, 255);
     QTest::newRow("Label1") << "Label1"
                             << "Orvane describes in detail the characteristics of people born under the "
                                "different moon signs. This software shows the personality of a person based "
@@ -75,7 +76,7 @@ class ShellWidgetsTest : public QObject {
     RecordingBrowser browser;
     frmAbout about(browser);
     about.show();
-    QCOMPARE(about.windowTitle(), QStringLiteral("Orvane v1.30"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("Orvane v" ORVANE_VERSION));
     QVERIFY(about.isModal());
     QCOMPARE(about.palette().color(QPalette::Window), QColor(128, 64, 0));
     const auto* label = about.findChild<QLabel*>(name);
@@ -131,7 +132,7 @@ class ShellWidgetsTest : public QObject {
       QTimer::singleShot(0, [] {
         auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
         QVERIFY(about);
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Orvane v1.30"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Orvane v" ORVANE_VERSION));
         QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
       });
       ShowAboutBox(browser, &owner);  // returns only once the box is closed

@@ -23,13 +23,16 @@
 
 #include "form/window_colours.h"
 #include "reading/reading_texts.h"
-#include "tests/ui/fakes.h"
+#include "tests/support/fakes.h"
 #include "ui/document_dialogs.h"
 #include "ui/focus_ring.h"
 #include "ui/frm_main.h"
 #include "ui/vector_picture.h"
 
 namespace orvane {
+
+using testing::RecordingBrowser;
+using testing::RecordingMessageBoxes;
 namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

@@ -25,16 +25,21 @@
 #include <memory>
 
 #include "reading/sign_table.h"
-#include "shell/web_links.h"
-#include "tests/ui/fakes.h"
+#include "form/version.h"
+#include "form/web_links.h"
+#include "tests/support/fakes.h"
 #include "ui/desktop_browser.h"
 #include "ui/frm_main.h"
 #include "ui/qt_message_boxes.h"
-#include "ui/search_address.h"
+#include "form/search_address.h"
 #include "ui/vector_picture.h"
 
 namespace orvane {
 namespace {
+
+using testing::RecordingBrowser;
+using testing::RecordingMessageBoxes;
+using testing::ShownMessage;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -179,7 +184,7 @@ void FrmMainTest::FillLondonBirth(const char* year, const char* month, const cha
 }
 
 void FrmMainTest::startupDefaults() {
-  QCOMPARE(window_->windowTitle(), QStringLiteral("Orvane v1.30"));
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Orvane v" ORVANE_VERSION));
   QCOMPARE(window_->centralWidget()->size(), QSize(752, 440));
   QCOMPARE(window_->minimumSize(), window_->maximumSize());
 
@@ -221,7 +226,7 @@ void FrmMainTest::startupDefaults() {
   QVERIFY(Find<QAction>("mnuNext")->isEnabled());
   QVERIFY(!Find<QAction>("mkmoney")->isVisible());
   QVERIFY(messages_->shown.empty());
-  QVERIFY(browser_->urls.empty());
+  QVERIFY(browser_->opened.empty());
 }
 
 void FrmMainTest::listsOfferEveryValue() {
@@ -563,7 +568,7 @@ void FrmMainTest::lookupChecks() {
   QCOMPARE(Texts(messages_->shown), QStringList{message});
   QCOMPARE(messages_->shown[0].icon, MessageIcon::Information);
   QCOMPARE(FocusName(), focus);
-  QVERIFY(browser_->urls.empty());
+  QVERIFY(browser_->opened.empty());
 }
 
 void FrmMainTest::lookupOpensPercentEncodedSearch() {
@@ -574,8 +579,8 @@ void FrmMainTest::lookupOpensPercentEncodedSearch() {
   QTest::mouseClick(Find<QPushButton>("cmdBrowser"), Qt::LeftButton);
 
   QVERIFY(messages_->shown.empty());
-  QCOMPARE(browser_->urls.size(), std::size_t{1});
-  QCOMPARE(Q(browser_->urls[0]),
+  QCOMPARE(browser_->opened.size(), std::size_t{1});
+  QCOMPARE(Q(browser_->opened[0]),
            QStringLiteral(ORVANE_SEARCH_URL) +
                QStringLiteral("Rock%20%26%20Roll%20%20%20USA%23x%3Fq%3D1%20Latitude%20Longitude"));
   QCOMPARE(Box("txtLonD")->text(), QStringLiteral("12"));
@@ -614,7 +619,7 @@ void FrmMainTest::linksOpenTheirPages() {
   } else {
     Find<QAction>(qPrintable(control))->trigger();
   }
-  QCOMPARE(browser_->urls, expected.urls);
+  QCOMPARE(browser_->opened, expected.opened);
   QVERIFY(messages_->shown.empty());
 }
 
@@ -660,7 +665,7 @@ void FrmMainTest::aboutEntryAsksForTheAboutBox() {
   QSignalSpy about(window_.get(), &frmMain::aboutRequested);
   Find<QAction>("mnuAbout")->trigger();
   QCOMPARE(about.count(), 1);
-  QVERIFY(browser_->urls.empty());
+  QVERIFY(browser_->opened.empty());
 }
 
 void FrmMainTest::exitClosesTheWindow() {

@@ -13,11 +13,14 @@
 
 #include "form/moon_day_line.h"
 #include "reading/sign_table.h"
-#include "tests/ui/fakes.h"
+#include "tests/support/fakes.h"
 #include "ui/frm_main.h"
 #include "ui/vector_picture.h"
 
 namespace orvane {
+
+using testing::RecordingBrowser;
+using testing::RecordingMessageBoxes;
 
 class MoonDayWindowTest : public QObject {
   Q_OBJECT

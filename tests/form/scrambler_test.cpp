@@ -1,4 +1,4 @@
-#include "shell/scrambler.h"
+#include "form/scrambler.h"
 
 #include <gtest/gtest.h>
 

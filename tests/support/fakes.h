@@ -1,13 +1,17 @@
 #pragma once
-// Recording stand-ins for the window's message boxes and browser.
+// Recording stand-ins for the message boxes and the browser, shared by the
+// core, window and shell tests.
 
+#include <deque>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/browser.h"
 #include "form/message_boxes.h"
 
-namespace orvane {
+namespace orvane::testing {
 
 struct ShownMessage {
   std::string text;
@@ -19,7 +23,10 @@ class RecordingMessageBoxes final : public MessageBoxes {
   void Show(std::string_view text, MessageIcon icon) override { shown.push_back({std::string(text), icon}); }
   bool AskYesNo(std::string_view text) override {
     asked.emplace_back(text);
-    return answer;
+    if (answers.empty()) return answer;
+    const bool next = answers.front();
+    answers.pop_front();
+    return next;
   }
 
   int AskChoice(std::string_view text, std::string_view first, std::string_view second) override {
@@ -30,17 +37,23 @@ class RecordingMessageBoxes final : public MessageBoxes {
   struct Choice {
     std::string text, first, second;
   };
+  std::deque<bool> answers;  // given in advance, one per question
+  bool answer = false;       // once `answers` has run out
   std::vector<ShownMessage> shown;
   std::vector<std::string> asked;
-  bool answer = false;
   std::vector<Choice> choices;
   int choice = 0;  // the answer to every two-choice question
 };
 
 class RecordingBrowser final : public Browser {
  public:
-  void OpenUrl(std::string_view url) override { urls.emplace_back(url); }
-  std::vector<std::string> urls;
+  void OpenUrl(std::string_view url) override {
+    if (onOpen) onOpen();
+    opened.emplace_back(url);
+  }
+
+  std::function<void()> onOpen;  // runs before the address is recorded
+  std::vector<std::string> opened;
 };
 
-}  // namespace orvane
+}  // namespace orvane::testing

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/search_address.h"
+#include "form/search_address.h"
+#include "tests/support/fakes.h"
 
 namespace orvane {
 namespace {
@@ -20,7 +21,7 @@ struct PlaceCase {
 
 void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.label; }
 
-class PlaceCheck : public testing::TestWithParam<PlaceCase> {};
+class PlaceCheck : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceCheck, FirstEmptyBoxIsNamed) {
   const PlaceCase& c = GetParam();
@@ -37,13 +38,13 @@ TEST_P(PlaceCheck, FirstEmptyBoxIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PlaceCheck,
-    testing::Values(PlaceCase{"AllEmpty", {"", "", ""}, "Please Enter City", FormField::City},
+    ::testing::Values(PlaceCase{"AllEmpty", {"", "", ""}, "Please Enter City", FormField::City},
                     PlaceCase{"OnlyCountry", {"", "", "France"}, "Please Enter City", FormField::City},
                     PlaceCase{"CityOnly", {"Paris", "", ""}, "Please Enter State", FormField::State},
                     PlaceCase{"NoCountry", {"Paris", "IDF", ""}, "Please Enter Country", FormField::Country},
                     PlaceCase{"SpacesPass", {" ", " ", " "}, "", FormField::None},
                     PlaceCase{"Complete", {"Paris", "IDF", "France"}, "", FormField::None}),
-    [](const testing::TestParamInfo<PlaceCase>& row) { return std::string(row.param.label); });
+    [](const ::testing::TestParamInfo<PlaceCase>& row) { return std::string(row.param.label); });
 
 TEST(LocationQuery, JoinsTheBoxesUntrimmed) {
   EXPECT_EQ(LocationQuery({"Paris", "IDF", "France"}), "Paris IDF France Latitude Longitude");
@@ -91,18 +92,14 @@ TEST(RunLocationLookup, RefusedPlaceSearchesNothing) {
   EXPECT_TRUE(search.calls.empty());
 }
 
-class RecordingBrowser final : public Browser {
- public:
-  void OpenUrl(std::string_view url) override { urls.emplace_back(url); }
-  std::vector<std::string> urls;
-};
+using testing::RecordingBrowser;
 
 TEST(BrowserWebSearch, OpensTheSearchAddressOnly) {
   RecordingBrowser browser;
   BrowserWebSearch search(browser);
   search.Search("A&B  K Latitude Longitude", "https://home.example/");
-  ASSERT_EQ(browser.urls.size(), 1u);
-  EXPECT_EQ(browser.urls[0], std::string(ORVANE_SEARCH_URL) + "A%26B%20%20K%20Latitude%20Longitude");
+  ASSERT_EQ(browser.opened.size(), 1u);
+  EXPECT_EQ(browser.opened[0], std::string(ORVANE_SEARCH_URL) + "A%26B%20%20K%20Latitude%20Longitude");
 }
 
 }  // namespace

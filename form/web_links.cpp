@@ -1,6 +1,6 @@
-#include "shell/web_links.h"
+#include "form/web_links.h"
 
-#include "shell/site_addresses.h"
+#include "form/site_addresses.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/co_brand_number.h"
+#include "form/co_brand_number.h"
 
 #include <gtest/gtest.h>
 
