@@ -235,8 +235,8 @@ bool Atlas::Open() {
                                   "FROM place WHERE id = ?1") ||
       !db->Prepare(db->scan, scan.c_str()) ||
       !db->Prepare(db->topPrefix, "SELECT place FROM top_prefix WHERE prefix = ?1 ORDER BY ord") ||
-      !db->Prepare(db->band, "SELECT name, country, region, latitude, longitude, population, zone "
-                             "FROM place WHERE latitude BETWEEN ?1 AND ?2")) {
+      !db->Prepare(db->band, "SELECT id, latitude, longitude FROM place "
+                             "WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4")) {
     Fail("is damaged");
     return false;
   }
@@ -252,7 +252,7 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
   const std::string& name = parts.front();
   if (name.empty()) return found;
 
-  // One- and two-letter names without narrowing come from the table of the
+  // Names of up to three letters without narrowing come from the table of the
   // best places for each prefix; everything else from the names themselves,
   // best first, until enough places pass the narrowing.
   const bool fromTable = parts.size() == 1 && name.size() <= kTopPrefixBytes && limit <= kTopPerPrefix;
@@ -283,24 +283,40 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
 }
 
 std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) {
-  if (!Available() || !std::isfinite(latitude) || !std::isfinite(longitudeEast)) return std::nullopt;
-  // Widens a band of latitude around the point until the nearest place
-  // found lies closer than the band's edge: then no place outside it can be
-  // nearer.
-  std::optional<AtlasPlace> best;
-  for (double halfWidth = 0.5; halfWidth <= 512; halfWidth *= 4) {
+  if (!Available() || !std::isfinite(latitude) || !std::isfinite(longitudeEast) || std::fabs(latitude) > 90) {
+    return std::nullopt;
+  }
+  longitudeEast = std::remainder(longitudeEast, 360.0);
+  // Looks within a widening cap around the point until the nearest place
+  // found lies inside the cap: then no place outside it can be nearer. The
+  // cap's box: its half-width in latitude, and in longitude the widest
+  // longitude difference on it, asin(sin r / cos latitude).
+  sqlite3_int64 bestId = 0;
+  for (double radius = 0.25; radius <= 256; radius *= 4) {
+    double lonHalfWidth = 360;
+    if (std::fabs(latitude) + radius < 90) {
+      lonHalfWidth = std::asin(std::min(1.0, std::sin(radius * kDegreesToRadians) /
+                                                 std::cos(latitude * kDegreesToRadians))) / kDegreesToRadians;
+    }
+    double west = longitudeEast - lonHalfWidth;
+    double east = longitudeEast + lonHalfWidth;
+    // A box across the 180th meridian is searched whole in longitude.
+    if (west < -180 || east > 180) west = -180, east = 180;
+
     sqlite3_stmt* statement = db_->band.handle;
     sqlite3_reset(statement);
-    sqlite3_bind_double(statement, 1, latitude - halfWidth);
-    sqlite3_bind_double(statement, 2, latitude + halfWidth);
+    sqlite3_bind_double(statement, 1, latitude - radius);
+    sqlite3_bind_double(statement, 2, latitude + radius);
+    sqlite3_bind_double(statement, 3, west);
+    sqlite3_bind_double(statement, 4, east);
     double bestDistance = 10;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-      Database::Row row = db_->ReadRow(statement);
-      const double d = Distance(latitude, longitudeEast, row.place.latitude, row.place.longitude);
+      const double d = Distance(latitude, longitudeEast, sqlite3_column_double(statement, 1),
+                                sqlite3_column_double(statement, 2));
       if (d < bestDistance) {
         bestDistance = d;
-        best = std::move(row.place);
+        bestId = sqlite3_column_int64(statement, 0);
       }
     }
     sqlite3_reset(statement);
@@ -308,9 +324,15 @@ std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) 
       Fail("is damaged");
       return std::nullopt;
     }
-    if (best && bestDistance <= halfWidth * kDegreesToRadians) return best;
+    if (bestId != 0 && (bestDistance <= radius * kDegreesToRadians || radius >= 180)) break;
   }
-  return best;
+  if (bestId == 0) return std::nullopt;
+  auto row = db_->PlaceById(bestId);
+  if (!row) {
+    Fail("is damaged");
+    return std::nullopt;
+  }
+  return std::move(row->place);
 }
 
 std::string DefaultAtlasPath() {

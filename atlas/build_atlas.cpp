@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
   }
   sqlite3_finalize(insertTop);
 
-  db.Exec("CREATE INDEX place_latitude ON place(latitude)");
+  db.Exec("CREATE INDEX place_latitude ON place(latitude, longitude)");
   db.Exec("INSERT INTO meta VALUES ('format', '" + std::string(orvane::kAtlasFormat) + "'), ('places', '" +
           std::to_string(places.size()) + "')");
   db.Exec("COMMIT");
