@@ -16,6 +16,7 @@
 #include "chart/clock.h"
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
+#include "cli/place_options.h"
 #include "form/find_command.h"
 
 namespace {
@@ -46,6 +47,9 @@ int Run(int argc, char** argv) {
   cli::ChartArguments args;
   bool json = false;
   bool listZones = false;
+  std::string placeText;
+  std::string findPlace;
+  int limit = 10;
   app.add_option("--name", args.name, "Name: letters and spaces");
   app.add_option("--date", args.date, "Birth date, YYYY-MM-DD, 1901 to 2050")->capture_default_str();
   app.add_option("--time", args.time, "Local clock time of birth, HH:MM")->capture_default_str();
@@ -53,14 +57,20 @@ int Run(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--lon", args.lon, "Longitude of the birthplace, D:MM then E or W");
   app.add_option("--lat", args.lat, "Latitude of the birthplace, D:MM then N or S");
+  app.add_option("--place", placeText,
+                 "Birthplace by name from the atlas, e.g. \"Springfield, MO\"; --lon and --lat override it");
   app.add_flag("--dst", args.dst, "Daylight-saving time was in force");
   app.add_option("--today", args.today, "Date for the periods running now, YYYY-MM-DD (default: today)");
   app.add_flag("--json", json, "Print the whole chart as one JSON object");
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
+  app.add_option("--find-place", findPlace, "List the atlas's places matching a name, best first, and stop");
+  app.add_option("--limit", limit, "How many places --find-place lists, 1 to 1000")->capture_default_str();
   app.footer(
       "Example:\n"
       "  orvane-chart --name \"Ravi Kumar\" --date 1992-04-12 --time 05:30 --zone IST \\\n"
       "               --lon 77:13E --lat 28:36N\n"
+      "  orvane-chart --name \"Ana Ruiz\" --date 1988-03-02 --time 14:10 --zone 1 --place \"Madrid, Spain\"\n"
+      "  orvane-chart --find-place \"Springfield\" --limit 5\n"
       "Exit status 0 on success, 2 when an input is wrong.");
 
   try {
@@ -72,6 +82,22 @@ int Run(int argc, char** argv) {
   }
 
   if (listZones) return Print(cli::ZoneList());
+
+  Atlas atlas(DefaultAtlasPath());
+  if (app.count("--find-place") > 0) {
+    if (limit < 1 || limit > 1000) return Fail("--limit " + std::to_string(limit) + ": expected 1 to 1000");
+    if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));
+    const auto found = atlas.Search(findPlace, static_cast<std::size_t>(limit));
+    if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));
+    return Print(cli::PlaceList(found, json));
+  }
+  std::optional<AtlasPlace> place;
+  if (app.count("--place") > 0) {
+    cli::PlaceChoice choice = cli::ResolvePlace(atlas, placeText);
+    if (!choice.place) return Fail(choice.error);
+    place = std::move(choice.place);
+    cli::ApplyPlace(*place, args);
+  }
 
   const cli::ParsedRequest parsed = cli::ParseChartArguments(args);
   if (!parsed.request) return Fail(parsed.error);
@@ -87,8 +113,9 @@ int Run(int argc, char** argv) {
   }
   if (!reading.Complete()) return Fail("the Moon's sign could not be determined");
 
-  if (!json) return Print(cli::TextReport(reading));
-  const std::string report = cli::JsonReport(session);
+  const AtlasPlace* usedPlace = place ? &*place : nullptr;
+  if (!json) return Print(cli::TextReport(reading, usedPlace));
+  const std::string report = cli::JsonReport(session, usedPlace);
   if (report.empty()) return Fail("the Moon's sign could not be determined");
   return Print(report);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/place_options.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
 
@@ -43,8 +44,9 @@ bool RecordedReading::SetPicture(int /*entry*/) {
   return true;
 }
 
-std::string TextReport(const RecordedReading& reading) {
+std::string TextReport(const RecordedReading& reading, const AtlasPlace* place) {
   std::string out;
+  if (place != nullptr) out += "Place              " + PlaceLabel(*place) + "\n";
   for (std::size_t i = 0; i < kHeadings.size(); ++i) {
     std::string heading(kHeadings[i]);
     heading.resize(19, ' ');
@@ -58,7 +60,7 @@ std::string TextReport(const RecordedReading& reading) {
   return out;
 }
 
-std::string JsonReport(const FindSession& session) {
+std::string JsonReport(const FindSession& session, const AtlasPlace* place) {
   const Sign* sign = FindSign(session.strSignCode);
   if (sign == nullptr) return {};
   const ChartState& c = session.chart;
@@ -105,6 +107,7 @@ std::string JsonReport(const FindSession& session) {
   j["strMoonRashi"] = m.strMoonRashi;
   j["astrChartNames"] = c.astrChartNames;
   j["astrChartPositions"] = c.astrChartPositions;
+  j["place"] = place != nullptr ? PlaceObject(*place) : nlohmann::ordered_json(nullptr);
   j["reading"] = std::move(reading);
 
   // Shortest text that reads back to the same double; UTF-8 kept as it is.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "atlas/atlas.h"
 #include "form/find_command.h"
 #include "reading/reading_panel.h"
 
@@ -29,13 +30,13 @@ class RecordedReading final : public ReadingPanel {
 };
 
 // The eight headings with their values, then the interpretation, with Unix
-// line ends.
-std::string TextReport(const RecordedReading& reading);
+// line ends; first the place, when the birthplace came from the atlas.
+std::string TextReport(const RecordedReading& reading, const AtlasPlace* place = nullptr);
 
 // One JSON object with the chart state's and the Moon chart's own field
 // names and the sign's row under "reading". Empty when the session holds no
-// sign code.
-std::string JsonReport(const FindSession& session);
+// sign code. "place" is the atlas's place, or null.
+std::string JsonReport(const FindSession& session, const AtlasPlace* place = nullptr);
 
 // "<position>  <list text>", one line per zone.
 std::string ZoneList();
