@@ -69,7 +69,7 @@ int Run(int argc, char** argv) {
       "Example:\n"
       "  orvane-chart --name \"Ravi Kumar\" --date 1992-04-12 --time 05:30 --zone IST \\\n"
       "               --lon 77:13E --lat 28:36N\n"
-      "  orvane-chart --name \"Ana Ruiz\" --date 1988-03-02 --time 14:10 --zone 1 --place \"Madrid, Spain\"\n"
+      "  orvane-chart --name \"Ana Ruiz\" --date 1988-03-02 --time 14:10 --zone CET --place \"Madrid, Spain\"\n"
       "  orvane-chart --find-place \"Springfield\" --limit 5\n"
       "Exit status 0 on success, 2 when an input is wrong.");
 
