@@ -9,8 +9,11 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "atlas/atlas.h"
 #include "form/birth_form.h"
+#include "form/coordinate_paste.h"
 #include "form/location_lookup.h"
 #include "reading/reading_panel.h"
 #include "ui/window_services.h"
@@ -18,6 +21,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QCompleter;
+class QStandardItemModel;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -40,6 +45,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
  signals:
   // Help, "&About Software".
   void aboutRequested();
+  // A place from the atlas has filled City, State, Country and the
+  // coordinates; its time zone is for the birthplace's own clock.
+  void placeChosen(const orvane::AtlasPlace& place);
 
  private:
   void BuildMenus();
@@ -53,6 +61,15 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void mnuNext_Click();
   void cmdBack_Click();
   void cmdBrowser_Click();
+  void txtMCity_TextEdited(const QString& text);
+
+  // The drop-down under the City box with these places; none hides it.
+  void ShowCityMatches(std::vector<AtlasPlace> places);
+  void ChoosePlace(const AtlasPlace& place);
+  // Coordinate text pasted or dropped into a coordinate box of `axis`:
+  // fills the boxes and options it names; false when it is no coordinate.
+  bool PasteCoordinates(const QString& text, CoordinateAxis axis);
+  void ShowCoordinate(const DegreesMinutes& value, CoordinateAxis axis);
 
   BirthForm ReadBirthForm() const;
   BirthPlace ReadBirthPlace() const;
@@ -70,6 +87,12 @@ class frmMain : public QMainWindow, private ReadingPanel {
 
   WindowServices services_;
   std::unique_ptr<FindSession> session_;
+  // Opened on the first search, so that the window's start does not wait.
+  Atlas atlas_;
+  bool atlasNoticeShown_ = false;
+  QCompleter* cityCompleter_ = nullptr;
+  QStandardItemModel* cityMatches_ = nullptr;
+  std::vector<AtlasPlace> cityPlaces_;  // the rows of cityMatches_
 
   // The image list: the twelve sign pictures, entry i + 1 at position i.
   std::array<QPixmap, 12> IMG;
