@@ -13,7 +13,7 @@ JOBS       ?= $(shell nproc)
 
 DEB_PACKAGES := cmake ninja-build g++ pkgconf \
 	qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	nlohmann-json3-dev libcli11-dev fonts-dejavu-core xvfb xauth
+	nlohmann-json3-dev libcli11-dev libsqlite3-dev fonts-dejavu-core xvfb xauth
 
 .PHONY: all deps configure build run test test-sanitize bench clean
 

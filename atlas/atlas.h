@@ -12,6 +12,12 @@
 
 namespace orvane {
 
+// The atlas's credit, as its licence asks, and the licence's address.
+inline constexpr std::string_view kAtlasCredit =
+    "Place atlas: GeoNames (www.geonames.org) cities of 500 or more inhabitants, converted and filtered, "
+    "licensed under Creative Commons Attribution 4.0 (CC BY 4.0).";
+inline constexpr std::string_view kAtlasLicenceUrl = "https://creativecommons.org/licenses/by/4.0/";
+
 struct AtlasPlace {
   std::string name;         // the place's own name, UTF-8
   std::string region;       // first-level region ("Missouri"), may be empty
