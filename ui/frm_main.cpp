@@ -506,7 +506,7 @@ void frmMain::ShowCityMatches(std::vector<AtlasPlace> places) {
   }
   // Wide enough for name, region, country, population and zone, and no
   // wider than the window's input panel.
-  constexpr int kListWidth = 440;
+  constexpr int kListWidth = 500;
   cityCompleter_->complete(QRect(0, 0, kListWidth, txtMCity->height()));
   cityCompleter_->popup()->setCurrentIndex(QModelIndex());
 }
