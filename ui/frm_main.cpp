@@ -1,8 +1,8 @@
 #include "ui/frm_main.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QAbstractItemView>
 #include <QCompleter>
 #include <QFont>
 #include <QFrame>
@@ -317,33 +317,18 @@ void frmMain::BuildInputPanel(QWidget* client) {
   // could not be opened from the keyboard.
   cmdRashi->setShortcut(QKeySequence());
 
-  // The City box's drop-down of atlas places. The completer is only shown
-  // and driven from here (it is not the box's own completer), so that the
-  // list is filled by the atlas's ranking and sized to tell places apart.
-  cityMatches_ = new QStandardItemModel(this);
-  cityCompleter_ = new QCompleter(cityMatches_, this);
-  cityCompleter_->setObjectName(QStringLiteral("cityCompleter"));
-  cityCompleter_->setWidget(txtMCity);
-  cityCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-  cityCompleter_->setMaxVisibleItems(static_cast<int>(kCityMatchRows));
-  cityCompleter_->popup()->setObjectName(QStringLiteral("lstCityMatches"));
-  cityCompleter_->popup()->setAccessibleName(QStringLiteral("Places matching the city"));
   txtMCity->setAccessibleDescription(QStringLiteral("Type three letters to choose the place from a list"));
 
   for (auto [box, axis] : {std::pair{txtLonD, CoordinateAxis::Longitude}, std::pair{txtLonM, CoordinateAxis::Longitude},
                            std::pair{txtLatD, CoordinateAxis::Latitude}, std::pair{txtLatM, CoordinateAxis::Latitude}}) {
-    static_cast<FilteredLineEdit*>(box)->SetPasteHook(
-        [this, axis = axis](const QString& text) { return PasteCoordinates(text, axis); });
+    if (auto* filteredBox = qobject_cast<FilteredLineEdit*>(box)) {
+      filteredBox->SetPasteHook([this, axis = axis](const QString& text) { return PasteCoordinates(text, axis); });
+    }
   }
 
   connect(cmdRashi, &QPushButton::clicked, this, &frmMain::cmdRashi_Click);
   connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::cmdBrowser_Click);
   connect(txtMCity, &QLineEdit::textEdited, this, &frmMain::txtMCity_TextEdited);
-  connect(cityCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
-          [this](const QModelIndex& index) {
-            const auto row = index.data(Qt::UserRole).toULongLong();
-            if (row < cityPlaces_.size()) ChoosePlace(AtlasPlace(cityPlaces_[row]));
-          });
 }
 
 void frmMain::BuildResultPanel(QWidget* client) {
@@ -491,7 +476,31 @@ void frmMain::txtMCity_TextEdited(const QString& text) {
   ShowCityMatches(query.empty() ? std::vector<AtlasPlace>{} : atlas_.Search(query, kCityMatchRows));
 }
 
+QCompleter& frmMain::CityCompleter() {
+  if (cityCompleter_ != nullptr) return *cityCompleter_;
+  // The City box's drop-down of atlas places, made when first needed so that
+  // the window's start does not grow. The completer is shown and driven from
+  // here (it is not the box's own completer), so that the list keeps the
+  // atlas's ranking and is wide enough to tell places apart.
+  cityMatches_ = new QStandardItemModel(this);
+  cityCompleter_ = new QCompleter(cityMatches_, this);
+  cityCompleter_->setObjectName(QStringLiteral("cityCompleter"));
+  cityCompleter_->setWidget(txtMCity);
+  cityCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  cityCompleter_->setMaxVisibleItems(static_cast<int>(kCityMatchRows));
+  cityCompleter_->popup()->setObjectName(QStringLiteral("lstCityMatches"));
+  cityCompleter_->popup()->setAccessibleName(QStringLiteral("Places matching the city"));
+  connect(cityCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
+          [this](const QModelIndex& index) {
+            const auto row = index.data(Qt::UserRole).toULongLong();
+            if (row < cityPlaces_.size()) ChoosePlace(AtlasPlace(cityPlaces_[row]));
+          });
+  return *cityCompleter_;
+}
+
 void frmMain::ShowCityMatches(std::vector<AtlasPlace> places) {
+  if (places.empty() && cityCompleter_ == nullptr) return;
+  QCompleter& completer = CityCompleter();
   cityPlaces_ = std::move(places);
   cityMatches_->clear();
   for (std::size_t row = 0; row < cityPlaces_.size(); ++row) {
@@ -501,18 +510,18 @@ void frmMain::ShowCityMatches(std::vector<AtlasPlace> places) {
     cityMatches_->appendRow(item);
   }
   if (cityPlaces_.empty()) {
-    cityCompleter_->popup()->hide();
+    completer.popup()->hide();
     return;
   }
   // Wide enough for name, region, country, population and zone, and no
   // wider than the window's input panel.
   constexpr int kListWidth = 500;
-  cityCompleter_->complete(QRect(0, 0, kListWidth, txtMCity->height()));
-  cityCompleter_->popup()->setCurrentIndex(QModelIndex());
+  completer.complete(QRect(0, 0, kListWidth, txtMCity->height()));
+  completer.popup()->setCurrentIndex(QModelIndex());
 }
 
 void frmMain::ChoosePlace(const AtlasPlace& place) {
-  cityCompleter_->popup()->hide();
+  if (cityCompleter_ != nullptr) cityCompleter_->popup()->hide();
   txtMCity->setText(FromUtf8(place.name));
   txtMState->setText(FromUtf8(place.region));
   txtMCountry->setText(FromUtf8(place.country));

@@ -63,6 +63,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void cmdBrowser_Click();
   void txtMCity_TextEdited(const QString& text);
 
+  QCompleter& CityCompleter();
   // The drop-down under the City box with these places; none hides it.
   void ShowCityMatches(std::vector<AtlasPlace> places);
   void ChoosePlace(const AtlasPlace& place);

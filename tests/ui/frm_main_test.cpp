@@ -1,12 +1,12 @@
 // The main window driven through its widgets on the offscreen platform, with
 // recording message boxes and browser and a fixed calendar date.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QAbstractItemView>
 #include <QCompleter>
 #include <QDropEvent>
 #include <QFrame>
@@ -578,7 +578,7 @@ void FrmMainTest::lookupOpensPercentEncodedSearch() {
 
 void FrmMainTest::cityOffersAtlasPlacesFromTheThirdLetter() {
   QTest::keyClicks(Box("txtMCity"), QStringLiteral("Ma"));
-  QVERIFY(!CityList()->isVisible());
+  QVERIFY(window_->findChild<QCompleter*>(QStringLiteral("cityCompleter")) == nullptr);
   QTest::keyClicks(Box("txtMCity"), QStringLiteral("dr"));
   QTRY_VERIFY(CityList()->isVisible());
   const QStringList rows = CityRows();
@@ -691,7 +691,7 @@ void FrmMainTest::missingAtlasFallsBackToTheWebOnce() {
 
   QTest::keyClicks(Box("txtMCity"), QStringLiteral("Madrid"));
   QCOMPARE(Box("txtMCity")->text(), QStringLiteral("Madrid"));
-  QVERIFY(!CityList()->isVisible());
+  QVERIFY(window_->findChild<QCompleter*>(QStringLiteral("cityCompleter")) == nullptr);
   QVERIFY(messages_->shown.empty());
 
   QTest::keyClicks(Box("txtMCountry"), QStringLiteral("Spain"));
