@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "atlas/atlas.h"
@@ -35,6 +36,18 @@ void BM_AtlasSearch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AtlasSearch)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+// Each name on its own, so that the median over names and the slowest show.
+void BM_AtlasSearchOne(benchmark::State& state) {
+  const std::string_view typed = kTyped[static_cast<std::size_t>(state.range(0))].substr(
+      0, static_cast<std::size_t>(state.range(1)));
+  state.SetLabel(std::string(typed));
+  Atlas& atlas = BenchAtlas();
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.Search(typed, 12));
+}
+BENCHMARK(BM_AtlasSearchOne)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kTyped.size()) - 1, 1), {1, 3, 4}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_AtlasSearchNarrowed(benchmark::State& state) {
   Atlas& atlas = BenchAtlas();

@@ -8,6 +8,8 @@
 namespace orvane {
 
 DegreesMinutes RoundToMinutes(double degrees) {
+  // Angles only: anything beyond a turn, or not a number, is no coordinate.
+  if (!(std::fabs(degrees) <= 360.0)) return {};
   const double totalMinutes = std::nearbyint(std::fabs(degrees) * 60.0);
   const auto whole = static_cast<long long>(totalMinutes);
   return {static_cast<int>(whole / 60), static_cast<int>(whole % 60), degrees < 0 && whole != 0};

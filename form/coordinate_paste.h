@@ -17,7 +17,8 @@ struct DegreesMinutes {
   friend bool operator==(const DegreesMinutes&, const DegreesMinutes&) = default;
 };
 
-// Rounded to the nearest minute, halves to the even minute.
+// Rounded to the nearest minute, halves to the even minute. Values beyond
+// 360 degrees either way, and NaN, give 0° 0'.
 DegreesMinutes RoundToMinutes(double degrees);
 
 enum class CoordinateAxis { Latitude, Longitude };

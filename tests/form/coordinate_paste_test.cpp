@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace orvane {
 namespace {
 
@@ -81,6 +83,8 @@ TEST(CoordinatePaste, RoundingToTheNearestMinute) {
   EXPECT_EQ(RoundToMinutes(1.5 / 60.0), N(0, 2));
   EXPECT_EQ(RoundToMinutes(-0.001), N(0, 0));         // no "South" for nothing
   EXPECT_EQ(RoundToMinutes(179.9999), E(180, 0));
+  EXPECT_EQ(RoundToMinutes(1e300), N(0, 0));
+  EXPECT_EQ(RoundToMinutes(std::nan("")), N(0, 0));
 }
 
 }  // namespace
