@@ -1,11 +1,13 @@
 #include "atlas/atlas.h"
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 #include "atlas/atlas_format.h"
@@ -17,8 +19,68 @@ namespace {
 
 constexpr double kDegreesToRadians = 0.0174532925199433;
 
+// SQLite is loaded when the atlas is first opened, not when the program
+// starts: neither the window nor orvane-chart pays for it until a place is
+// looked up. The functions keep the types of sqlite3.h.
+struct SqliteLibrary {
+#define ORVANE_SQLITE_FUNCTION(name) decltype(&sqlite3_##name) name = nullptr;
+  ORVANE_SQLITE_FUNCTION(open_v2)
+  ORVANE_SQLITE_FUNCTION(close)
+  ORVANE_SQLITE_FUNCTION(busy_timeout)
+  ORVANE_SQLITE_FUNCTION(prepare_v3)
+  ORVANE_SQLITE_FUNCTION(finalize)
+  ORVANE_SQLITE_FUNCTION(step)
+  ORVANE_SQLITE_FUNCTION(reset)
+  ORVANE_SQLITE_FUNCTION(bind_text)
+  ORVANE_SQLITE_FUNCTION(bind_int64)
+  ORVANE_SQLITE_FUNCTION(bind_double)
+  ORVANE_SQLITE_FUNCTION(column_text)
+  ORVANE_SQLITE_FUNCTION(column_int64)
+  ORVANE_SQLITE_FUNCTION(column_double)
+#undef ORVANE_SQLITE_FUNCTION
+  bool loaded = false;
+};
+
+constexpr const char* kSqliteLibrary = "libsqlite3.so.0";
+
+SqliteLibrary LoadSqlite() {
+  SqliteLibrary library;
+  // Kept for the rest of the run: statements may outlive any one atlas.
+  void* handle = dlopen(kSqliteLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return library;
+  bool all = true;
+  const auto load = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+    all = all && function != nullptr;
+  };
+#define ORVANE_SQLITE_LOAD(name) load(library.name, "sqlite3_" #name);
+  ORVANE_SQLITE_LOAD(open_v2)
+  ORVANE_SQLITE_LOAD(close)
+  ORVANE_SQLITE_LOAD(busy_timeout)
+  ORVANE_SQLITE_LOAD(prepare_v3)
+  ORVANE_SQLITE_LOAD(finalize)
+  ORVANE_SQLITE_LOAD(step)
+  ORVANE_SQLITE_LOAD(reset)
+  ORVANE_SQLITE_LOAD(bind_text)
+  ORVANE_SQLITE_LOAD(bind_int64)
+  ORVANE_SQLITE_LOAD(bind_double)
+  ORVANE_SQLITE_LOAD(column_text)
+  ORVANE_SQLITE_LOAD(column_int64)
+  ORVANE_SQLITE_LOAD(column_double)
+#undef ORVANE_SQLITE_LOAD
+  library.loaded = all;
+  return library;
+}
+
+// Loaded on the first call; every other call only reads it.
+const SqliteLibrary& Sql() {
+  static const SqliteLibrary library = LoadSqlite();
+  return library;
+}
+
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
-  const unsigned char* text = sqlite3_column_text(statement, column);
+  const unsigned char* text = Sql().column_text(statement, column);
   return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
 }
 
@@ -27,7 +89,9 @@ struct Statement {
   Statement() = default;
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(handle); }
+  ~Statement() {
+    if (handle != nullptr) Sql().finalize(handle);
+  }
 };
 
 // Splits at commas; each part folded, empty parts dropped after the first.
@@ -94,14 +158,14 @@ struct Atlas::Database {
   ~Database() {
     // Statements first: the connection closes only once they are finalised.
     for (Statement* statement : {&placeById, &scan, &topPrefix, &band}) {
-      sqlite3_finalize(statement->handle);
+      if (statement->handle != nullptr) Sql().finalize(statement->handle);
       statement->handle = nullptr;
     }
-    sqlite3_close(handle);
+    if (handle != nullptr) Sql().close(handle);
   }
 
   bool Prepare(Statement& statement, const char* sql) {
-    return sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement.handle, nullptr) == SQLITE_OK;
+    return Sql().prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement.handle, nullptr) == SQLITE_OK;
   }
 
   // Fills a place from a statement whose columns 0 to 7 are those of
@@ -112,10 +176,10 @@ struct Atlas::Database {
     place.name = ColumnText(statement, 0);
     place.countryCode = ColumnText(statement, 1);
     row.regionCode = ColumnText(statement, 2);
-    place.latitude = sqlite3_column_double(statement, 3);
-    place.longitude = sqlite3_column_double(statement, 4);
-    place.population = sqlite3_column_int64(statement, 5);
-    const auto zone = static_cast<std::size_t>(sqlite3_column_int64(statement, 6));
+    place.latitude = Sql().column_double(statement, 3);
+    place.longitude = Sql().column_double(statement, 4);
+    place.population = Sql().column_int64(statement, 5);
+    const auto zone = static_cast<std::size_t>(Sql().column_int64(statement, 6));
     if (zone < zones.size()) place.zoneId = zones[zone];
     if (const auto country = countries.find(place.countryCode); country != countries.end()) {
       place.country = country->second.name;
@@ -144,9 +208,9 @@ struct Atlas::Database {
 
   std::optional<Row> PlaceById(sqlite3_int64 id) {
     sqlite3_stmt* statement = placeById.handle;
-    sqlite3_reset(statement);
-    sqlite3_bind_int64(statement, 1, id);
-    if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
+    Sql().reset(statement);
+    Sql().bind_int64(statement, 1, id);
+    if (Sql().step(statement) != SQLITE_ROW) return std::nullopt;
     return ReadRow(statement);
   }
 };
@@ -175,18 +239,22 @@ bool Atlas::Open() {
     problem_ = "No place atlas is configured";
     return false;
   }
+  if (!Sql().loaded) {
+    problem_ = "The place atlas " + path_ + " cannot be read: the SQLite library " + kSqliteLibrary + " is missing";
+    return false;
+  }
   auto db = std::make_unique<Database>();
-  const int opened = sqlite3_open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int opened = Sql().open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   if (opened != SQLITE_OK) {
     Fail("cannot be opened");
     return false;
   }
   // A damaged file must fail, not wait.
-  sqlite3_busy_timeout(db->handle, 0);
+  Sql().busy_timeout(db->handle, 0);
 
   Statement format;
   if (!db->Prepare(format, "SELECT value FROM meta WHERE key = 'format'") ||
-      sqlite3_step(format.handle) != SQLITE_ROW || ColumnText(format.handle, 0) != kAtlasFormat) {
+      Sql().step(format.handle) != SQLITE_ROW || ColumnText(format.handle, 0) != kAtlasFormat) {
     Fail("is damaged or of another version");
     return false;
   }
@@ -201,7 +269,7 @@ bool Atlas::Open() {
     return false;
   }
   int step = SQLITE_ROW;
-  while ((step = sqlite3_step(countries.handle)) == SQLITE_ROW) {
+  while ((step = Sql().step(countries.handle)) == SQLITE_ROW) {
     Database::Country country{ColumnText(countries.handle, 1), {}};
     country.foldedNames.push_back(FoldForSearch(country.name));
     const std::string aliases = ColumnText(countries.handle, 2);
@@ -213,7 +281,7 @@ bool Atlas::Open() {
     db->countries.emplace(ColumnText(countries.handle, 0), std::move(country));
   }
   if (step == SQLITE_DONE) {
-    while ((step = sqlite3_step(regions.handle)) == SQLITE_ROW) {
+    while ((step = Sql().step(regions.handle)) == SQLITE_ROW) {
       std::string name = ColumnText(regions.handle, 2);
       std::string folded = FoldForSearch(name);
       db->regions.emplace(ColumnText(regions.handle, 0) + '.' + ColumnText(regions.handle, 1),
@@ -221,7 +289,7 @@ bool Atlas::Open() {
     }
   }
   if (step == SQLITE_DONE) {
-    while ((step = sqlite3_step(zones.handle)) == SQLITE_ROW) db->zones.push_back(ColumnText(zones.handle, 0));
+    while ((step = Sql().step(zones.handle)) == SQLITE_ROW) db->zones.push_back(ColumnText(zones.handle, 0));
   }
   if (step != SQLITE_DONE || db->countries.empty() || db->zones.empty()) {
     Fail("is damaged");
@@ -257,17 +325,17 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
   // best first, until enough places pass the narrowing.
   const bool fromTable = parts.size() == 1 && name.size() <= kTopPrefixBytes && limit <= kTopPerPrefix;
   sqlite3_stmt* statement = fromTable ? db_->topPrefix.handle : db_->scan.handle;
-  sqlite3_reset(statement);
-  sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  Sql().reset(statement);
+  Sql().bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   if (!fromTable) {
     // Every key that begins with `name` sorts below `name` + 0xFF: UTF-8 has
     // no such byte.
     const std::string end = name + '\xFF';
-    sqlite3_bind_text(statement, 2, end.data(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
+    Sql().bind_text(statement, 2, end.data(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
   }
   int step = SQLITE_ROW;
-  while (found.size() < limit && (step = sqlite3_step(statement)) == SQLITE_ROW) {
-    const auto row = db_->PlaceById(sqlite3_column_int64(statement, 0));
+  while (found.size() < limit && (step = Sql().step(statement)) == SQLITE_ROW) {
+    const auto row = db_->PlaceById(Sql().column_int64(statement, 0));
     if (!row) {
       Fail("is damaged");
       return {};
@@ -278,7 +346,7 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
     Fail("is damaged");
     return {};
   }
-  sqlite3_reset(statement);
+  Sql().reset(statement);
   return found;
 }
 
@@ -304,22 +372,22 @@ std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) 
     if (west < -180 || east > 180) west = -180, east = 180;
 
     sqlite3_stmt* statement = db_->band.handle;
-    sqlite3_reset(statement);
-    sqlite3_bind_double(statement, 1, latitude - radius);
-    sqlite3_bind_double(statement, 2, latitude + radius);
-    sqlite3_bind_double(statement, 3, west);
-    sqlite3_bind_double(statement, 4, east);
+    Sql().reset(statement);
+    Sql().bind_double(statement, 1, latitude - radius);
+    Sql().bind_double(statement, 2, latitude + radius);
+    Sql().bind_double(statement, 3, west);
+    Sql().bind_double(statement, 4, east);
     double bestDistance = 10;
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-      const double d = Distance(latitude, longitudeEast, sqlite3_column_double(statement, 1),
-                                sqlite3_column_double(statement, 2));
+    while ((step = Sql().step(statement)) == SQLITE_ROW) {
+      const double d = Distance(latitude, longitudeEast, Sql().column_double(statement, 1),
+                                Sql().column_double(statement, 2));
       if (d < bestDistance) {
         bestDistance = d;
-        bestId = sqlite3_column_int64(statement, 0);
+        bestId = Sql().column_int64(statement, 0);
       }
     }
-    sqlite3_reset(statement);
+    Sql().reset(statement);
     if (step != SQLITE_DONE) {
       Fail("is damaged");
       return std::nullopt;

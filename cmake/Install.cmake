@@ -80,8 +80,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVANE_PROGRAM_SITE_URL}")
 # Libraries come from dpkg-shlibdeps. Qt finds no font of its own, so one
 # font is declared; the desktop integration plugins are welcome but optional.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libsqlite3-0 (the place atlas) comes from dpkg-shlibdeps too; it is named
-# here as well so that a build without dpkg-shlibdeps still declares it.
+# The place atlas's search loads libsqlite3.so.0 only when it is first used,
+# so dpkg-shlibdeps cannot see it: it is declared here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsqlite3-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland")
 include(CPack)
