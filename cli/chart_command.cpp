@@ -19,7 +19,9 @@
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
 #include "cli/message_text.h"
+#include "cli/place_options.h"
 #include "form/birth_clock.h"
+#include "form/place_lookup.h"
 #include "form/find_command.h"
 #include "form/time_zones.h"
 
@@ -90,6 +92,9 @@ int Run(int argc, char** argv) {
   cli::ChartArguments args;
   bool json = false;
   bool listZones = false;
+  std::string placeText;
+  std::string findPlace;
+  int limit = 10;
   app.add_option("--name", args.name, "Name: letters and spaces");
   app.add_option("--date", args.date,
                  "Birth date, YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
@@ -107,15 +112,22 @@ int Run(int argc, char** argv) {
   tz->excludes(zone)->excludes(dst);
   app.add_option("--fold", args.fold, "For a skipped or repeated clock time: earlier (default) or later")
       ->needs(tz);
+  app.add_option("--place", placeText,
+                 "Birthplace by name from the atlas, e.g. \"Springfield, MO\"; gives the coordinates and the "
+                 "birthplace's clock (--lon, --lat, --zone and --tz override them)");
   app.add_option("--today", args.today, "Date for the periods running now, YYYY-MM-DD (default: today)");
   app.add_flag("--json", json, "Print the whole chart as one JSON object");
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
+  app.add_option("--find-place", findPlace, "List the atlas's places matching a name, best first, and stop");
+  app.add_option("--limit", limit, "How many places --find-place lists, 1 to 1000")->capture_default_str();
   app.footer(
       "Examples:\n"
       "  orvane-chart --name \"Ravi Kumar\" --date 1992-04-12 --time 05:30 --zone IST \\\n"
       "               --lon 77:13E --lat 28:36N\n"
       "  orvane-chart --name \"Anna Berg\" --date 2021-10-31 --time 01:30 --tz Europe/London \\\n"
       "               --fold later --lon 0:07W --lat 51:30N\n"
+      "  orvane-chart --name \"Ana Ruiz\" --date 1988-03-02 --time 14:10 --place \"Madrid, Spain\"\n"
+      "  orvane-chart --find-place \"Springfield\" --limit 5\n"
       "Exit status 0 on success, 2 when an input is wrong.");
 
   if (const auto refused = RefusedOptionUse(app, argc, argv)) return Fail(*refused, kSeeHelp);
@@ -143,8 +155,31 @@ int Run(int argc, char** argv) {
 
   if (listZones) return Print(cli::ZoneList());
 
-  // No atlas is linked into this build yet: `--tz nearest` says so.
-  const cli::ParsedRequest parsed = cli::ParseChartArguments(args, NearestZoneFinder{});
+  Atlas atlas(DefaultAtlasPath());
+  if (app.count("--find-place") > 0) {
+    if (limit < 1 || limit > 1000) return Fail("--limit " + std::to_string(limit) + ": expected 1 to 1000");
+    if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));
+    const auto found = atlas.Search(findPlace, static_cast<std::size_t>(limit));
+    if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));
+    return Print(cli::PlaceList(found, json));
+  }
+  std::optional<AtlasPlace> place;
+  if (app.count("--place") > 0) {
+    cli::PlaceChoice choice = cli::ResolvePlace(atlas, placeText);
+    if (!choice.place) return Fail(choice.error);
+    place = std::move(choice.place);
+    cli::ApplyPlace(*place, args);
+    // The place's own clock, unless a zone was given.
+    if (app.count("--zone") == 0 && app.count("--tz") == 0 && app.count("--dst") == 0) {
+      args.tz = cli::PlaceZoneId(*place);
+    }
+  }
+
+  // The atlas is opened for --tz nearest only when asked for; unreadable, it
+  // counts as absent.
+  const bool nearestWanted = args.tz == "nearest";
+  const cli::ParsedRequest parsed = cli::ParseChartArguments(
+      args, nearestWanted && atlas.Available() ? AtlasNearestZone(atlas) : NearestZoneFinder{});
   if (!parsed.request) return Fail(parsed.error);
 
   const SystemClock systemClock;
@@ -158,7 +193,8 @@ int Run(int argc, char** argv) {
   }
   if (!reading.Complete()) return Fail("the Moon's sign could not be determined");
 
-  if (!json) return Print(cli::TextReport(reading));
+  const AtlasPlace* usedPlace = place ? &*place : nullptr;
+  if (!json) return Print(cli::TextReport(reading, usedPlace));
   cli::ClockDetails details;
   const BirthForm& form = parsed.request->form;
   if (!UsesBirthplaceClock(form) && form.zonePosition >= 0 && form.zonePosition < kTimeZoneCount) {
@@ -168,7 +204,7 @@ int Run(int argc, char** argv) {
     // The other offset's sign takes a second run of the computation.
     details.alternativeSignCode = SignCodeForOffset(form, session.birthClock->other->utcOffsetSeconds, clock);
   }
-  const std::string report = cli::JsonReport(session, details);
+  const std::string report = cli::JsonReport(session, details, usedPlace);
   if (report.empty()) return Fail("the Moon's sign could not be determined");
   return Print(report);
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/place_options.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
@@ -72,8 +73,9 @@ bool RecordedReading::SetPicture(int /*entry*/) {
   return true;
 }
 
-std::string TextReport(const RecordedReading& reading) {
+std::string TextReport(const RecordedReading& reading, const AtlasPlace* place) {
   std::string out;
+  if (place != nullptr) out += "Place              " + PlaceLabel(*place) + "\n";
   for (std::size_t i = 0; i < kResultHeadings.size(); ++i) {
     std::string heading(kResultHeadings[i]);
     heading.resize(19, ' ');
@@ -87,7 +89,7 @@ std::string TextReport(const RecordedReading& reading) {
   return out;
 }
 
-std::string JsonReport(const FindSession& session, const ClockDetails& clock) {
+std::string JsonReport(const FindSession& session, const ClockDetails& clock, const AtlasPlace* place) {
   const Sign* sign = FindSign(session.strSignCode);
   if (sign == nullptr) return {};
   const ChartState& c = session.chart;
@@ -155,6 +157,7 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock) {
   j["strMoonRashi"] = m.strMoonRashi;
   j["astrChartNames"] = c.astrChartNames;
   j["astrChartPositions"] = c.astrChartPositions;
+  j["place"] = place != nullptr ? PlaceObject(*place) : nlohmann::ordered_json(nullptr);
   j["reading"] = std::move(reading);
   j["moonDay"] = MoonDayJson(session.moonDay);
 

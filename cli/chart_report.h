@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "atlas/atlas.h"
 #include "form/find_command.h"
 #include "reading/reading_panel.h"
 
@@ -30,8 +31,8 @@ class RecordedReading final : public ReadingPanel {
 };
 
 // The eight headings with their values, then the interpretation, with Unix
-// line ends.
-std::string TextReport(const RecordedReading& reading);
+// line ends; first the place, when the birthplace came from the atlas.
+std::string TextReport(const RecordedReading& reading, const AtlasPlace* place = nullptr);
 
 // What the JSON says about the clock beyond the chart state.
 struct ClockDetails {
@@ -41,8 +42,8 @@ struct ClockDetails {
 
 // One JSON object with the chart state's and the Moon chart's own field
 // names and the sign's row under "reading". Empty when the session holds no
-// sign code.
-std::string JsonReport(const FindSession& session, const ClockDetails& clock = {});
+// sign code. "place" is the atlas's place, or null.
+std::string JsonReport(const FindSession& session, const ClockDetails& clock = {}, const AtlasPlace* place = nullptr);
 
 // "<position>  <list text>", one line per zone.
 std::string ZoneList();

@@ -79,6 +79,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# xz, as Debian's own packages: the place atlas packs to 10.8 MB instead of
+# gzip's 16.9 MB.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvane developers <orvane@example.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -86,6 +89,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVANE_PROGRAM_SITE_URL}")
 # Libraries come from dpkg-shlibdeps. Qt finds no font of its own, so one
 # font is declared, and the birthplace's clock reads the system tz database; the desktop integration plugins are welcome but optional.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata")
+# The place atlas's search loads libsqlite3.so.0 only when it is first used,
+# so dpkg-shlibdeps cannot see it: it is declared here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata, libsqlite3-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland")
 include(CPack)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "atlas/atlas.h"
 #include "form/message_boxes.h"
 #include "shell/program_icon.h"
 #include "form/web_links.h"
@@ -85,6 +86,12 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   auto* lblCoBrand = Make<ClickableLabel>("lblCoBrand", this, QStringLiteral("Click here for more details"));
   Style(*lblCoBrand, 8.25, kPink, false, true);
 
+  // The place atlas's credit; a click opens its licence.
+  auto* lblAtlasCredit = Make<ClickableLabel>("lblAtlasCredit", this, FromUtf8(kAtlasCredit));
+  Style(*lblAtlasCredit, 8.25, kLightYellow);
+  lblAtlasCredit->setWordWrap(true);
+  lblAtlasCredit->setToolTip(FromUtf8(kAtlasLicenceUrl));
+
   auto* Line2 = Make<QFrame>("Line2", this);
   Line2->setFrameShape(QFrame::HLine);
   Line2->setFrameShadow(QFrame::Sunken);
@@ -94,7 +101,8 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(10);
-  for (QLabel* label : std::initializer_list<QLabel*>{Label2, Label1, lblHomePage, Label3, lblCoBrand}) {
+  for (QLabel* label :
+       std::initializer_list<QLabel*>{Label2, Label1, lblHomePage, Label3, lblCoBrand, lblAtlasCredit}) {
     texts->addWidget(label);
   }
   auto* top = new QHBoxLayout;
@@ -120,6 +128,7 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
 
   connect(lblHomePage, &ClickableLabel::clicked, this, [&browser] { OpenHomePage(browser); });
   connect(lblCoBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });
+  connect(lblAtlasCredit, &ClickableLabel::clicked, this, [&browser] { browser.OpenUrl(kAtlasLicenceUrl); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

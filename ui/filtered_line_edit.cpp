@@ -64,7 +64,9 @@ FilteredText FilteredLineEdit::Filter(const QString& text) const {
 
 void FilteredLineEdit::PasteFiltered() {
   if (isReadOnly()) return;
-  const FilteredText filtered = Filter(QGuiApplication::clipboard()->text());
+  const QString text = QGuiApplication::clipboard()->text();
+  if (pasteHook_ && pasteHook_(text)) return;
+  const FilteredText filtered = Filter(text);
   if (!filtered.text.empty()) insert(FromAscii(filtered.text));
   if (filtered.message) showMessage_(*filtered.message);
 }
@@ -108,6 +110,10 @@ void FilteredLineEdit::dropEvent(QDropEvent* event) {
   // Text dragged within the box is its own, already filtered, content.
   if (mime == nullptr || !mime->hasText() || isReadOnly() || event->source() == this) {
     QLineEdit::dropEvent(event);
+    return;
+  }
+  if (pasteHook_ && pasteHook_(mime->text())) {
+    event->acceptProposedAction();
     return;
   }
   const FilteredText filtered = Filter(mime->text());

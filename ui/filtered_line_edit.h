@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <utility>
 
 #include "form/key_filters.h"
 
@@ -17,11 +18,16 @@ class FilteredLineEdit final : public QLineEdit {
 
  public:
   using MessageSink = std::function<void(const FormMessage&)>;
+  // Sees pasted or dropped text before the filter; returns true when it has
+  // taken the text itself (a coordinate that fills several boxes).
+  using PasteHook = std::function<bool(const QString&)>;
 
   FilteredLineEdit(KeyFilter filter, MessageSink showMessage, QWidget* parent = nullptr);
 
-  // Inserts the clipboard's text at the cursor through the filter.
+  // Inserts the clipboard's text at the cursor through the filter, unless
+  // the paste hook takes it.
   void PasteFiltered();
+  void SetPasteHook(PasteHook hook) { pasteHook_ = std::move(hook); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -33,6 +39,7 @@ class FilteredLineEdit final : public QLineEdit {
 
   KeyFilter filter_;
   MessageSink showMessage_;
+  PasteHook pasteHook_;
 };
 
 }  // namespace orvane

@@ -1,7 +1,9 @@
 #include "ui/frm_main.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include "form/find_command.h"
 #include "form/key_filters.h"
 #include "form/shown_reading.h"
+#include "form/place_lookup.h"
 #include "form/time_zones.h"
 #include "form/window_colours.h"
 #include "form/moon_day_line.h"
@@ -167,12 +171,18 @@ void FillNumbers(QComboBox* list, int first, int last) {
 }  // namespace
 
 frmMain::frmMain(WindowServices services, QWidget* parent)
-    : QMainWindow(parent), services_(services), session_(std::make_unique<FindSession>()) {
+    : QMainWindow(parent),
+      services_(services),
+      session_(std::make_unique<FindSession>()),
+      atlas_(DefaultAtlasPath()) {
   documents_ = services_.documents;
   if (documents_ == nullptr) {
     ownDialogs_ = std::make_unique<QtDocumentDialogs>();
     documents_ = ownDialogs_.get();
   }
+  // Coordinates typed by hand take the zone of the nearest atlas place; the
+  // atlas opens only when that is first asked.
+  nearestZone_ = AtlasNearestZone(atlas_);
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(kWindowCaption));
   setWindowIcon(QIcon(QStringLiteral(":/assets/icons/256x256/orvane.png")));
@@ -335,6 +345,15 @@ void frmMain::BuildInputPanel(QWidget* client) {
   // could not be opened from the keyboard.
   cmdRashi->setShortcut(QKeySequence());
 
+  txtMCity->setAccessibleDescription(QStringLiteral("Type three letters to choose the place from a list"));
+
+  for (auto [box, axis] : {std::pair{txtLonD, CoordinateAxis::Longitude}, std::pair{txtLonM, CoordinateAxis::Longitude},
+                           std::pair{txtLatD, CoordinateAxis::Latitude}, std::pair{txtLatM, CoordinateAxis::Latitude}}) {
+    if (auto* filteredBox = qobject_cast<FilteredLineEdit*>(box)) {
+      filteredBox->SetPasteHook([this, axis = axis](const QString& text) { return PasteCoordinates(text, axis); });
+    }
+  }
+
   connect(cmdRashi, &QPushButton::clicked, this, &frmMain::cmdRashi_Click);
   connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::cmdBrowser_Click);
   connect(chkTimeUnknown, &QCheckBox::toggled, this, &frmMain::chkTimeUnknown_Toggled);
@@ -351,6 +370,7 @@ void frmMain::BuildInputPanel(QWidget* client) {
   connect(chkDST, &QCheckBox::toggled, this, [this](bool checked) {
     if (!showingBirthplaceClock_) userDaylightSaving_ = checked;
   });
+  connect(txtMCity, &QLineEdit::textEdited, this, &frmMain::txtMCity_TextEdited);
 }
 
 void frmMain::BuildResultPanel(QWidget* client) {
@@ -525,8 +545,106 @@ void frmMain::chkTimeUnknown_Toggled(bool checked) {
 }
 
 void frmMain::cmdBrowser_Click() {
+  const BirthPlace place = ReadBirthPlace();
+  // The atlas first; City alone is enough. An empty City box goes straight
+  // to the checks of the web search, which name it.
+  if (!place.city.empty()) {
+    const AtlasLookup lookup = LookUpBirthPlace(atlas_, place);
+    switch (lookup.outcome) {
+      case AtlasLookup::Outcome::Fill:
+        ChoosePlace(lookup.places.front());
+        return;
+      case AtlasLookup::Outcome::Choose:
+        txtMCity->setFocus(Qt::OtherFocusReason);
+        ShowCityMatches(lookup.places);
+        return;
+      case AtlasLookup::Outcome::NotFound:
+        break;
+    }
+    if (!atlas_.Available() && !atlasNoticeShown_) {
+      atlasNoticeShown_ = true;
+      services_.messages.Show(AtlasNotice(atlas_.Problem()), MessageIcon::Information);
+    }
+  }
   BrowserWebSearch search(services_.browser);
-  if (const auto refusal = RunLocationLookup(ReadBirthPlace(), HomePageUrl(), search)) ShowFormMessage(*refusal);
+  if (const auto refusal = RunLocationLookup(place, HomePageUrl(), search)) ShowFormMessage(*refusal);
+}
+
+void frmMain::txtMCity_TextEdited(const QString& text) {
+  const std::string query = CityQuery(text.toStdString());
+  ShowCityMatches(query.empty() ? std::vector<AtlasPlace>{} : atlas_.Search(query, kCityMatchRows));
+}
+
+QCompleter& frmMain::CityCompleter() {
+  if (cityCompleter_ != nullptr) return *cityCompleter_;
+  // The City box's drop-down of atlas places, made when first needed so that
+  // the window's start does not grow. The completer is shown and driven from
+  // here (it is not the box's own completer), so that the list keeps the
+  // atlas's ranking and is wide enough to tell places apart.
+  cityMatches_ = new QStandardItemModel(this);
+  cityCompleter_ = new QCompleter(cityMatches_, this);
+  cityCompleter_->setObjectName(QStringLiteral("cityCompleter"));
+  cityCompleter_->setWidget(txtMCity);
+  cityCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  cityCompleter_->setMaxVisibleItems(static_cast<int>(kCityMatchRows));
+  cityCompleter_->popup()->setObjectName(QStringLiteral("lstCityMatches"));
+  cityCompleter_->popup()->setAccessibleName(QStringLiteral("Places matching the city"));
+  connect(cityCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
+          [this](const QModelIndex& index) {
+            const auto row = index.data(Qt::UserRole).toULongLong();
+            if (row < cityPlaces_.size()) ChoosePlace(AtlasPlace(cityPlaces_[row]));
+          });
+  return *cityCompleter_;
+}
+
+void frmMain::ShowCityMatches(std::vector<AtlasPlace> places) {
+  if (places.empty() && cityCompleter_ == nullptr) return;
+  QCompleter& completer = CityCompleter();
+  cityPlaces_ = std::move(places);
+  cityMatches_->clear();
+  for (std::size_t row = 0; row < cityPlaces_.size(); ++row) {
+    auto* item = new QStandardItem(FromUtf8(PlaceRowText(cityPlaces_[row])));
+    item->setData(QVariant::fromValue<qulonglong>(row), Qt::UserRole);
+    item->setEditable(false);
+    cityMatches_->appendRow(item);
+  }
+  if (cityPlaces_.empty()) {
+    completer.popup()->hide();
+    return;
+  }
+  // Wide enough for name, region, country, population and zone, and no
+  // wider than the window's input panel.
+  constexpr int kListWidth = 500;
+  completer.complete(QRect(0, 0, kListWidth, txtMCity->height()));
+  completer.popup()->setCurrentIndex(QModelIndex());
+}
+
+void frmMain::ChoosePlace(const AtlasPlace& place) {
+  if (cityCompleter_ != nullptr) cityCompleter_->popup()->hide();
+  txtMCity->setText(FromUtf8(place.name));
+  txtMState->setText(FromUtf8(place.region));
+  txtMCountry->setText(FromUtf8(place.country));
+  ShowCoordinate(RoundToMinutes(place.longitude), CoordinateAxis::Longitude);
+  ShowCoordinate(RoundToMinutes(place.latitude), CoordinateAxis::Latitude);
+  // The place's own clock becomes the birth's zone.
+  if (!place.zoneId.empty()) SetBirthplaceZone(FromUtf8(place.zoneId), FromUtf8(place.name));
+  emit placeChosen(place);
+}
+
+bool frmMain::PasteCoordinates(const QString& text, CoordinateAxis axis) {
+  const auto pasted = ParseCoordinatePaste(text.toStdString(), axis);
+  if (!pasted) return false;
+  if (pasted->longitude) ShowCoordinate(*pasted->longitude, CoordinateAxis::Longitude);
+  if (pasted->latitude) ShowCoordinate(*pasted->latitude, CoordinateAxis::Latitude);
+  return true;
+}
+
+void frmMain::ShowCoordinate(const DegreesMinutes& value, CoordinateAxis axis) {
+  const bool longitude = axis == CoordinateAxis::Longitude;
+  (longitude ? txtLonD : txtLatD)->setText(QString::number(value.degrees));
+  (longitude ? txtLonM : txtLatM)->setText(QString::number(value.minutes));
+  auto& options = longitude ? optLong : optLat;
+  options[value.negative ? 1 : 0]->setChecked(true);
 }
 
 BirthForm frmMain::ReadBirthForm() const {

@@ -12,8 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "atlas/atlas.h"
 #include "form/birth_form.h"
+#include "form/coordinate_paste.h"
 #include "form/location_lookup.h"
 #include "reading/reading_export.h"
 #include "reading/reading_panel.h"
@@ -23,6 +26,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QCompleter;
+class QStandardItemModel;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -57,6 +62,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
  signals:
   // Help, "&About Software".
   void aboutRequested();
+  // A place from the atlas has filled City, State, Country and the
+  // coordinates; its time zone is for the birthplace's own clock.
+  void placeChosen(const orvane::AtlasPlace& place);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -93,6 +101,16 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // Draws the pictures again when the window moves to a screen of another
   // pixel density.
   void RedrawPictures();
+  void txtMCity_TextEdited(const QString& text);
+
+  QCompleter& CityCompleter();
+  // The drop-down under the City box with these places; none hides it.
+  void ShowCityMatches(std::vector<AtlasPlace> places);
+  void ChoosePlace(const AtlasPlace& place);
+  // Coordinate text pasted or dropped into a coordinate box of `axis`:
+  // fills the boxes and options it names; false when it is no coordinate.
+  bool PasteCoordinates(const QString& text, CoordinateAxis axis);
+  void ShowCoordinate(const DegreesMinutes& value, CoordinateAxis axis);
 
   BirthForm ReadBirthForm() const;
   // Shows the offset the birthplace's clock will use and what it says
@@ -119,6 +137,12 @@ class frmMain : public QMainWindow, private ReadingPanel {
   std::unique_ptr<FindSession> session_;
   std::unique_ptr<DocumentDialogs> ownDialogs_;  // used when the services bring none
   DocumentDialogs* documents_ = nullptr;
+  // Opened on the first search, so that the window's start does not wait.
+  Atlas atlas_;
+  bool atlasNoticeShown_ = false;
+  QCompleter* cityCompleter_ = nullptr;
+  QStandardItemModel* cityMatches_ = nullptr;
+  std::vector<AtlasPlace> cityPlaces_;  // the rows of cityMatches_
 
   // The reading in the result panel, as a document to copy, save or print;
   // set by each successful Find.

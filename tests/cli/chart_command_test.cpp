@@ -63,11 +63,12 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
       "dblTopoMoonLongitude", "strTopoMoonPosition", "strMoonNakshatra", "strTopoNakshatra",
       "strDashaAtBirth", "strTopoDashaAtBirth", "strNextDasha", "strTopoNextDasha",
       "strDashaShift", "strDashaNow", "strTopoDashaNow", "strMoonRashi", "astrChartNames",
-      "astrChartPositions", "reading", "moonDay"};
+      "astrChartPositions", "place", "reading", "moonDay"};
   std::vector<std::string> printed;
   for (const auto& item : j.items()) printed.push_back(item.key());
   EXPECT_EQ(printed, keys);
 
+  EXPECT_TRUE(j["place"].is_null());
   EXPECT_EQ(j["strBirthName"], "ANITA RAO");
   EXPECT_EQ(j["signCode"], "SC");
   EXPECT_EQ(j["intZoneShiftHours"], 0);

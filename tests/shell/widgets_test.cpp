@@ -124,6 +124,19 @@ class ShellWidgetsTest : public QObject {
     QCOMPARE(ring->geometry(), cmdOK->geometry().adjusted(-3, -3, 3, 3));
   }
 
+  void aboutBoxCreditsThePlaceAtlas() {
+    RecordingBrowser browser;
+    frmAbout about(browser);
+    about.show();
+    auto* credit = about.findChild<QLabel*>(QStringLiteral("lblAtlasCredit"));
+    QVERIFY(credit != nullptr);
+    for (const char* part : {"GeoNames", "converted and filtered", "CC BY 4.0"}) {
+      QVERIFY2(credit->text().contains(QString::fromLatin1(part)), part);
+    }
+    QTest::mouseClick(credit, Qt::LeftButton);
+    QCOMPARE(browser.opened, std::vector<std::string>{"https://creativecommons.org/licenses/by/4.0/"});
+  }
+
   void okClosesTheAboutBoxAndItOpensAgainTheSame() {
     RecordingBrowser browser;
     QWidget owner;

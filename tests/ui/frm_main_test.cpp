@@ -1,11 +1,13 @@
 // The main window driven through its widgets on the offscreen platform, with
 // recording message boxes and browser and a fixed calendar date.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
@@ -31,6 +33,7 @@
 #include "ui/desktop_browser.h"
 #include "ui/frm_main.h"
 #include "ui/qt_message_boxes.h"
+#include "form/place_lookup.h"
 #include "form/search_address.h"
 #include "ui/vector_picture.h"
 
@@ -91,6 +94,14 @@ class FrmMainTest : public QObject {
   void lookupChecks_data();
   void lookupChecks();
   void lookupOpensPercentEncodedSearch();
+  void cityOffersAtlasPlacesFromTheThirdLetter();
+  void choosingAPlaceFillsCityAndCoordinates();
+  void lookupFindsThePlaceInTheAtlas();
+  void lookupWithSeveralPlacesOffersTheList();
+  void pastedCoordinatesFillTheirBoxes_data();
+  void pastedCoordinatesFillTheirBoxes();
+  void droppedCoordinatesFillTheirBoxes();
+  void missingAtlasFallsBackToTheWebOnce();
 
   void linksOpenTheirPages_data();
   void linksOpenTheirPages();
@@ -118,6 +129,20 @@ class FrmMainTest : public QObject {
     return child;
   }
   QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
+  QAbstractItemView* CityList() const { return Find<QCompleter>("cityCompleter")->popup(); }
+  QStringList CityRows() const {
+    QStringList rows;
+    const QAbstractItemModel* model = CityList()->model();
+    for (int row = 0; row < model->rowCount(); ++row) rows << model->index(row, 0).data().toString();
+    return rows;
+  }
+  // The four coordinate boxes and the two chosen options, "3 42 W 40 25 N".
+  QString Coordinates() const {
+    return QStringList{Box("txtLonD")->text(), Box("txtLonM")->text(),
+                       Find<QRadioButton>("optLong_1")->isChecked() ? "W" : "E", Box("txtLatD")->text(),
+                       Box("txtLatM")->text(), Find<QRadioButton>("optLat_1")->isChecked() ? "S" : "N"}
+        .join(QLatin1Char(' '));
+  }
   void Pick(const char* list, const QString& item) const;
   void FillKnownBirth() const;
   void FillLondonBirth(const char* year, const char* month, const char* day, const char* hour,
@@ -428,10 +453,11 @@ void FrmMainTest::pastedText_data() {
   QTest::newRow("name punctuation dropped") << "txtName" << "" << "mary-jane o'neil\n" << "MARYJANE ONEIL"
                                             << QStringList{letters};
   QTest::newRow("name after typed text") << "txtName" << "jo" << "y2" << "JOY" << QStringList{letters};
-  QTest::newRow("degrees with sign and decimals") << "txtLonD" << "" << "-122.5" << "122" << QStringList{numbers};
+  // Text that reads as a coordinate fills the boxes instead (below).
+  QTest::newRow("degrees with a space") << "txtLonD" << "" << "12 2" << "122" << QStringList{numbers};
   QTest::newRow("minutes clean") << "txtLatM" << "" << "07" << "07" << QStringList();
   QTest::newRow("minutes kept to two digits") << "txtLonM" << "" << "123" << "12" << QStringList();
-  QTest::newRow("degree sign dropped") << "txtLatD" << "" << "51\u00b0" << "51" << QStringList{numbers};
+  QTest::newRow("letter dropped") << "txtLatD" << "" << "51x" << "51" << QStringList{numbers};
   QTest::newRow("nothing usable") << "txtLatD" << "4" << "N" << "4" << QStringList{numbers};
 }
 
@@ -551,8 +577,9 @@ void FrmMainTest::lookupChecks_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("focus");
   QTest::newRow("all empty") << "" << "" << "" << "Please Enter City" << "txtMCity";
-  QTest::newRow("city only") << "Paris" << "" << "" << "Please Enter State" << "txtMState";
-  QTest::newRow("no country") << "Paris" << "IDF" << "" << "Please Enter Country" << "txtMCountry";
+  // Places the atlas does not know go to the web search and its checks.
+  QTest::newRow("city only") << "Xqzzyville" << "" << "" << "Please Enter State" << "txtMState";
+  QTest::newRow("no country") << "Xqzzyville" << "IDF" << "" << "Please Enter Country" << "txtMCountry";
 }
 
 void FrmMainTest::lookupChecks() {
@@ -585,6 +612,144 @@ void FrmMainTest::lookupOpensPercentEncodedSearch() {
                QStringLiteral("Rock%20%26%20Roll%20%20%20USA%23x%3Fq%3D1%20Latitude%20Longitude"));
   QCOMPARE(Box("txtLonD")->text(), QStringLiteral("12"));
   QVERIFY(Box("txtLatD")->text().isEmpty());
+}
+
+void FrmMainTest::cityOffersAtlasPlacesFromTheThirdLetter() {
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Ma"));
+  QVERIFY(window_->findChild<QCompleter*>(QStringLiteral("cityCompleter")) == nullptr);
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("dr"));
+  QTRY_VERIFY(CityList()->isVisible());
+  const QStringList rows = CityRows();
+  QVERIFY(!rows.isEmpty());
+  QVERIFY2(rows[0].startsWith(QStringLiteral("Madrid, Madrid, Spain \u00b7 3,")), qPrintable(rows[0]));
+  QVERIFY2(rows[0].endsWith(QStringLiteral("Europe/Madrid")), qPrintable(rows[0]));
+  // Wide enough to tell the places apart, and below the City box.
+  QVERIFY(CityList()->width() > Box("txtMCity")->width() * 2);
+  const QRect list(CityList()->mapToGlobal(QPoint(0, 0)), CityList()->size());
+  const QRect city(Box("txtMCity")->mapToGlobal(QPoint(0, 0)), Box("txtMCity")->size());
+  QVERIFY(list.top() >= city.bottom());  // just below, as Qt places its own lists
+  // Back below three letters, the list goes.
+  QTest::keyClick(Box("txtMCity"), Qt::Key_Backspace);
+  QTest::keyClick(Box("txtMCity"), Qt::Key_Backspace);
+  QTRY_VERIFY(!CityList()->isVisible());
+  QVERIFY(messages_->shown.empty());
+}
+
+void FrmMainTest::choosingAPlaceFillsCityAndCoordinates() {
+  std::vector<AtlasPlace> chosen;
+  connect(window_.get(), &frmMain::placeChosen, this, [&](const AtlasPlace& place) { chosen.push_back(place); });
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Madr"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QTest::keyClick(CityList(), Qt::Key_Down);
+  QTest::keyClick(CityList(), Qt::Key_Return);
+  QTRY_VERIFY(!CityList()->isVisible());
+  QCOMPARE(Box("txtMCity")->text(), QStringLiteral("Madrid"));
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Madrid"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("Spain"));
+  // 3° 42' W and 40° 25' N.
+  QCOMPARE(Coordinates(), QStringLiteral("3 42 W 40 25 N"));
+  QCOMPARE(chosen.size(), std::size_t{1});
+  QCOMPARE(Q(chosen[0].zoneId), QStringLiteral("Europe/Madrid"));
+  // The place's own clock is chosen, and its offset shown for the form's
+  // date (1 January 1901: Madrid kept Greenwich time then).
+  QCOMPARE(Find<QComboBox>("cmbTimeZone")->currentIndex(), 71);
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Madrid: UTC+00:00, WET"));
+  QVERIFY(!Find<QCheckBox>("chkDST")->isEnabled());
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(browser_->opened.empty());
+}
+
+void FrmMainTest::lookupFindsThePlaceInTheAtlas() {
+  Find<QRadioButton>("optLat_1")->setChecked(true);
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Madrid"));
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+  QTRY_VERIFY(!CityList()->isVisible());
+  QTest::keyClicks(Box("txtMCountry"), QStringLiteral("Spain"));
+  QTest::mouseClick(Find<QPushButton>("cmdBrowser"), Qt::LeftButton);
+  QCOMPARE(Coordinates(), QStringLiteral("3 42 W 40 25 N"));
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Madrid"));
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(browser_->opened.empty());
+}
+
+void FrmMainTest::lookupWithSeveralPlacesOffersTheList() {
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Springfield"));
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+  QTRY_VERIFY(!CityList()->isVisible());
+  QTest::mouseClick(Find<QPushButton>("cmdBrowser"), Qt::LeftButton);
+  QTRY_VERIFY(CityList()->isVisible());
+  const QStringList rows = CityRows();
+  QVERIFY(rows.size() > 3);
+  QVERIFY2(rows[0].startsWith(QStringLiteral("Springfield, Missouri, United States")), qPrintable(rows[0]));
+  QVERIFY2(rows[1].startsWith(QStringLiteral("Springfield, Massachusetts, United States")), qPrintable(rows[1]));
+  QVERIFY(Box("txtLonD")->text().isEmpty());
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(browser_->opened.empty());
+  // Picking the second fills its coordinates: 72° 35' W, 42° 6' N.
+  QTest::keyClick(CityList(), Qt::Key_Down);
+  QTest::keyClick(CityList(), Qt::Key_Down);
+  QTest::keyClick(CityList(), Qt::Key_Return);
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Massachusetts"));
+  QCOMPARE(Coordinates(), QStringLiteral("72 35 W 42 6 N"));
+}
+
+void FrmMainTest::pastedCoordinatesFillTheirBoxes_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("coordinates");
+  QTest::newRow("decimal pair") << "txtLonD" << "40.4168, -3.7038" << "3 42 W 40 25 N";
+  QTest::newRow("decimal pair in a minute box") << "txtLatM" << "40.4168, -3.7038" << "3 42 W 40 25 N";
+  QTest::newRow("degrees and minutes") << "txtLatD" << "40\u00b025\u2032N 3\u00b042\u2032W" << "3 42 W 40 25 N";
+  QTest::newRow("with seconds") << "txtLonM" << "40\u00b0 25' 0\" N, 3\u00b0 42' 0\" W" << "3 42 W 40 25 N";
+  QTest::newRow("longitude alone") << "txtLonD" << "77\u00b013'E" << "77 13 E   N";
+  QTest::newRow("southern hemisphere") << "txtLatD" << "-33.8688, 151.2093" << "151 13 E 33 52 S";
+  QTest::newRow("signed decimal degrees") << "txtLonD" << "-122.5" << "122 30 W   N";
+  QTest::newRow("degree sign") << "txtLatD" << "51\u00b0" << "  E 51 0 N";
+}
+
+void FrmMainTest::pastedCoordinatesFillTheirBoxes() {
+  QFETCH(QString, box);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, coordinates);
+  QGuiApplication::clipboard()->setText(clipboard);
+  QTest::keyClick(Box(qPrintable(box)), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Coordinates(), coordinates);
+  QVERIFY(messages_->shown.empty());
+}
+
+void FrmMainTest::droppedCoordinatesFillTheirBoxes() {
+  DropText(Box("txtLatD"), QStringLiteral("40.4168, -3.7038"));
+  QCOMPARE(Coordinates(), QStringLiteral("3 42 W 40 25 N"));
+  QCoreApplication::processEvents();
+  QVERIFY(messages_->shown.empty());
+}
+
+void FrmMainTest::missingAtlasFallsBackToTheWebOnce() {
+  const QByteArray saved = qgetenv("ORVANE_ATLAS");
+  qputenv("ORVANE_ATLAS", "/nonexistent/atlas.sqlite");
+  window_ = std::make_unique<frmMain>(WindowServices{*messages_, *browser_, clock_});
+  qputenv("ORVANE_ATLAS", saved);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Madrid"));
+  QCOMPARE(Box("txtMCity")->text(), QStringLiteral("Madrid"));
+  QVERIFY(window_->findChild<QCompleter*>(QStringLiteral("cityCompleter")) == nullptr);
+  QVERIFY(messages_->shown.empty());
+
+  QTest::keyClicks(Box("txtMCountry"), QStringLiteral("Spain"));
+  QTest::mouseClick(Find<QPushButton>("cmdBrowser"), Qt::LeftButton);
+  QCOMPARE(messages_->shown.size(), std::size_t{2});
+  QVERIFY2(messages_->shown[0].text.find("/nonexistent/atlas.sqlite") != std::string::npos,
+           messages_->shown[0].text.c_str());
+  QVERIFY(messages_->shown[0].text.find("on the web") != std::string::npos);
+  QCOMPARE(Q(messages_->shown[1].text), QStringLiteral("Please Enter State"));
+
+  QTest::keyClicks(Box("txtMState"), QStringLiteral("Madrid"));
+  QTest::mouseClick(Find<QPushButton>("cmdBrowser"), Qt::LeftButton);
+  QCOMPARE(messages_->shown.size(), std::size_t{2});
+  QCOMPARE(browser_->opened.size(), std::size_t{1});
+  QVERIFY(Box("txtLonD")->text().isEmpty());
 }
 
 using PageOpener = void (*)(Browser&);
@@ -708,12 +873,20 @@ void FrmMainTest::atlasPlaceSelectsTheBirthplaceClock() {
 }
 
 void FrmMainTest::birthplaceClockWithoutAZoneIsRefused() {
+  // Without an atlas nothing names the clock, and Find refuses.
+  window_->SetNearestZoneFinder({});
   FillLondonBirth("2021", "July", "1", "12", "0");
   Find<QComboBox>("cmbTimeZone")->setCurrentIndex(71);
   QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Pick the birthplace in the atlas to use its clock"));
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QCOMPARE(Texts(messages_->shown), QStringList{Q(kMsgBirthplaceClock)});
   QVERIFY(!ResultInFront());
+
+  // The build tree's atlas names the place nearest to the typed coordinates.
+  Atlas atlas(ORVANE_TEST_ATLAS);
+  window_->SetNearestZoneFinder(AtlasNearestZone(atlas));
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Lambeth: UTC+01:00, BST, summer time"));
+  window_->SetNearestZoneFinder({});
 }
 
 void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {

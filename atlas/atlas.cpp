@@ -1,0 +1,411 @@
+#include "atlas/atlas.h"
+
+#include <dlfcn.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <type_traits>
+#include <utility>
+
+#include "atlas/atlas_format.h"
+#include "atlas/atlas_path.h"
+#include "atlas/fold.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kDegreesToRadians = 0.0174532925199433;
+
+// SQLite is loaded when the atlas is first opened, not when the program
+// starts: neither the window nor orvane-chart pays for it until a place is
+// looked up. The functions keep the types of sqlite3.h.
+struct SqliteLibrary {
+#define ORVANE_SQLITE_FUNCTION(name) decltype(&sqlite3_##name) name = nullptr;
+  ORVANE_SQLITE_FUNCTION(open_v2)
+  ORVANE_SQLITE_FUNCTION(close)
+  ORVANE_SQLITE_FUNCTION(busy_timeout)
+  ORVANE_SQLITE_FUNCTION(prepare_v3)
+  ORVANE_SQLITE_FUNCTION(finalize)
+  ORVANE_SQLITE_FUNCTION(step)
+  ORVANE_SQLITE_FUNCTION(reset)
+  ORVANE_SQLITE_FUNCTION(bind_text)
+  ORVANE_SQLITE_FUNCTION(bind_int64)
+  ORVANE_SQLITE_FUNCTION(bind_double)
+  ORVANE_SQLITE_FUNCTION(column_text)
+  ORVANE_SQLITE_FUNCTION(column_int64)
+  ORVANE_SQLITE_FUNCTION(column_double)
+#undef ORVANE_SQLITE_FUNCTION
+  bool loaded = false;
+};
+
+constexpr const char* kSqliteLibrary = "libsqlite3.so.0";
+
+SqliteLibrary LoadSqlite() {
+  SqliteLibrary library;
+  // Kept for the rest of the run: statements may outlive any one atlas.
+  void* handle = dlopen(kSqliteLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return library;
+  bool all = true;
+  const auto load = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+    all = all && function != nullptr;
+  };
+#define ORVANE_SQLITE_LOAD(name) load(library.name, "sqlite3_" #name);
+  ORVANE_SQLITE_LOAD(open_v2)
+  ORVANE_SQLITE_LOAD(close)
+  ORVANE_SQLITE_LOAD(busy_timeout)
+  ORVANE_SQLITE_LOAD(prepare_v3)
+  ORVANE_SQLITE_LOAD(finalize)
+  ORVANE_SQLITE_LOAD(step)
+  ORVANE_SQLITE_LOAD(reset)
+  ORVANE_SQLITE_LOAD(bind_text)
+  ORVANE_SQLITE_LOAD(bind_int64)
+  ORVANE_SQLITE_LOAD(bind_double)
+  ORVANE_SQLITE_LOAD(column_text)
+  ORVANE_SQLITE_LOAD(column_int64)
+  ORVANE_SQLITE_LOAD(column_double)
+#undef ORVANE_SQLITE_LOAD
+  library.loaded = all;
+  return library;
+}
+
+// Loaded on the first call; every other call only reads it.
+const SqliteLibrary& Sql() {
+  static const SqliteLibrary library = LoadSqlite();
+  return library;
+}
+
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = Sql().column_text(statement, column);
+  return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
+}
+
+struct Statement {
+  sqlite3_stmt* handle = nullptr;
+  Statement() = default;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() {
+    if (handle != nullptr) Sql().finalize(handle);
+  }
+};
+
+// Splits at commas; each part folded, empty parts dropped after the first.
+std::vector<std::string> QueryParts(std::string_view query) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = query.find(',', start);
+    const std::string part = FoldForSearch(query.substr(start, comma == std::string_view::npos ? query.npos
+                                                                                               : comma - start));
+    if (parts.empty() || !part.empty()) parts.push_back(part);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return parts;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// A region or country named by its code, its name or, from three letters,
+// the start of its name.
+bool NameMatches(std::string_view folded, std::string_view part) {
+  return folded == part || (part.size() >= 3 && StartsWith(folded, part));
+}
+
+// Great-circle distance on the unit sphere, radians.
+double Distance(double lat1, double lon1, double lat2, double lon2) {
+  const double p1 = lat1 * kDegreesToRadians;
+  const double p2 = lat2 * kDegreesToRadians;
+  const double dp = p2 - p1;
+  const double dl = (lon2 - lon1) * kDegreesToRadians;
+  const double a = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+  return 2 * std::asin(std::sqrt(std::min(1.0, a)));
+}
+
+}  // namespace
+
+struct Atlas::Database {
+  struct Country {
+    std::string name;
+    std::vector<std::string> foldedNames;  // name and aliases
+  };
+  struct Region {
+    std::string name;
+    std::string foldedName;
+  };
+  // What a place row holds before the names of its region and country.
+  struct Row {
+    AtlasPlace place;
+    std::string regionCode;
+  };
+
+  sqlite3* handle = nullptr;
+  std::map<std::string, Country, std::less<>> countries;
+  std::map<std::string, Region, std::less<>> regions;  // "CC.code"
+  std::vector<std::string> zones;
+  Statement placeById;
+  Statement scan;
+  Statement topPrefix;
+  Statement band;
+
+  ~Database() {
+    // Statements first: the connection closes only once they are finalised.
+    for (Statement* statement : {&placeById, &scan, &topPrefix, &band}) {
+      if (statement->handle != nullptr) Sql().finalize(statement->handle);
+      statement->handle = nullptr;
+    }
+    if (handle != nullptr) Sql().close(handle);
+  }
+
+  bool Prepare(Statement& statement, const char* sql) {
+    return Sql().prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement.handle, nullptr) == SQLITE_OK;
+  }
+
+  // Fills a place from a statement whose columns 0 to 7 are those of
+  // kPlaceColumns.
+  Row ReadRow(sqlite3_stmt* statement) const {
+    Row row;
+    AtlasPlace& place = row.place;
+    place.name = ColumnText(statement, 0);
+    place.countryCode = ColumnText(statement, 1);
+    row.regionCode = ColumnText(statement, 2);
+    place.latitude = Sql().column_double(statement, 3);
+    place.longitude = Sql().column_double(statement, 4);
+    place.population = Sql().column_int64(statement, 5);
+    const auto zone = static_cast<std::size_t>(Sql().column_int64(statement, 6));
+    if (zone < zones.size()) place.zoneId = zones[zone];
+    if (const auto country = countries.find(place.countryCode); country != countries.end()) {
+      place.country = country->second.name;
+    }
+    if (const auto region = regions.find(place.countryCode + '.' + row.regionCode); region != regions.end()) {
+      place.region = region->second.name;
+    }
+    return row;
+  }
+
+  bool Matches(const Row& row, const std::vector<std::string>& filters) const {
+    const auto country = countries.find(row.place.countryCode);
+    const auto region = regions.find(row.place.countryCode + '.' + row.regionCode);
+    for (std::size_t i = 1; i < filters.size(); ++i) {
+      const std::string& part = filters[i];
+      bool matched = FoldForSearch(row.place.countryCode) == part || FoldForSearch(row.regionCode) == part;
+      if (!matched && country != countries.end()) {
+        matched = std::any_of(country->second.foldedNames.begin(), country->second.foldedNames.end(),
+                              [&](const std::string& name) { return NameMatches(name, part); });
+      }
+      if (!matched && region != regions.end()) matched = NameMatches(region->second.foldedName, part);
+      if (!matched) return false;
+    }
+    return true;
+  }
+
+  std::optional<Row> PlaceById(sqlite3_int64 id) {
+    sqlite3_stmt* statement = placeById.handle;
+    Sql().reset(statement);
+    Sql().bind_int64(statement, 1, id);
+    if (Sql().step(statement) != SQLITE_ROW) return std::nullopt;
+    return ReadRow(statement);
+  }
+};
+
+Atlas::Atlas(std::string databasePath) : path_(std::move(databasePath)) {}
+
+Atlas::~Atlas() = default;
+
+bool Atlas::Available() {
+  if (!tried_) {
+    tried_ = true;
+    if (!Open()) db_.reset();
+  }
+  return db_ != nullptr;
+}
+
+std::string_view Atlas::Problem() const { return problem_; }
+
+void Atlas::Fail(std::string reason) {
+  problem_ = "The place atlas " + path_ + " " + std::move(reason);
+  db_.reset();
+}
+
+bool Atlas::Open() {
+  if (path_.empty()) {
+    problem_ = "No place atlas is configured";
+    return false;
+  }
+  if (!Sql().loaded) {
+    problem_ = "The place atlas " + path_ + " cannot be read: the SQLite library " + kSqliteLibrary + " is missing";
+    return false;
+  }
+  auto db = std::make_unique<Database>();
+  const int opened = Sql().open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (opened != SQLITE_OK) {
+    Fail("cannot be opened");
+    return false;
+  }
+  // A damaged file must fail, not wait.
+  Sql().busy_timeout(db->handle, 0);
+
+  Statement format;
+  if (!db->Prepare(format, "SELECT value FROM meta WHERE key = 'format'") ||
+      Sql().step(format.handle) != SQLITE_ROW || ColumnText(format.handle, 0) != kAtlasFormat) {
+    Fail("is damaged or of another version");
+    return false;
+  }
+
+  Statement countries;
+  Statement regions;
+  Statement zones;
+  if (!db->Prepare(countries, "SELECT code, name, aliases FROM country") ||
+      !db->Prepare(regions, "SELECT country, code, name FROM region") ||
+      !db->Prepare(zones, "SELECT name FROM zone ORDER BY id")) {
+    Fail("is damaged");
+    return false;
+  }
+  int step = SQLITE_ROW;
+  while ((step = Sql().step(countries.handle)) == SQLITE_ROW) {
+    Database::Country country{ColumnText(countries.handle, 1), {}};
+    country.foldedNames.push_back(FoldForSearch(country.name));
+    const std::string aliases = ColumnText(countries.handle, 2);
+    for (std::size_t start = 0; start < aliases.size();) {
+      const std::size_t bar = std::min(aliases.find('|', start), aliases.size());
+      if (bar > start) country.foldedNames.push_back(FoldForSearch(std::string_view(aliases).substr(start, bar - start)));
+      start = bar + 1;
+    }
+    db->countries.emplace(ColumnText(countries.handle, 0), std::move(country));
+  }
+  if (step == SQLITE_DONE) {
+    while ((step = Sql().step(regions.handle)) == SQLITE_ROW) {
+      std::string name = ColumnText(regions.handle, 2);
+      std::string folded = FoldForSearch(name);
+      db->regions.emplace(ColumnText(regions.handle, 0) + '.' + ColumnText(regions.handle, 1),
+                          Database::Region{std::move(name), std::move(folded)});
+    }
+  }
+  if (step == SQLITE_DONE) {
+    while ((step = Sql().step(zones.handle)) == SQLITE_ROW) db->zones.push_back(ColumnText(zones.handle, 0));
+  }
+  if (step != SQLITE_DONE || db->countries.empty() || db->zones.empty()) {
+    Fail("is damaged");
+    return false;
+  }
+
+  const std::string scan = "SELECT place, MAX(rank + CASE WHEN key = ?1 THEN " + std::to_string(kFullNameBonus) +
+                           " ELSE 0 END) AS score FROM name_key WHERE key >= ?1 AND key < ?2 "
+                           "GROUP BY place ORDER BY score DESC, place";
+  if (!db->Prepare(db->placeById, "SELECT name, country, region, latitude, longitude, population, zone "
+                                  "FROM place WHERE id = ?1") ||
+      !db->Prepare(db->scan, scan.c_str()) ||
+      !db->Prepare(db->topPrefix, "SELECT place FROM top_prefix WHERE prefix = ?1 ORDER BY ord") ||
+      !db->Prepare(db->band, "SELECT id, latitude, longitude FROM place "
+                             "WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4")) {
+    Fail("is damaged");
+    return false;
+  }
+  problem_.clear();
+  db_ = std::move(db);
+  return true;
+}
+
+std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit) {
+  std::vector<AtlasPlace> found;
+  if (limit == 0 || !Available()) return found;
+  const std::vector<std::string> parts = QueryParts(query);
+  const std::string& name = parts.front();
+  if (name.empty()) return found;
+
+  // Names of up to three letters without narrowing come from the table of the
+  // best places for each prefix; everything else from the names themselves,
+  // best first, until enough places pass the narrowing.
+  const bool fromTable = parts.size() == 1 && name.size() <= kTopPrefixBytes && limit <= kTopPerPrefix;
+  sqlite3_stmt* statement = fromTable ? db_->topPrefix.handle : db_->scan.handle;
+  Sql().reset(statement);
+  Sql().bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  if (!fromTable) {
+    // Every key that begins with `name` sorts below `name` + 0xFF: UTF-8 has
+    // no such byte.
+    const std::string end = name + '\xFF';
+    Sql().bind_text(statement, 2, end.data(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
+  }
+  int step = SQLITE_ROW;
+  while (found.size() < limit && (step = Sql().step(statement)) == SQLITE_ROW) {
+    const auto row = db_->PlaceById(Sql().column_int64(statement, 0));
+    if (!row) {
+      Fail("is damaged");
+      return {};
+    }
+    if (db_->Matches(*row, parts)) found.push_back(row->place);
+  }
+  if (step != SQLITE_ROW && step != SQLITE_DONE) {
+    Fail("is damaged");
+    return {};
+  }
+  Sql().reset(statement);
+  return found;
+}
+
+std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) {
+  if (!Available() || !std::isfinite(latitude) || !std::isfinite(longitudeEast) || std::fabs(latitude) > 90) {
+    return std::nullopt;
+  }
+  longitudeEast = std::remainder(longitudeEast, 360.0);
+  // Looks within a widening cap around the point until the nearest place
+  // found lies inside the cap: then no place outside it can be nearer. The
+  // cap's box: its half-width in latitude, and in longitude the widest
+  // longitude difference on it, asin(sin r / cos latitude).
+  sqlite3_int64 bestId = 0;
+  for (double radius = 0.25; radius <= 256; radius *= 4) {
+    double lonHalfWidth = 360;
+    if (std::fabs(latitude) + radius < 90) {
+      lonHalfWidth = std::asin(std::min(1.0, std::sin(radius * kDegreesToRadians) /
+                                                 std::cos(latitude * kDegreesToRadians))) / kDegreesToRadians;
+    }
+    double west = longitudeEast - lonHalfWidth;
+    double east = longitudeEast + lonHalfWidth;
+    // A box across the 180th meridian is searched whole in longitude.
+    if (west < -180 || east > 180) west = -180, east = 180;
+
+    sqlite3_stmt* statement = db_->band.handle;
+    Sql().reset(statement);
+    Sql().bind_double(statement, 1, latitude - radius);
+    Sql().bind_double(statement, 2, latitude + radius);
+    Sql().bind_double(statement, 3, west);
+    Sql().bind_double(statement, 4, east);
+    double bestDistance = 10;
+    int step = SQLITE_ROW;
+    while ((step = Sql().step(statement)) == SQLITE_ROW) {
+      const double d = Distance(latitude, longitudeEast, Sql().column_double(statement, 1),
+                                Sql().column_double(statement, 2));
+      if (d < bestDistance) {
+        bestDistance = d;
+        bestId = Sql().column_int64(statement, 0);
+      }
+    }
+    Sql().reset(statement);
+    if (step != SQLITE_DONE) {
+      Fail("is damaged");
+      return std::nullopt;
+    }
+    if (bestId != 0 && (bestDistance <= radius * kDegreesToRadians || radius >= 180)) break;
+  }
+  if (bestId == 0) return std::nullopt;
+  auto row = db_->PlaceById(bestId);
+  if (!row) {
+    Fail("is damaged");
+    return std::nullopt;
+  }
+  return std::move(row->place);
+}
+
+std::string DefaultAtlasPath() {
+  if (const char* path = std::getenv("ORVANE_ATLAS"); path != nullptr && *path != '\0') return path;
+  return ORVANE_ATLAS_INSTALLED_PATH;
+}
+
+}  // namespace orvane

@@ -1,0 +1,72 @@
+#pragma once
+// The offline atlas: the world's populated places of 500 or more inhabitants
+// (GeoNames' cities500, CC BY 4.0), searched by name in a read-only SQLite
+// file that the build makes from atlas/data.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// The atlas's credit, as its licence asks, and the licence's address.
+inline constexpr std::string_view kAtlasCredit =
+    "Place atlas: GeoNames (www.geonames.org) cities of 500 or more inhabitants, converted and filtered, "
+    "licensed under Creative Commons Attribution 4.0 (CC BY 4.0).";
+inline constexpr std::string_view kAtlasLicenceUrl = "https://creativecommons.org/licenses/by/4.0/";
+
+struct AtlasPlace {
+  std::string name;         // the place's own name, UTF-8
+  std::string region;       // first-level region ("Missouri"), may be empty
+  std::string country;      // "United States"
+  std::string countryCode;  // ISO 3166-1 alpha-2, "US"
+  std::string zoneId;       // IANA time zone, "America/Chicago"
+  double latitude = 0;      // degrees, North positive
+  double longitude = 0;     // degrees, East positive
+  long long population = 0;
+};
+
+class Atlas {  // opens the database on first use; never throws
+ public:
+  explicit Atlas(std::string databasePath);
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
+  // Opened and looks sound. The first call opens the file.
+  bool Available();
+  // A one-line reason when not available, naming the file; empty otherwise.
+  std::string_view Problem() const;
+  const std::string& Path() const { return path_; }
+
+  // The best matches for `query`, best first, at most `limit` of them.
+  // "Name[, region or country[, ...]]": the name matches the start of a
+  // place's name or of any of its Latin-script alternate names, accents and
+  // case aside; each later part must name the place's region or country, by
+  // name, by the start of its name (three letters or more) or by its code.
+  // Ranking: a name typed in full before a name begun, then the bigger place,
+  // with a place's own name counting as ten times its population.
+  std::vector<AtlasPlace> Search(std::string_view query, std::size_t limit);
+
+  // The place nearest to the point (degrees, East positive).
+  std::optional<AtlasPlace> Nearest(double latitude, double longitudeEast);
+
+ private:
+  struct Database;
+  bool Open();
+  void Fail(std::string reason);
+
+  std::string path_;
+  std::unique_ptr<Database> db_;
+  bool tried_ = false;
+  std::string problem_;
+};
+
+// Where the atlas lies: $ORVANE_ATLAS when set and not empty, else the
+// installed data folder's atlas.sqlite.
+std::string DefaultAtlasPath();
+
+}  // namespace orvane

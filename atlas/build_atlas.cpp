@@ -1,0 +1,271 @@
+// Writes the atlas file from the filtered GeoNames tables:
+//   build_atlas places.tsv regions.tsv countries.tsv OUT.sqlite
+// places.tsv: name, ASCII name, alternate names ("|"), latitude, longitude,
+// country code, region code, population, time zone; regions.tsv: "CC.code",
+// name; countries.tsv: code, name, aliases ("|"), "#" lines are comments.
+// Run by the build; the output is replaced only when complete.
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "atlas/atlas_format.h"
+#include "atlas/fold.h"
+
+namespace {
+
+using orvane::FoldForSearch;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    fields.push_back(text.substr(start, end == text.npos ? text.npos : end - start));
+    if (end == text.npos) return fields;
+    start = end + 1;
+  }
+}
+
+struct Place {
+  std::string name;
+  std::vector<std::string> otherNames;
+  double latitude = 0;
+  double longitude = 0;
+  std::string country;
+  std::string region;
+  long long population = 0;
+  std::string zone;
+};
+
+template <typename Number>
+bool Parse(std::string_view text, Number& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+class Writer {
+ public:
+  explicit Writer(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) Die("cannot create " + path);
+  }
+  ~Writer() { Close(); }
+
+  void Close() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+  void Exec(const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+      const std::string message = error != nullptr ? error : "?";
+      sqlite3_free(error);
+      Die(message + " in: " + sql);
+    }
+  }
+
+  sqlite3_stmt* Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(db_));
+    return statement;
+  }
+
+  void Run(sqlite3_stmt* statement) {
+    if (sqlite3_step(statement) != SQLITE_DONE) Die(sqlite3_errmsg(db_));
+    sqlite3_reset(statement);
+  }
+
+  [[noreturn]] static void Die(const std::string& message) {
+    std::cerr << "build_atlas: " << message << '\n';
+    std::exit(1);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Writer::Die("cannot read " + path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() != '#') lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: build_atlas places.tsv regions.tsv countries.tsv OUT.sqlite\n";
+    return 2;
+  }
+  const std::string output = argv[4];
+  const std::string partial = output + ".part";
+  std::filesystem::remove(partial);
+
+  std::vector<Place> places;
+  for (const std::string& line : ReadLines(argv[1])) {
+    const auto f = Split(line, '\t');
+    Place place;
+    if (f.size() != 9 || !Parse(f[3], place.latitude) || !Parse(f[4], place.longitude) ||
+        !Parse(f[7], place.population)) {
+      Writer::Die("bad place line: " + line);
+    }
+    place.name = f[0];
+    if (!f[1].empty()) place.otherNames.emplace_back(f[1]);
+    if (!f[2].empty()) {
+      for (const auto alternate : Split(f[2], '|')) place.otherNames.emplace_back(alternate);
+    }
+    place.country = f[5];
+    place.region = f[6];
+    place.zone = f[8];
+    places.push_back(std::move(place));
+  }
+  // Ids in order of falling population, so that ties in rank go to the
+  // bigger place.
+  std::stable_sort(places.begin(), places.end(),
+                   [](const Place& a, const Place& b) { return a.population > b.population; });
+
+  Writer db(partial);
+  db.Exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA page_size = 4096; BEGIN");
+  db.Exec(
+      "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+      "CREATE TABLE country(code TEXT PRIMARY KEY, name TEXT NOT NULL, aliases TEXT NOT NULL);"
+      "CREATE TABLE region(country TEXT NOT NULL, code TEXT NOT NULL, name TEXT NOT NULL,"
+      "  PRIMARY KEY(country, code)) WITHOUT ROWID;"
+      "CREATE TABLE zone(id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
+      "CREATE TABLE place(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL,"
+      "  region TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL NOT NULL, population INTEGER NOT NULL,"
+      "  zone INTEGER NOT NULL);"
+      "CREATE TABLE name_key(key TEXT NOT NULL, place INTEGER NOT NULL, rank REAL NOT NULL,"
+      "  PRIMARY KEY(key, place)) WITHOUT ROWID;"
+      "CREATE TABLE top_prefix(prefix TEXT NOT NULL, ord INTEGER NOT NULL, place INTEGER NOT NULL,"
+      "  PRIMARY KEY(prefix, ord)) WITHOUT ROWID;");
+
+  sqlite3_stmt* insertCountry = db.Prepare("INSERT INTO country VALUES (?1, ?2, ?3)");
+  std::set<std::string, std::less<>> countryCodes;
+  for (const std::string& line : ReadLines(argv[3])) {
+    const auto f = Split(line, '\t');
+    if (f.size() != 3 || f[0].size() != 2) Writer::Die("bad country line: " + line);
+    countryCodes.emplace(f[0]);
+    for (int i = 0; i < 3; ++i) BindText(insertCountry, i + 1, f[static_cast<std::size_t>(i)]);
+    db.Run(insertCountry);
+  }
+  sqlite3_finalize(insertCountry);
+
+  sqlite3_stmt* insertRegion = db.Prepare("INSERT OR IGNORE INTO region VALUES (?1, ?2, ?3)");
+  for (const std::string& line : ReadLines(argv[2])) {
+    const auto f = Split(line, '\t');
+    const std::size_t dot = f[0].find('.');
+    if (f.size() != 2 || dot == std::string_view::npos) Writer::Die("bad region line: " + line);
+    BindText(insertRegion, 1, f[0].substr(0, dot));
+    BindText(insertRegion, 2, f[0].substr(dot + 1));
+    BindText(insertRegion, 3, f[1]);
+    db.Run(insertRegion);
+  }
+  sqlite3_finalize(insertRegion);
+
+  std::map<std::string, int, std::less<>> zoneIds;
+  for (const Place& place : places) zoneIds.emplace(place.zone, 0);
+  sqlite3_stmt* insertZone = db.Prepare("INSERT INTO zone VALUES (?1, ?2)");
+  int nextZone = 0;
+  for (auto& [zone, id] : zoneIds) {
+    id = nextZone++;
+    sqlite3_bind_int(insertZone, 1, id);
+    BindText(insertZone, 2, zone);
+    db.Run(insertZone);
+  }
+  sqlite3_finalize(insertZone);
+
+  sqlite3_stmt* insertPlace = db.Prepare("INSERT INTO place VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+  // Every folded name of a place with its best rank; then the best places of
+  // each short prefix with the score a search for that prefix gives them.
+  std::map<std::pair<std::string, long long>, double> keys;
+  std::unordered_map<std::string, std::unordered_map<long long, double>> prefixScores;
+  for (std::size_t index = 0; index < places.size(); ++index) {
+    const Place& place = places[index];
+    if (countryCodes.find(place.country) == countryCodes.end()) Writer::Die("unknown country " + place.country);
+    const auto id = static_cast<long long>(index) + 1;
+    sqlite3_bind_int64(insertPlace, 1, id);
+    BindText(insertPlace, 2, place.name);
+    BindText(insertPlace, 3, place.country);
+    BindText(insertPlace, 4, place.region);
+    sqlite3_bind_double(insertPlace, 5, place.latitude);
+    sqlite3_bind_double(insertPlace, 6, place.longitude);
+    sqlite3_bind_int64(insertPlace, 7, place.population);
+    sqlite3_bind_int(insertPlace, 8, zoneIds[place.zone]);
+    db.Run(insertPlace);
+
+    const double size = std::log10(static_cast<double>(std::max(0LL, place.population)) + 1.0);
+    const auto addKey = [&](const std::string& key, double rank) {
+      if (key.empty()) return;
+      double& best = keys[{key, id}];
+      best = std::max(best, rank);
+      for (std::size_t length = 1; length <= orvane::kTopPrefixBytes && length <= key.size(); ++length) {
+        const double score = rank + (length == key.size() ? orvane::kFullNameBonus : 0.0);
+        double& prefixBest = prefixScores[key.substr(0, length)][id];
+        prefixBest = std::max(prefixBest, score);
+      }
+    };
+    addKey(FoldForSearch(place.name), size + orvane::kOwnNameBonus);
+    for (const std::string& other : place.otherNames) addKey(FoldForSearch(other), size);
+  }
+  sqlite3_finalize(insertPlace);
+
+  sqlite3_stmt* insertKey = db.Prepare("INSERT INTO name_key VALUES (?1, ?2, ?3)");
+  for (const auto& [key, rank] : keys) {
+    BindText(insertKey, 1, key.first);
+    sqlite3_bind_int64(insertKey, 2, key.second);
+    sqlite3_bind_double(insertKey, 3, rank);
+    db.Run(insertKey);
+  }
+  sqlite3_finalize(insertKey);
+
+  sqlite3_stmt* insertTop = db.Prepare("INSERT INTO top_prefix VALUES (?1, ?2, ?3)");
+  for (const auto& [prefix, scores] : prefixScores) {
+    std::vector<std::pair<double, long long>> ranked;
+    for (const auto& [id, score] : scores) ranked.emplace_back(score, id);
+    // As the scan orders them: score falling, then id.
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    ranked.resize(std::min(ranked.size(), orvane::kTopPerPrefix));
+    for (std::size_t ord = 0; ord < ranked.size(); ++ord) {
+      BindText(insertTop, 1, prefix);
+      sqlite3_bind_int64(insertTop, 2, static_cast<long long>(ord));
+      sqlite3_bind_int64(insertTop, 3, ranked[ord].second);
+      db.Run(insertTop);
+    }
+  }
+  sqlite3_finalize(insertTop);
+
+  db.Exec("CREATE INDEX place_latitude ON place(latitude, longitude)");
+  db.Exec("INSERT INTO meta VALUES ('format', '" + std::string(orvane::kAtlasFormat) + "'), ('places', '" +
+          std::to_string(places.size()) + "')");
+  db.Exec("COMMIT");
+  db.Exec("VACUUM");
+  db.Close();
+  std::filesystem::rename(partial, output);
+  std::cout << "build_atlas: " << places.size() << " places, " << keys.size() << " names -> " << output << '\n';
+  return 0;
+}

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "atlas/atlas.h"
+
+namespace orvane {
+namespace {
+
+// The build tree's atlas unless ORVANE_ATLAS says otherwise.
+Atlas& BenchAtlas() {
+  static Atlas atlas(std::getenv("ORVANE_ATLAS") != nullptr ? DefaultAtlasPath() : ORVANE_BENCH_ATLAS);
+  return atlas;
+}
+
+// What a user types, one letter at a time: each benchmark runs every prefix
+// of the given length of these names, the drop-down's twelve rows each time.
+constexpr std::array<std::string_view, 12> kTyped = {"madrid", "london",  "springfield", "sao paulo",
+                                                     "mumbai", "zurich",  "kiev",        "buenos aires",
+                                                     "santiago", "new york", "berlin",   "tokyo"};
+
+void BM_AtlasSearch(benchmark::State& state) {
+  const auto letters = static_cast<std::size_t>(state.range(0));
+  Atlas& atlas = BenchAtlas();
+  if (!atlas.Available()) {
+    state.SkipWithError("atlas not available");
+    return;
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const std::string_view name = kTyped[next++ % kTyped.size()];
+    benchmark::DoNotOptimize(atlas.Search(name.substr(0, letters), 12));
+  }
+}
+BENCHMARK(BM_AtlasSearch)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+// Each name on its own, so that the median over names and the slowest show.
+void BM_AtlasSearchOne(benchmark::State& state) {
+  const std::string_view typed = kTyped[static_cast<std::size_t>(state.range(0))].substr(
+      0, static_cast<std::size_t>(state.range(1)));
+  state.SetLabel(std::string(typed));
+  Atlas& atlas = BenchAtlas();
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.Search(typed, 12));
+}
+BENCHMARK(BM_AtlasSearchOne)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kTyped.size()) - 1, 1), {1, 3, 4}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_AtlasSearchNarrowed(benchmark::State& state) {
+  Atlas& atlas = BenchAtlas();
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.Search("Springfield, MO", 12));
+}
+BENCHMARK(BM_AtlasSearchNarrowed)->Unit(benchmark::kMicrosecond);
+
+void BM_AtlasNearest(benchmark::State& state) {
+  Atlas& atlas = BenchAtlas();
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.Nearest(40.4165, -3.70256));
+}
+BENCHMARK(BM_AtlasNearest)->Unit(benchmark::kMicrosecond);
+
+// Opening the file and the first search, as the window's first third letter.
+void BM_AtlasFirstUse(benchmark::State& state) {
+  for (auto _ : state) {
+    Atlas atlas(ORVANE_BENCH_ATLAS);
+    benchmark::DoNotOptimize(atlas.Search("mad", 12));
+  }
+}
+BENCHMARK(BM_AtlasFirstUse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,122 @@
+// --place and --find-place on the atlas that the build makes.
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "run_process.h"
+
+namespace orvane {
+namespace {
+
+using testing::ProcessResult;
+using Args = std::vector<std::string>;
+
+class OrvaneChartPlace : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("ORVANE_ATLAS", ORVANE_TEST_ATLAS, 1); }
+  void TearDown() override { unsetenv("ORVANE_ATLAS"); }
+  static ProcessResult Chart(const Args& args) { return testing::RunProcess(ORVANE_CHART_PATH, args); }
+};
+
+const Args kBirth = {"--name", "Ana", "--date", "1988-03-02", "--time", "14:10", "--zone", "GMT",
+                     "--today", "2024-06-01"};
+
+Args With(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST_F(OrvaneChartPlace, PlaceGivesRoundedCoordinatesAndIsNamed) {
+  const ProcessResult byPlace = Chart(With(kBirth, {"--place", "Madrid, Spain", "--json"}));
+  ASSERT_EQ(byPlace.exitCode, 0) << byPlace.err;
+  // The same chart as 3° 42' W, 40° 25' N typed by hand.
+  const ProcessResult byHand = Chart(With(kBirth, {"--lon", "3:42W", "--lat", "40:25N", "--json"}));
+  ASSERT_EQ(byHand.exitCode, 0) << byHand.err;
+  auto placed = nlohmann::json::parse(byPlace.out);
+  auto typed = nlohmann::json::parse(byHand.out);
+  EXPECT_EQ(placed["place"]["name"], "Madrid");
+  EXPECT_EQ(placed["place"]["country"], "Spain");
+  EXPECT_EQ(placed["place"]["countryCode"], "ES");
+  EXPECT_EQ(placed["place"]["zoneId"], "Europe/Madrid");
+  EXPECT_NEAR(placed["place"]["latitude"].get<double>(), 40.4168, 0.01);
+  EXPECT_NEAR(placed["place"]["longitude"].get<double>(), -3.7038, 0.01);
+  EXPECT_GT(placed["place"]["population"].get<long long>(), 3'000'000);
+  EXPECT_TRUE(typed["place"].is_null());
+  placed.erase("place");
+  typed.erase("place");
+  EXPECT_EQ(placed, typed);
+
+  const ProcessResult text = Chart(With(kBirth, {"--place", "madrid"}));
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Place              Madrid, Spain (40° 25' N, 3° 42' W)");
+}
+
+TEST_F(OrvaneChartPlace, LonAndLatOverrideThePlace) {
+  const ProcessResult r = Chart(With(kBirth, {"--place", "Madrid", "--lon", "77:13E", "--json"}));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const ProcessResult byHand = Chart(With(kBirth, {"--lon", "77:13E", "--lat", "40:25N", "--json"}));
+  auto placed = nlohmann::json::parse(r.out);
+  auto typed = nlohmann::json::parse(byHand.out);
+  placed.erase("place");
+  typed.erase("place");
+  EXPECT_EQ(placed, typed);
+}
+
+TEST_F(OrvaneChartPlace, FindPlaceListsRankedMatches) {
+  const ProcessResult r = Chart({"--find-place", "Springfield", "--limit", "3", "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto list = nlohmann::json::parse(r.out);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0]["region"], "Missouri");
+  EXPECT_EQ(list[1]["region"], "Massachusetts");
+  EXPECT_EQ(list[2]["region"], "Illinois");
+
+  const ProcessResult text = Chart({"--find-place", "London, Ontario", "--limit", "1"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out.rfind("London, Ontario, Canada (42° 59' N, 81° 14' W)", 0), 0u) << text.out;
+
+  const ProcessResult none = Chart({"--find-place", "Xqzzyplatz", "--json"});
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(none.out, "[]\n");
+  const ProcessResult noneText = Chart({"--find-place", "Xqzzyplatz"});
+  EXPECT_EQ(noneText.exitCode, 0);
+  EXPECT_EQ(noneText.out, "");
+}
+
+TEST_F(OrvaneChartPlace, UnknownEmptyOrUnreadableGetOneLineAndStatusTwo) {
+  struct Row {
+    Args args;
+    std::string message;
+  };
+  const Row rows[] = {
+      {With(kBirth, {"--place", "Xqzzyplatz"}),
+       "orvane-chart: --place 'Xqzzyplatz': no place of that name in the atlas (see --find-place)\n"},
+      {With(kBirth, {"--place", ""}), "orvane-chart: --place '': expected a place name, e.g. \"Madrid, Spain\"\n"},
+      {With(kBirth, {"--place", " , "}),
+       "orvane-chart: --place ' , ': expected a place name, e.g. \"Madrid, Spain\"\n"},
+      {{"--find-place", "Madrid", "--limit", "0"}, "orvane-chart: --limit 0: expected 1 to 1000\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.message);
+    const ProcessResult r = Chart(row.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, row.message);
+  }
+
+  setenv("ORVANE_ATLAS", "/nonexistent/atlas.sqlite", 1);
+  for (const Args& args : {With(kBirth, {"--place", "Madrid"}), Args{"--find-place", "Madrid"}}) {
+    const ProcessResult r = Chart(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("/nonexistent/atlas.sqlite"), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,64 @@
+#include "form/place_lookup.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using Outcome = AtlasLookup::Outcome;
+
+TEST(PlaceLookup, QueriesFromTheBoxes) {
+  EXPECT_EQ(CityQuery("Ma"), "");
+  EXPECT_EQ(CityQuery("  Mad "), "Mad");
+  EXPECT_EQ(CityQuery("Zü"), "");  // two letters, three bytes
+  EXPECT_EQ(CityQuery("Zür"), "Zür");
+  EXPECT_EQ(PlaceQuery({"Madrid", "", "Spain"}), "Madrid, Spain");
+  EXPECT_EQ(PlaceQuery({" Paris ", " ", "France"}), "Paris, France");
+  EXPECT_EQ(PlaceQuery({"Springfield", "MO", "US"}), "Springfield, MO, US");
+}
+
+TEST(PlaceLookup, ClearMatchSeveralOrNone) {
+  Atlas atlas(ORVANE_TEST_ATLAS);
+  struct Row {
+    BirthPlace place;
+    Outcome outcome;
+    std::string_view first;  // region of the first place
+  };
+  const Row kRows[] = {
+      {{"Madrid", "", "Spain"}, Outcome::Fill, "Madrid"},
+      {{"madrid", "", ""}, Outcome::Choose, "Madrid"},           // Spain, Colombia, Mexico ...
+      {{"Springfield", "", ""}, Outcome::Choose, "Missouri"},
+      {{"Springfield", "Illinois", "United States"}, Outcome::Fill, "Illinois"},
+      {{"Springfield", "IL", "USA"}, Outcome::Fill, "Illinois"},
+      {{"Munich", "Bayern", "Germany"}, Outcome::Fill, "Bavaria"},  // an unknown state is let go
+      {{"Xqzzyville", "", ""}, Outcome::NotFound, ""},
+      {{"Xqzzyville", "IDF", "France"}, Outcome::NotFound, ""},
+      {{"", "Texas", "US"}, Outcome::NotFound, ""},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.place.city + " / " + row.place.state + " / " + row.place.country);
+    const AtlasLookup lookup = LookUpBirthPlace(atlas, row.place);
+    EXPECT_EQ(lookup.outcome, row.outcome);
+    if (row.outcome == Outcome::NotFound) continue;
+    ASSERT_FALSE(lookup.places.empty());
+    EXPECT_EQ(lookup.places.front().region, row.first);
+    if (row.outcome == Outcome::Fill) {
+      EXPECT_EQ(lookup.places.size(), 1u);
+    }
+  }
+  Atlas missing("/nonexistent/atlas.sqlite");
+  EXPECT_EQ(LookUpBirthPlace(missing, {"Madrid", "", "Spain"}).outcome, Outcome::NotFound);
+}
+
+TEST(PlaceLookup, RowsTellPlacesApart) {
+  AtlasPlace place{"Springfield", "Missouri", "United States", "US", "America/Chicago", 37.2, -93.3, 166810};
+  EXPECT_EQ(PlaceRowText(place), "Springfield, Missouri, United States \xC2\xB7 166,810 \xC2\xB7 America/Chicago");
+  place.population = 0;
+  place.region.clear();
+  EXPECT_EQ(PlaceRowText(place), "Springfield, United States \xC2\xB7 America/Chicago");
+  place.population = 1234567;
+  EXPECT_NE(PlaceRowText(place).find("1,234,567"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvane
