@@ -175,11 +175,11 @@ int Run(int argc, char** argv) {
     }
   }
 
-  // The atlas is opened for --tz nearest only when asked for; unreadable, it
-  // counts as absent.
+  // The atlas is opened for --tz nearest only when that is asked for.
   const bool nearestWanted = args.tz == "nearest";
-  const cli::ParsedRequest parsed = cli::ParseChartArguments(
-      args, nearestWanted && atlas.Available() ? AtlasNearestZone(atlas) : NearestZoneFinder{});
+  if (nearestWanted && !atlas.Available()) return Fail("--tz nearest: " + std::string(atlas.Problem()));
+  const cli::ParsedRequest parsed =
+      cli::ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
   if (!parsed.request) return Fail(parsed.error);
 
   const SystemClock systemClock;

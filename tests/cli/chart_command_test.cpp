@@ -296,7 +296,7 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "Ravi", "--tz", "Mars/Olympus_Mons"}, place), "--tz 'Mars/Olympus_Mons': unknown time zone"},
       {With({"--name", "Ravi", "--tz", "../../etc/passwd"}, place), "--tz '../../etc/passwd': unknown time zone"},
       {With({"--name", "Ravi", "--tz", "/etc/localtime"}, place), "unknown time zone"},
-      {With({"--name", "Ravi", "--tz", "nearest"}, place), "--tz 'nearest': no atlas"},
+      {With({"--name", "Ravi", "--tz", "nearest"}, place), "--tz nearest: The place atlas"},
       {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--zone", "IST"}, place), "excludes"},
       {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--dst"}, place), "excludes"},
       {With({"--name", "Ravi", "--fold", "later"}, place), "requires"},

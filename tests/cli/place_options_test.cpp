@@ -56,6 +56,30 @@ TEST_F(OrvaneChartPlace, PlaceGivesRoundedCoordinatesAndIsNamed) {
   EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Place              Madrid, Spain (40° 25' N, 3° 42' W)");
 }
 
+// Without --zone, --tz or --dst the place brings its own clock: Madrid kept
+// CEST (+2:00) in the summer of 2021. --tz nearest finds the same zone from
+// the coordinates alone.
+TEST_F(OrvaneChartPlace, PlaceAndNearestBringTheBirthplacesClock) {
+  const Args summer = {"--name", "Ana", "--date", "2021-07-01", "--time", "12:00", "--today", "2024-06-01", "--json"};
+  const ProcessResult byPlace = Chart(With(summer, {"--place", "Madrid, Spain"}));
+  ASSERT_EQ(byPlace.exitCode, 0) << byPlace.err;
+  const auto placed = nlohmann::json::parse(byPlace.out);
+  EXPECT_EQ(placed["zoneId"], "Europe/Madrid");
+  EXPECT_EQ(placed["utcOffsetSeconds"], 7200);
+  EXPECT_EQ(placed["zoneAbbreviation"], "CEST");
+
+  const ProcessResult nearest = Chart(With(summer, {"--lon", "3:42W", "--lat", "40:25N", "--tz", "nearest"}));
+  ASSERT_EQ(nearest.exitCode, 0) << nearest.err;
+  const auto near = nlohmann::json::parse(nearest.out);
+  EXPECT_EQ(near["zoneId"], "Europe/Madrid");
+  EXPECT_EQ(near["dblUT"], placed["dblUT"]);
+
+  // A zone given on the command line wins over the place's clock.
+  const ProcessResult listed = Chart(With(summer, {"--place", "Madrid, Spain", "--zone", "GMT"}));
+  ASSERT_EQ(listed.exitCode, 0) << listed.err;
+  EXPECT_TRUE(nlohmann::json::parse(listed.out)["zoneId"].is_null());
+}
+
 TEST_F(OrvaneChartPlace, LonAndLatOverrideThePlace) {
   const ProcessResult r = Chart(With(kBirth, {"--place", "Madrid", "--lon", "77:13E", "--json"}));
   ASSERT_EQ(r.exitCode, 0) << r.err;
