@@ -5,14 +5,11 @@
 #include "chart/chart_table.h"
 #include "chart/time_scale.h"
 #include "form/find_command.h"
+#include "form/moon_day_line.h"
 #include "moon/moon_chart.h"
 
 namespace orvane {
 namespace {
-
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
 
 std::string TwoDigits(int value) {
   return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
@@ -22,12 +19,6 @@ std::string ClockText(int hour, int minute, int second, bool withSeconds) {
   std::string text = TwoDigits(hour) + ':' + TwoDigits(minute);
   if (withSeconds) text += ':' + TwoDigits(second);
   return text;
-}
-
-std::string DateText(int year, int month, int day) {
-  const std::string_view monthName =
-      month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view("?");
-  return std::to_string(day) + ' ' + std::string(monthName) + ' ' + std::to_string(year);
 }
 
 std::string PlaceOfZone(std::string_view zoneId) {

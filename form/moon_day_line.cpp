@@ -3,14 +3,11 @@
 #include <array>
 #include <cstdlib>
 
+#include "reading/reading_export.h"
 #include "reading/sign_table.h"
 
 namespace orvane {
 namespace {
-
-constexpr std::array<std::string_view, 12> kMonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 std::string TwoDigits(int value) {
   std::string text = std::to_string(value);
