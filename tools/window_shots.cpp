@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
@@ -116,5 +117,25 @@ int main(int argc, char* argv[]) {
 
   Find<QAction>(window, "mnuHowTo")->trigger();
   ok &= Shoot(folder, "5-help");
+  QApplication::activeWindow()->close();
+
+  // The birthplace by name: the drop-down under City, then the place's own
+  // clock on a date whose 01:30 happened twice.
+  Find<QPushButton>(window, "cmdBack")->click();
+  window.activateWindow();
+  auto* city = Find<QLineEdit>(window, "txtMCity");
+  city->clear();
+  city->setFocus();
+  QTest::keyClicks(city, QStringLiteral("Lond"));
+  ok &= Shoot(folder, "6-city-list");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  pick("cboYear", "2021");
+  pick("cboMonth", "October");
+  pick("cboDate", "31");
+  pick("cboHH", "1");
+  ok &= Shoot(folder, "7-birthplace-clock");
+  Find<QPushButton>(window, "cmdRashi")->click();
+  ok &= Shoot(folder, "8-clock-note");
   return ok ? 0 : 1;
 }
