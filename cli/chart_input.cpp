@@ -1,8 +1,8 @@
 #include "cli/chart_input.h"
 
-#include <array>
 #include <vector>
 
+#include "chart/calendar.h"
 #include "form/key_filters.h"
 #include "form/time_zones.h"
 
@@ -60,12 +60,6 @@ std::optional<YearMonthDay> ReadDate(std::string_view text) {
   const YearMonthDay date{LeadingNumber(parts[0]), LeadingNumber(parts[1]), LeadingNumber(parts[2])};
   if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) return std::nullopt;
   return date;
-}
-
-int DaysInMonth(int year, int month) {
-  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
 // The name as the name box would take it: letters in capitals and spaces.

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <utility>
 
+#include "chart/calendar.h"
 #include "chart/chart_state.h"
 #include "chart/clock.h"
 #include "form/birth_form.h"
@@ -49,12 +50,6 @@ constexpr std::uint64_t kDefaultSeed = 20261213;
 constexpr int kFirstYear = 1901;
 constexpr int kLastYear = 2050;
 constexpr int kFailuresShown = 10;
-
-int DaysInMonth(int year, int month) {
-  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
 
 class Draw {
  public:
