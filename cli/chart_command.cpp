@@ -3,6 +3,8 @@
 //
 // Exit status: 0 with the report on standard output; 2 with one line on
 // standard error for anything that is wrong, and nothing on standard output.
+// With --batch: 0 when every row gave a chart, 1 when some gave an error
+// line, 2 when the file or its header could not be read.
 
 #include "cli/chart_command.h"
 
@@ -10,13 +12,14 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <string>
 
-#include "chart/clock.h"
+#include "cli/batch.h"
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
-#include "form/find_command.h"
+#include "cli/chart_run.h"
 
 namespace {
 
@@ -38,6 +41,20 @@ int Print(const std::string& text) {
   return std::cout ? 0 : Fail("could not write the output");
 }
 
+int RunBatchCommand(const std::string& source, const orvane::cli::ChartArguments& defaults) {
+  using namespace orvane;
+  std::ios::sync_with_stdio(false);
+  std::ifstream file;
+  if (source != "-") {
+    file.open(source, std::ios::binary);
+    if (!file) return Fail("--batch " + cli::Quoted(source) + ": the file cannot be opened");
+  }
+  std::istream& in = source == "-" ? std::cin : file;
+  const cli::BatchOutcome outcome = cli::RunBatch(in, std::cout, defaults, source);
+  if (outcome.status == cli::kBatchUnreadable) return Fail(outcome.error);
+  return outcome.status;
+}
+
 int Run(int argc, char** argv) {
   using namespace orvane;
 
@@ -46,6 +63,7 @@ int Run(int argc, char** argv) {
   cli::ChartArguments args;
   bool json = false;
   bool listZones = false;
+  std::string batch;
   app.add_option("--name", args.name, "Name: letters and spaces");
   app.add_option("--date", args.date, "Birth date, YYYY-MM-DD, 1901 to 2050")->capture_default_str();
   app.add_option("--time", args.time, "Local clock time of birth, HH:MM")->capture_default_str();
@@ -57,11 +75,19 @@ int Run(int argc, char** argv) {
   app.add_option("--today", args.today, "Date for the periods running now, YYYY-MM-DD (default: today)");
   app.add_flag("--json", json, "Print the whole chart as one JSON object");
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
+  app.add_option("--batch", batch,
+                 "CSV file (- for standard input) with a header row naming columns after the "
+                 "long options above (dst: yes or no); prints one JSON line per row, the other "
+                 "options giving each row's defaults");
   app.footer(
       "Example:\n"
       "  orvane-chart --name \"Ravi Kumar\" --date 1992-04-12 --time 05:30 --zone IST \\\n"
       "               --lon 77:13E --lat 28:36N\n"
-      "Exit status 0 on success, 2 when an input is wrong.");
+      "  printf 'name,date,time,zone,lon,lat\\nRavi,1992-04-12,05:30,IST,77:13E,28:36N\\n' |\n"
+      "    orvane-chart --batch -\n"
+      "Exit status 0 on success, 2 when an input is wrong. With --batch: 0 when\n"
+      "every row gave a chart, 1 when some rows gave {\"row\": N, \"error\": ...},\n"
+      "2 when the file or its header could not be read.");
 
   try {
     app.parse(argc, argv);
@@ -72,25 +98,12 @@ int Run(int argc, char** argv) {
   }
 
   if (listZones) return Print(cli::ZoneList());
+  if (!batch.empty()) return RunBatchCommand(batch, args);
 
-  const cli::ParsedRequest parsed = cli::ParseChartArguments(args);
-  if (!parsed.request) return Fail(parsed.error);
-
-  const SystemClock systemClock;
-  const FixedClock fixedClock(parsed.request->today.value_or(CivilDate{}));
-  const Clock& clock = parsed.request->today ? static_cast<const Clock&>(fixedClock) : systemClock;
-
-  FindSession session;
-  cli::RecordedReading reading;
-  if (const auto refused = RunFindCommand(parsed.request->form, session, clock, reading)) {
-    return Fail(refused->text);
-  }
-  if (!reading.Complete()) return Fail("the Moon's sign could not be determined");
-
-  if (!json) return Print(cli::TextReport(reading));
-  const std::string report = cli::JsonReport(session);
-  if (report.empty()) return Fail("the Moon's sign could not be determined");
-  return Print(report);
+  const cli::ChartOutcome outcome =
+      cli::RunChart(args, json ? cli::ReportForm::kJson : cli::ReportForm::kText);
+  if (!outcome.ok) return Fail(outcome.text);
+  return Print(outcome.text);
 }
 
 }  // namespace

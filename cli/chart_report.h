@@ -33,9 +33,10 @@ class RecordedReading final : public ReadingPanel {
 std::string TextReport(const RecordedReading& reading);
 
 // One JSON object with the chart state's and the Moon chart's own field
-// names and the sign's row under "reading". Empty when the session holds no
-// sign code.
-std::string JsonReport(const FindSession& session);
+// names and the sign's row under "reading", indented by `indent` spaces per
+// level, or on one line for a negative `indent`; ends in a line end. Empty
+// when the session holds no sign code.
+std::string JsonReport(const FindSession& session, int indent = 2);
 
 // "<position>  <list text>", one line per zone.
 std::string ZoneList();
