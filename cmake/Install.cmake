@@ -36,6 +36,10 @@ install(FILES ${ORVANE_PACKAGING_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/
         DESTINATION ${ORVANE_DOC_DIR})
 
 install(TARGETS orvane-chart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(ORVANE_STATIC_CHART AND NOT ORVANE_SANITIZE AND ORVANE_HAVE_STATIC_PIE)
+  install(FILES ${ORVANE_PACKAGING_DIR}/orvane.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME orvane)
+endif()
 
 # The window and everything a desktop needs to offer it.
 if(TARGET orvane)
