@@ -168,10 +168,6 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   // The layout is fixed: the window neither grows nor shrinks.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  for (int i = 0; i < static_cast<int>(IMG.size()); ++i) {
-    IMG[static_cast<std::size_t>(i)] = QPixmap(QStringLiteral(":/assets/signs/%1.jpg").arg(i));
-  }
-
   BuildMenus();
   BuildInputPanel(client);
   BuildResultPanel(client);
@@ -498,7 +494,10 @@ bool frmMain::SetInterpretation(std::string_view text) {
 
 bool frmMain::SetPicture(int entry) {
   if (entry < 1 || entry > static_cast<int>(IMG.size())) return false;
-  const QPixmap& picture = IMG[static_cast<std::size_t>(entry - 1)];
+  // Each sign's picture is decoded the first time it is shown, not while the
+  // window starts.
+  QPixmap& picture = IMG[static_cast<std::size_t>(entry - 1)];
+  if (picture.isNull()) picture = QPixmap(QStringLiteral(":/assets/signs/%1.jpg").arg(entry - 1));
   if (picture.isNull()) return false;
   imgSign->setPixmap(picture);
   return true;
