@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -46,6 +47,10 @@ int RunBatchCommand(const std::string& source, const orvane::cli::ChartArguments
   std::ios::sync_with_stdio(false);
   std::ifstream file;
   if (source != "-") {
+    std::error_code error;
+    if (std::filesystem::is_directory(source, error)) {
+      return Fail("--batch " + cli::Quoted(source) + ": this is a folder, not a file");
+    }
     file.open(source, std::ios::binary);
     if (!file) return Fail("--batch " + cli::Quoted(source) + ": the file cannot be opened");
   }
@@ -75,7 +80,7 @@ int Run(int argc, char** argv) {
   app.add_option("--today", args.today, "Date for the periods running now, YYYY-MM-DD (default: today)");
   app.add_flag("--json", json, "Print the whole chart as one JSON object");
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
-  app.add_option("--batch", batch,
+  const CLI::Option* batchOption = app.add_option("--batch", batch,
                  "CSV file (- for standard input) with a header row naming columns after the "
                  "long options above (dst: yes or no); prints one JSON line per row, the other "
                  "options giving each row's defaults");
@@ -98,7 +103,7 @@ int Run(int argc, char** argv) {
   }
 
   if (listZones) return Print(cli::ZoneList());
-  if (!batch.empty()) return RunBatchCommand(batch, args);
+  if (batchOption->count() > 0) return RunBatchCommand(batch, args);
 
   const cli::ChartOutcome outcome =
       cli::RunChart(args, json ? cli::ReportForm::kJson : cli::ReportForm::kText);

@@ -136,6 +136,12 @@ TEST(Batch, AHeaderThatCannotBeReadIsStatusTwo) {
   const ProcessResult missing = Chart({"--batch", "/nonexistent/births.csv"});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_EQ(missing.err, "orvane-chart: --batch '/nonexistent/births.csv': the file cannot be opened\n");
+  const ProcessResult unnamed = Chart({"--batch", ""});
+  EXPECT_EQ(unnamed.exitCode, 2);
+  EXPECT_EQ(unnamed.err, "orvane-chart: --batch '': the file cannot be opened\n");
+  const ProcessResult folder = Chart({"--batch", "/"});
+  EXPECT_EQ(folder.exitCode, 2);
+  EXPECT_EQ(folder.err, "orvane-chart: --batch '/': this is a folder, not a file\n");
 }
 
 TEST(Batch, ReadsStandardInput) {
