@@ -15,6 +15,16 @@
 namespace orvane {
 namespace {
 
+// AddressSanitizer keeps freed memory in quarantine, so a peak resident set
+// says nothing about what the command holds; its runs only check the rows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 using nlohmann::ordered_json;
 using testing::ProcessResult;
 using Args = std::vector<std::string>;
@@ -162,7 +172,7 @@ TEST(Batch, ReadsStandardInput) {
 // command reads them, and every fourth is a good one. The command's peak
 // memory must stay a small fraction of what it read.
 TEST(Batch, MemoryStaysFlatOverAnInputTooLargeToHold) {
-  constexpr int kRows = 4000;
+  constexpr int kRows = kSanitized ? 400 : 4000;
   const std::string longTime(64 * 1024, '9');  // a refused time of 64 KiB
   std::size_t fed = 0;
   int good = 0;
@@ -198,6 +208,7 @@ TEST(Batch, MemoryStaysFlatOverAnInputTooLargeToHold) {
   EXPECT_EQ(good, kRows / 4);
   EXPECT_EQ(refused, kRows - kRows / 4);
   EXPECT_TRUE(inOrder);
+  if (kSanitized) return;
   EXPECT_GT(fed, 180u << 20);  // beyond the memory allowed below
   EXPECT_LT(r.peakResidentKiB, 48 * 1024) << "peak resident memory grew with the input";
   std::printf("fed %zu MiB, peak resident %ld KiB\n", fed >> 20, r.peakResidentKiB);
