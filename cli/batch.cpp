@@ -15,8 +15,10 @@ namespace {
 // cannot take the memory.
 constexpr std::size_t kLongestRecord = 1 << 20;
 
-// What setting a cell into the option values gives: nothing, or a message.
-using CellSetter = std::optional<std::string> (*)(ChartArguments&, std::string_view);
+// What setting a cell of the named column into the option values gives:
+// nothing, or a message.
+using CellSetter = std::optional<std::string> (*)(ChartArguments&, std::string_view column,
+                                                   std::string_view value);
 
 struct Column {
   std::string_view name;
@@ -24,13 +26,16 @@ struct Column {
 };
 
 template <std::string ChartArguments::*Field>
-std::optional<std::string> SetText(ChartArguments& args, std::string_view value) {
+std::optional<std::string> SetText(ChartArguments& args, std::string_view /*column*/,
+                                   std::string_view value) {
   args.*Field = value;
   return std::nullopt;
 }
 
+// A flag's column: yes or no, in either case.
 template <bool ChartArguments::*Field>
-std::optional<std::string> SetYesNo(ChartArguments& args, std::string_view value) {
+std::optional<std::string> SetYesNo(ChartArguments& args, std::string_view column,
+                                    std::string_view value) {
   const auto same = [value](std::string_view word) {
     if (value.size() != word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -45,12 +50,13 @@ std::optional<std::string> SetYesNo(ChartArguments& args, std::string_view value
   } else if (same("no")) {
     args.*Field = false;
   } else {
-    return std::string("dst ") + Quoted(value) + ": expected yes or no";
+    return std::string(column) + ' ' + Quoted(value) + ": expected yes or no";
   }
   return std::nullopt;
 }
 
-// The columns a header may name: the command's long options.
+// The columns a header may name: the command's long options. A new option
+// of the command takes one line here.
 constexpr std::array<Column, 8> kColumns{{
     {"name", &SetText<&ChartArguments::name>},
     {"date", &SetText<&ChartArguments::date>},
@@ -238,7 +244,7 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
     } else {
       ChartArguments args = defaults;
       for (std::size_t i = 0; i < columns.size() && !problem; ++i) {
-        if (!fields[i].empty()) problem = columns[i]->set(args, fields[i]);
+        if (!fields[i].empty()) problem = columns[i]->set(args, columns[i]->name, fields[i]);
       }
       if (!problem) {
         ChartOutcome outcome = RunChart(args, ReportForm::kJsonLine);
