@@ -11,10 +11,6 @@
 namespace orvane {
 namespace {
 
-// The planet step's rounded two pi; its results depend on it in the last
-// digits.
-constexpr double kTwoPi = 6.28318530717958;
-
 // Newton's method needs two or three passes for the eccentricities of the
 // table; the cap only stops a tolerance that cannot be met (zero, or below
 // the spacing of doubles near E) from spinning.
@@ -67,7 +63,7 @@ double AngleAt(double degrees, double arcsecondsPerCentury, double T) {
   return (degrees + arcsecondsPerCentury * T / 3600.0) * dblRadPerDeg;
 }
 
-// Position of a body in its orbit, from the elements loaded in the state.
+// Position of a body in its orbit.
 struct OrbitPoint {
   double v;  // true anomaly, radians
   double r;  // distance from the Sun, AU
@@ -79,6 +75,51 @@ OrbitPoint PlaceInOrbit(double a, double e, double perihelion, double meanLongit
   const double v = TrueAnomaly(M, e, tolerance);
   const double r = a * (1.0 - e * e) / (1.0 + e * std::cos(v));
   return {v, r};
+}
+
+// Heliocentric ecliptic x and y of the Earth, AU.
+struct EarthPoint {
+  double XE;
+  double YE;
+};
+
+EarthPoint PlaceEarth(double d, double tolerance) {
+  const OrbitalElements earth = *LoadOrbitalElements(kSlotSun, d);
+  const OrbitPoint p = PlaceInOrbit(earth.dblSemiMajorAxis, earth.dblEccentricity,
+                                    earth.dblPerihelionLongitude, earth.dblMeanLongitude, tolerance);
+  return {p.r * std::cos(p.v + earth.dblPerihelionLongitude),
+          p.r * std::sin(p.v + earth.dblPerihelionLongitude)};
+}
+
+// The geocentric longitude of the body whose elements are given, for the
+// Earth at `earth`; no elements stand for the Sun.
+double LongitudeSeenFrom(const EarthPoint& earth, const std::optional<OrbitalElements>& body,
+                         double tolerance) {
+  // Heliocentric ecliptic coordinates of the body, AU; the Sun sits at the
+  // origin. The z coordinate is not needed for the longitude.
+  double X = 0;
+  double Y = 0;
+  if (body) {
+    const double e = body->dblEccentricity;
+    const double i = body->dblInclination;
+    const double N = body->dblNodeLongitude;
+    const double w = body->dblPerihelionLongitude;
+    const OrbitPoint p = PlaceInOrbit(body->dblSemiMajorAxis, e, w, body->dblMeanLongitude, tolerance);
+    const double u = p.v + w - N;  // argument of latitude
+    X = p.r * (std::cos(N) * std::cos(u) - std::sin(u) * std::sin(N) * std::cos(i));
+    Y = p.r * (std::sin(N) * std::cos(u) + std::sin(u) * std::cos(N) * std::cos(i));
+  }
+
+  double longitude = DegreesFromRadians(QuadrantAtn(Y - earth.YE, X - earth.XE));
+  while (longitude > 360.0) longitude -= 360.0;
+  while (longitude < 0) longitude += 360.0;
+  return longitude;
+}
+
+// The body's elements, or none for the Sun (and any slot without elements).
+std::optional<OrbitalElements> BodyElements(int slot, double d) {
+  if (slot == kSlotSun) return std::nullopt;
+  return LoadOrbitalElements(slot, d);
 }
 
 }  // namespace
@@ -97,16 +138,28 @@ double Mod2Pi(double x) {
   return r;
 }
 
-void LoadOrbitalElements(ChartState& state, int slot, double d) {
-  if (slot < 0 || slot >= kPlanetSlots) return;
+std::optional<OrbitalElements> LoadOrbitalElements(int slot, double d) {
+  if (slot < 0 || slot >= kPlanetSlots) return std::nullopt;
   const ElementRow& row = kElementTable[static_cast<std::size_t>(slot)];
   const double T = d / 36525.0;
-  state.dblSemiMajorAxis = row.atEpoch.a + row.rate.a * T;
-  state.dblEccentricity = row.atEpoch.e + row.rate.e * T;
-  state.dblInclination = AngleAt(row.atEpoch.i, row.rate.i, T);
-  state.dblNodeLongitude = AngleAt(row.atEpoch.node, row.rate.node, T);
-  state.dblPerihelionLongitude = AngleAt(row.atEpoch.perihelion, row.rate.perihelion, T);
-  state.dblMeanLongitude = Mod2Pi(AngleAt(row.atEpoch.meanLongitude, row.rate.meanLongitude, T));
+  OrbitalElements elements;
+  elements.dblSemiMajorAxis = row.atEpoch.a + row.rate.a * T;
+  elements.dblEccentricity = row.atEpoch.e + row.rate.e * T;
+  elements.dblInclination = AngleAt(row.atEpoch.i, row.rate.i, T);
+  elements.dblNodeLongitude = AngleAt(row.atEpoch.node, row.rate.node, T);
+  elements.dblPerihelionLongitude = AngleAt(row.atEpoch.perihelion, row.rate.perihelion, T);
+  elements.dblMeanLongitude =
+      Mod2Pi(AngleAt(row.atEpoch.meanLongitude, row.rate.meanLongitude, T));
+  return elements;
+}
+
+void StoreOrbitalElements(const OrbitalElements& elements, ChartState& state) {
+  state.dblSemiMajorAxis = elements.dblSemiMajorAxis;
+  state.dblEccentricity = elements.dblEccentricity;
+  state.dblInclination = elements.dblInclination;
+  state.dblNodeLongitude = elements.dblNodeLongitude;
+  state.dblPerihelionLongitude = elements.dblPerihelionLongitude;
+  state.dblMeanLongitude = elements.dblMeanLongitude;
 }
 
 double TrueAnomaly(double M, double e, double tolerance) {
@@ -121,46 +174,20 @@ double TrueAnomaly(double M, double e, double tolerance) {
   return v;
 }
 
-void GeocentricLongitude(ChartState& state, int slot, double d) {
-  LoadOrbitalElements(state, slot, d);
-  const double a = state.dblSemiMajorAxis;
-  const double e = state.dblEccentricity;
-  const double i = state.dblInclination;
-  const double N = state.dblNodeLongitude;
-  const double w = state.dblPerihelionLongitude;
-  const double L = state.dblMeanLongitude;
-
-  LoadOrbitalElements(state, kSlotSun, d);
-  const double tolerance = state.dblKeplerTolerance;
-  const OrbitPoint earth =
-      PlaceInOrbit(state.dblSemiMajorAxis, state.dblEccentricity, state.dblPerihelionLongitude,
-                   state.dblMeanLongitude, tolerance);
-  const double XE = earth.r * std::cos(earth.v + state.dblPerihelionLongitude);
-  const double YE = earth.r * std::sin(earth.v + state.dblPerihelionLongitude);
-
-  // Heliocentric ecliptic coordinates of the body, AU; the Sun sits at the
-  // origin. The z coordinate is not needed for the longitude.
-  double X = 0;
-  double Y = 0;
-  if (slot != kSlotSun) {
-    const OrbitPoint body = PlaceInOrbit(a, e, w, L, tolerance);
-    const double u = body.v + w - N;  // argument of latitude
-    X = body.r * (std::cos(N) * std::cos(u) - std::sin(u) * std::sin(N) * std::cos(i));
-    Y = body.r * (std::sin(N) * std::cos(u) + std::sin(u) * std::cos(N) * std::cos(i));
-  }
-
-  double longitude = QuadrantAtn(Y - YE, X - XE) * 180.0 / kPi;
-  while (longitude > 360.0) longitude -= 360.0;
-  while (longitude < 0) longitude += 360.0;
-  state.dblPlanetLongitude = longitude;
+double GeocentricLongitude(int slot, double d, double tolerance) {
+  return LongitudeSeenFrom(PlaceEarth(d, tolerance), BodyElements(slot, d), tolerance);
 }
 
 void ComputePlanetPositions(ChartState& state, double d) {
+  // The Earth's place is the same for every body of the same moment.
+  const double tolerance = state.dblKeplerTolerance;
+  const EarthPoint earth = PlaceEarth(d, tolerance);
   for (int slot = 0; slot < kPlanetSlots; ++slot) {
-    GeocentricLongitude(state, slot, d);
+    state.dblPlanetLongitude = LongitudeSeenFrom(earth, BodyElements(slot, d), tolerance);
     state.astrPlanetPositions[static_cast<std::size_t>(slot)] =
         FormatSignPosition(state.dblPlanetLongitude);
   }
+  StoreOrbitalElements(*LoadOrbitalElements(kSlotSun, d), state);
 }
 
 void ComputeLunarNodes(ChartState& state, double d) {
@@ -168,7 +195,7 @@ void ComputeLunarNodes(ChartState& state, double d) {
   const double Nr = Mod2Pi(N * dblRadPerDeg);
   // Back to degrees with 3.1416 rather than pi, then one degree less: the
   // node positions this chart has always shown.
-  double rahu = Nr * 180.0 / 3.1416 - 1.0;
+  double rahu = Nr * 180.0 / kNodePi - 1.0;
   if (rahu < 0) rahu += 360.0;
   double ketu = rahu + 180.0;
   while (ketu > 360.0) ketu -= 360.0;

@@ -6,6 +6,7 @@
 // and no ecliptic latitude.
 
 #include <string_view>
+#include <optional>
 
 #include "chart/chart_state.h"
 
@@ -33,22 +34,35 @@ double DayNumber(int year, int month, int day, int hour, int minute);
 // x reduced to 0 to under 2 pi (radians).
 double Mod2Pi(double x);
 
-// Fills the six element fields of the state (a in AU, e, and the angles in
-// radians; the mean longitude reduced to 0..2 pi) for slot 0..8 at day
-// number d. Any other slot leaves them as they were.
-void LoadOrbitalElements(ChartState& state, int slot, double d);
+// The mean elements of one orbit at one day number.
+struct OrbitalElements {
+  double dblSemiMajorAxis = 0;        // AU
+  double dblEccentricity = 0;
+  double dblInclination = 0;          // radians
+  double dblNodeLongitude = 0;        // radians
+  double dblPerihelionLongitude = 0;  // radians
+  double dblMeanLongitude = 0;        // radians, 0 to under 2 pi
+};
+
+// The elements of slot 0..8 at day number d; nothing for any other slot.
+std::optional<OrbitalElements> LoadOrbitalElements(int slot, double d);
+
+// Stores elements into the chart state's fields of the same names.
+void StoreOrbitalElements(const OrbitalElements& elements, ChartState& state);
 
 // True anomaly in radians, 0 to under 2 pi, for mean anomaly M (radians) and
 // eccentricity e (0 <= e < 1), solving Kepler's equation by Newton's method
 // until a pass moves the eccentric anomaly by no more than the tolerance.
 double TrueAnomaly(double M, double e, double tolerance);
 
-// Sets dblPlanetLongitude (degrees, 0..360) to the geocentric longitude of
-// the body in slot 0..8 at day number d. Leaves the Earth's elements loaded.
-// Uses the state's dblKeplerTolerance.
-void GeocentricLongitude(ChartState& state, int slot, double d);
+// The geocentric longitude (degrees, 0..360) of the body in slot 0..8 at day
+// number d, solving Kepler's equation to `tolerance`. Any other slot gives
+// the Sun's longitude.
+double GeocentricLongitude(int slot, double d, double tolerance);
 
-// Long-form texts of the nine slots into astrPlanetPositions.
+// Long-form texts of the nine slots into astrPlanetPositions, using the
+// state's dblKeplerTolerance. Leaves the Earth's elements (slot 2) and the
+// last slot's longitude in the state.
 void ComputePlanetPositions(ChartState& state, double d);
 
 // Mean ascending node (Rahu) and its opposite (Ketu) into strRahu, strKetu.

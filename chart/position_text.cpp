@@ -1,5 +1,8 @@
 #include "chart/position_text.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "chart/chart_state.h"
@@ -25,22 +28,47 @@ Dms SplitDms(double x) {
   return {D, M, S};
 }
 
-std::string DmsText(const Dms& dms) {
-  std::string text = WholeNumber(dms.degrees);
-  text += kDegreeSign;
-  text += ' ';
-  text += WholeNumber(dms.minutes);
-  text += "' ";
-  text += WholeNumber(dms.seconds);
-  text += '"';
-  return text;
+// A text of bounded length built without allocating: the longest position
+// text is three 16-digit numbers and a dozen more characters.
+class ShortText {
+ public:
+  void Append(std::string_view part) {
+    const std::size_t n = std::min(part.size(), data_.size() - size_);
+    part.copy(data_.data() + size_, n);
+    size_ += n;
+  }
+  void Append(char c) { Append(std::string_view(&c, 1)); }
+
+  // A whole number written without leading zeros or decimals. Values that
+  // are not finite, or too large to be an angle, are written as 0 rather
+  // than risking an undefined conversion.
+  void AppendWhole(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
+    const auto [end, error] = std::to_chars(data_.data() + size_, data_.data() + data_.size(),
+                                            static_cast<long long>(v));
+    if (error == std::errc{}) size_ = static_cast<std::size_t>(end - data_.data());
+  }
+
+  std::string str() const { return std::string(data_.data(), size_); }
+
+ private:
+  std::array<char, 96> data_;  // written before read; no need to clear
+  std::size_t size_ = 0;
+};
+
+void AppendDms(const Dms& dms, ShortText& text) {
+  text.AppendWhole(dms.degrees);
+  text.Append(kDegreeSign);
+  text.Append(' ');
+  text.AppendWhole(dms.minutes);
+  text.Append("' ");
+  text.AppendWhole(dms.seconds);
+  text.Append('"');
 }
 
-std::string PadTwo(std::string_view part) {
-  std::string text;
-  if (part.size() <= 1) text.push_back('0');
-  text.append(part);
-  return text;
+void AppendPaddedTwo(std::string_view part, std::string& text) {
+  if (part.size() <= 1) text += '0';
+  text += part;
 }
 
 }  // namespace
@@ -53,16 +81,18 @@ std::string FormatSignPosition(double longitude) {
   // that a huge argument cannot spin.
   if (dms.degrees >= 30.0) dms.degrees -= 30.0 * k;
   const int sign = (std::isfinite(k) && k < kSignCount) ? static_cast<int>(k) : kSignCount;
-  std::string text = DmsText(dms);
-  text += ' ';
-  text += SignAbbrev(sign);
-  return text;
+  ShortText text;
+  AppendDms(dms, text);
+  text.Append(' ');
+  text.Append(SignAbbrev(sign));
+  return text.str();
 }
 
 std::string FormatDMS(double angle) {
-  std::string text = angle < 0 ? "-" : "";
-  text += DmsText(SplitDms(std::fabs(angle)));
-  return text;
+  ShortText text;
+  if (angle < 0) text.Append('-');
+  AppendDms(SplitDms(std::fabs(angle)), text);
+  return text.str();
 }
 
 std::string ShortPosition(std::string_view longText) {
@@ -75,11 +105,13 @@ std::string ShortPosition(std::string_view longText) {
   const std::string_view abbrev =
       TrimSpaces(longText.size() >= 3 ? longText.substr(longText.size() - 3) : longText);
 
-  std::string text = PadTwo(degreePart);
+  std::string text;
+  text.reserve(degreePart.size() + abbrev.size() + minutePart.size() + 4);
+  AppendPaddedTwo(degreePart, text);
   text += ' ';
   text += abbrev;
   text += ' ';
-  text += PadTwo(minutePart);
+  AppendPaddedTwo(minutePart, text);
   return text;
 }
 

@@ -1,39 +1,10 @@
 #include "chart/universal_time.h"
 
+#include "chart/calendar.h"
 #include "chart/time_scale.h"
 
 namespace orvane {
 namespace {
-
-long long FloorDiv(long long a, long long b) {
-  long long q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
-// Days from 1970-01-01 of a proleptic Gregorian date, and back.
-long long DaysFromCivil(long long y, long long m, long long d) {
-  y -= m <= 2 ? 1 : 0;
-  const long long era = FloorDiv(y, 400);
-  const long long yoe = y - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(long long z, CivilMoment& out) {
-  z += 719468;
-  const long long era = FloorDiv(z, 146097);
-  const long long doe = z - era * 146097;
-  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long long mp = (5 * doy + 2) / 153;
-  const long long d = doy - (153 * mp + 2) / 5 + 1;
-  const long long m = mp < 10 ? mp + 3 : mp - 9;
-  out.year = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-  out.month = static_cast<int>(m);
-  out.day = static_cast<int>(d);
-}
 
 constexpr int kDaylightSavingMinutes = 60;
 
@@ -71,9 +42,12 @@ CivilMoment UniversalBirthMoment(const ChartState& state) {
   const long long dayShift = FloorDiv(minutes, 24LL * 60);
   minutes -= dayShift * 24 * 60;
 
+  const CalendarDay day =
+      CivilFromDays(DaysFromCivil(state.intBirthYear, state.intBirthMonth, state.intBirthDay) + dayShift);
   CivilMoment moment;
-  CivilFromDays(DaysFromCivil(state.intBirthYear, state.intBirthMonth, state.intBirthDay) + dayShift,
-                moment);
+  moment.year = static_cast<int>(day.year);
+  moment.month = static_cast<int>(day.month);
+  moment.day = static_cast<int>(day.day);
   moment.hour = static_cast<int>(minutes / 60);
   moment.minute = static_cast<int>(minutes % 60);
   return moment;

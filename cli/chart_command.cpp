@@ -3,6 +3,8 @@
 //
 // Exit status: 0 with the report on standard output; 2 with one line on
 // standard error for anything that is wrong, and nothing on standard output.
+// With --batch: 0 when every row gave a chart, 1 when some gave an error
+// line, 2 when the file or its header could not be read.
 
 #include "cli/chart_command.h"
 
@@ -10,20 +12,19 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "chart/clock.h"
+#include "cli/batch.h"
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
+#include "cli/chart_run.h"
 #include "cli/message_text.h"
 #include "cli/place_options.h"
-#include "form/birth_clock.h"
-#include "form/place_lookup.h"
-#include "form/find_command.h"
-#include "form/time_zones.h"
 
 namespace {
 
@@ -84,6 +85,24 @@ std::string ArgumentCountMessage(const CLI::App& app, std::string_view parserMes
   return std::string(parserMessage);
 }
 
+int RunBatchCommand(const std::string& source, const orvane::cli::ChartArguments& defaults) {
+  using namespace orvane;
+  std::ios::sync_with_stdio(false);
+  std::ifstream file;
+  if (source != "-") {
+    std::error_code error;
+    if (std::filesystem::is_directory(source, error)) {
+      return Fail("--batch " + cli::Quoted(source) + ": this is a folder, not a file");
+    }
+    file.open(source, std::ios::binary);
+    if (!file) return Fail("--batch " + cli::Quoted(source) + ": the file cannot be opened");
+  }
+  std::istream& in = source == "-" ? std::cin : file;
+  const cli::BatchOutcome outcome = cli::RunBatch(in, std::cout, defaults, source);
+  if (outcome.status == cli::kBatchUnreadable) return Fail(outcome.error);
+  return outcome.status;
+}
+
 int Run(int argc, char** argv) {
   using namespace orvane;
 
@@ -95,6 +114,7 @@ int Run(int argc, char** argv) {
   std::string placeText;
   std::string findPlace;
   int limit = 10;
+  std::string batch;
   app.add_option("--name", args.name, "Name: letters and spaces");
   app.add_option("--date", args.date,
                  "Birth date, YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
@@ -120,6 +140,10 @@ int Run(int argc, char** argv) {
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
   app.add_option("--find-place", findPlace, "List the atlas's places matching a name, best first, and stop");
   app.add_option("--limit", limit, "How many places --find-place lists, 1 to 1000")->capture_default_str();
+  const CLI::Option* batchOption = app.add_option("--batch", batch,
+                 "CSV file (- for standard input) with a header row naming columns after the "
+                 "long options above (dst: yes or no); prints one JSON line per row, the other "
+                 "options giving each row's defaults");
   app.footer(
       "Examples:\n"
       "  orvane-chart --name \"Ravi Kumar\" --date 1992-04-12 --time 05:30 --zone IST \\\n"
@@ -128,7 +152,11 @@ int Run(int argc, char** argv) {
       "               --fold later --lon 0:07W --lat 51:30N\n"
       "  orvane-chart --name \"Ana Ruiz\" --date 1988-03-02 --time 14:10 --place \"Madrid, Spain\"\n"
       "  orvane-chart --find-place \"Springfield\" --limit 5\n"
-      "Exit status 0 on success, 2 when an input is wrong.");
+      "  printf 'name,date,time,zone,lon,lat\\nRavi,1992-04-12,05:30,IST,77:13E,28:36N\\n' |\n"
+      "    orvane-chart --batch -\n"
+      "Exit status 0 on success, 2 when an input is wrong. With --batch: 0 when\n"
+      "every row gave a chart, 1 when some rows gave {\"row\": N, \"error\": ...},\n"
+      "2 when the file or its header could not be read.");
 
   if (const auto refused = RefusedOptionUse(app, argc, argv)) return Fail(*refused, kSeeHelp);
   try {
@@ -154,6 +182,9 @@ int Run(int argc, char** argv) {
   }
 
   if (listZones) return Print(cli::ZoneList());
+  args.zoneGiven = app.count("--zone") > 0 || app.count("--dst") > 0;
+  if (app.count("--place") > 0) args.place = placeText;
+  if (batchOption->count() > 0) return RunBatchCommand(batch, args);
 
   Atlas atlas(DefaultAtlasPath());
   if (app.count("--find-place") > 0) {
@@ -163,50 +194,10 @@ int Run(int argc, char** argv) {
     if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));
     return Print(cli::PlaceList(found, json));
   }
-  std::optional<AtlasPlace> place;
-  if (app.count("--place") > 0) {
-    cli::PlaceChoice choice = cli::ResolvePlace(atlas, placeText);
-    if (!choice.place) return Fail(choice.error);
-    place = std::move(choice.place);
-    cli::ApplyPlace(*place, args);
-    // The place's own clock, unless a zone was given.
-    if (app.count("--zone") == 0 && app.count("--tz") == 0 && app.count("--dst") == 0) {
-      args.tz = cli::PlaceZoneId(*place);
-    }
-  }
-
-  // The atlas is opened for --tz nearest only when that is asked for.
-  const bool nearestWanted = args.tz == "nearest";
-  if (nearestWanted && !atlas.Available()) return Fail("--tz nearest: " + std::string(atlas.Problem()));
-  const cli::ParsedRequest parsed =
-      cli::ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
-  if (!parsed.request) return Fail(parsed.error);
-
-  const SystemClock systemClock;
-  const FixedClock fixedClock(parsed.request->today.value_or(CivilDate{}));
-  const Clock& clock = parsed.request->today ? static_cast<const Clock&>(fixedClock) : systemClock;
-
-  FindSession session;
-  cli::RecordedReading reading;
-  if (const auto refused = RunFindCommand(parsed.request->form, session, clock, reading)) {
-    return Fail(refused->text);
-  }
-  if (!reading.Complete()) return Fail("the Moon's sign could not be determined");
-
-  const AtlasPlace* usedPlace = place ? &*place : nullptr;
-  if (!json) return Print(cli::TextReport(reading, usedPlace));
-  cli::ClockDetails details;
-  const BirthForm& form = parsed.request->form;
-  if (!UsesBirthplaceClock(form) && form.zonePosition >= 0 && form.zonePosition < kTimeZoneCount) {
-    details.listAbbreviation = kTimeZones[static_cast<std::size_t>(form.zonePosition)].abbreviation;
-  }
-  if (session.birthClock && session.birthClock->other) {
-    // The other offset's sign takes a second run of the computation.
-    details.alternativeSignCode = SignCodeForOffset(form, session.birthClock->other->utcOffsetSeconds, clock);
-  }
-  const std::string report = cli::JsonReport(session, details, usedPlace);
-  if (report.empty()) return Fail("the Moon's sign could not be determined");
-  return Print(report);
+  const cli::ChartOutcome outcome =
+      cli::RunChart(args, json ? cli::ReportForm::kJson : cli::ReportForm::kText, atlas);
+  if (!outcome.ok) return Fail(outcome.text);
+  return Print(outcome.text);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "cli/chart_input.h"
 
-#include <array>
 #include <vector>
 
 #include "cli/message_text.h"
+#include "chart/calendar.h"
 #include "form/key_filters.h"
 #include "form/time_zones.h"
 

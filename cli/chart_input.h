@@ -25,6 +25,12 @@ struct ChartArguments {
   bool dst = false;
   std::string tz;     // an IANA zone id or "nearest"; empty: the list's --zone
   std::string fold;   // "earlier", "later" or empty (earlier)
+  // The birthplace by name from the atlas; nothing when not asked for (an
+  // empty name is refused).
+  std::optional<std::string> place;
+  // --zone or --dst was given: a place then keeps that list entry instead of
+  // bringing its own clock.
+  bool zoneGiven = false;
 };
 
 struct ChartRequest {

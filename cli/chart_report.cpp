@@ -53,6 +53,36 @@ std::string_view LocalTimeKindName(LocalTimeKind kind) {
   return "unique";
 }
 
+constexpr auto kReplaceInvalidUtf8 = nlohmann::json::error_handler_t::replace;
+
+nlohmann::ordered_json ReadingObject(const Sign& sign) {
+  nlohmann::ordered_json reading;
+  reading["name"] = sign.name;
+  reading["keyPhrase"] = sign.keyPhrase;
+  reading["bodyPart"] = sign.bodyPart;
+  reading["symbol"] = sign.symbol;
+  reading["element"] = sign.element;
+  reading["rulingPlanet"] = sign.rulingPlanet;
+  reading["quality"] = sign.quality;
+  reading["moonText"] = sign.moonText;
+  reading["interpretation"] = Interpretation(sign);
+  reading["pictureKey"] = sign.pictureKey;
+  return reading;
+}
+
+// The reading object of each sign on one line. Its long texts are the same
+// for every chart of the sign, so they are escaped once, not once a row.
+const std::string& CompactReading(const Sign& sign) {
+  static const std::array<std::string, kSigns.size()> kLines = [] {
+    std::array<std::string, kSigns.size()> lines;
+    for (std::size_t k = 0; k < kSigns.size(); ++k) {
+      lines[k] = ReadingObject(kSigns[k]).dump(-1, ' ', false, kReplaceInvalidUtf8);
+    }
+    return lines;
+  }();
+  return kLines[static_cast<std::size_t>(&sign - kSigns.data())];
+}
+
 }  // namespace
 
 bool RecordedReading::SetResultText(int index, std::string_view text) {
@@ -89,23 +119,12 @@ std::string TextReport(const RecordedReading& reading, const AtlasPlace* place) 
   return out;
 }
 
-std::string JsonReport(const FindSession& session, const ClockDetails& clock, const AtlasPlace* place) {
+std::string JsonReport(const FindSession& session, const ClockDetails& clock, const AtlasPlace* place,
+                       int indent) {
   const Sign* sign = FindSign(session.strSignCode);
   if (sign == nullptr) return {};
   const ChartState& c = session.chart;
   const MoonChart& m = session.moon;
-
-  nlohmann::ordered_json reading;
-  reading["name"] = sign->name;
-  reading["keyPhrase"] = sign->keyPhrase;
-  reading["bodyPart"] = sign->bodyPart;
-  reading["symbol"] = sign->symbol;
-  reading["element"] = sign->element;
-  reading["rulingPlanet"] = sign->rulingPlanet;
-  reading["quality"] = sign->quality;
-  reading["moonText"] = sign->moonText;
-  reading["interpretation"] = Interpretation(*sign);
-  reading["pictureKey"] = sign->pictureKey;
 
   nlohmann::ordered_json j;
   j["strBirthName"] = c.strBirthName;
@@ -158,11 +177,19 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
   j["astrChartNames"] = c.astrChartNames;
   j["astrChartPositions"] = c.astrChartPositions;
   j["place"] = place != nullptr ? PlaceObject(*place) : nlohmann::ordered_json(nullptr);
-  j["reading"] = std::move(reading);
   j["moonDay"] = MoonDayJson(session.moonDay);
-
-  // Shortest text that reads back to the same double; UTF-8 kept as it is.
-  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  // "reading" comes last. Shortest text that reads back to the same double;
+  // UTF-8 kept as it is.
+  if (indent < 0) {
+    std::string line = j.dump(-1, ' ', false, kReplaceInvalidUtf8);
+    line.pop_back();  // the closing brace
+    line += ",\"reading\":";
+    line += CompactReading(*sign);
+    line += "}\n";
+    return line;
+  }
+  j["reading"] = ReadingObject(*sign);
+  return j.dump(indent, ' ', false, kReplaceInvalidUtf8) + "\n";
 }
 
 std::string ZoneList() {

@@ -41,9 +41,12 @@ struct ClockDetails {
 };
 
 // One JSON object with the chart state's and the Moon chart's own field
-// names and the sign's row under "reading". Empty when the session holds no
-// sign code. "place" is the atlas's place, or null.
-std::string JsonReport(const FindSession& session, const ClockDetails& clock = {}, const AtlasPlace* place = nullptr);
+// names and the sign's row under "reading" (the last key), indented by
+// `indent` spaces per level, or on one line for a negative `indent`; ends in
+// a line end. Empty when the session holds no sign code. "place" is the
+// atlas's place, or null.
+std::string JsonReport(const FindSession& session, const ClockDetails& clock = {}, const AtlasPlace* place = nullptr,
+                       int indent = 2);
 
 // "<position>  <list text>", one line per zone.
 std::string ZoneList();

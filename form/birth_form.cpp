@@ -58,12 +58,6 @@ int LeadingNumber(std::string_view text) {
   return static_cast<int>(value);
 }
 
-int DaysInMonth(int year, int month) {
-  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
 std::int16_t LeadingInt16(std::string_view text) {
   const int value = LeadingNumber(text);
   if (value > INT16_MAX) return INT16_MAX;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/calendar.h"  // DaysInMonth
 #include "form/time_zones.h"
 #include "tz/zone_clock.h"
 
@@ -81,8 +82,5 @@ int LeadingNumber(std::string_view text);
 
 // LeadingNumber brought into the range of a 16-bit field.
 std::int16_t LeadingInt16(std::string_view text);
-
-// The number of days of month 1..12 of a Gregorian year.
-int DaysInMonth(int year, int month);
 
 }  // namespace orvane

@@ -86,7 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
   }
   bool json = false;
-  for (const std::string& a : arguments) json = json || a == "--json";
+  for (const std::string& a : arguments) {
+    json = json || a == "--json";
+    // --batch reads a file or standard input, which one run here cannot
+    // supply (a device such as /dev/zero would never end); the batch reader
+    // has tests of its own.
+    if (a.starts_with("--batch")) return 0;
+  }
 
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());

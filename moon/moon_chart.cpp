@@ -54,8 +54,13 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
 
   const LunarPosition geocentric = LunarSeries(T);
   moon.dblMoonLongitude = geocentric.lambda;
-  EclipticToEquatorial(moon, geocentric.lambda, geocentric.beta, moon.dblMoonObliquity);
-  CorrectForParallax(moon, geocentric.parallax, moon.dblLongitude, moon.dblLatitude);
+  const Equatorial seenFromCentre =
+      EclipticToEquatorial(geocentric.lambda, geocentric.beta, moon.dblMoonObliquity);
+  StoreTopocentricPlace(
+      CorrectForParallax(seenFromCentre, geocentric.parallax,
+                         {moon.dblMoonSiderealTime, moon.dblMoonObliquity},
+                         {moon.dblLongitude, moon.dblLatitude}),
+      moon);
 
   state.strMoonPosition = FormatSignPosition(moon.dblMoonLongitude);
   const BirthPeriods geo = BirthReckoning(moon.dblMoonLongitude, N);

@@ -7,7 +7,6 @@
 namespace orvane {
 namespace {
 
-constexpr double kHalfPi = 1.5707963267949;
 constexpr double kPolarToEquatorialRadius = 0.996647;  // the Earth's b / a
 
 // Hours into 0..24: while below 0 add 24, then while above 24 take 24
@@ -37,19 +36,27 @@ double ArcSin(double x) {
   return std::atan(x / std::sqrt(1.0 - x * x));
 }
 
-void EclipticToEquatorial(MoonChart& moon, double lambda, double beta, double epsilon) {
+void StoreTopocentricPlace(const TopocentricPlace& place, MoonChart& moon) {
+  moon.dblMoonRA = place.dblMoonRA;
+  moon.dblMoonDecl = place.dblMoonDecl;
+  moon.dblTopoMoonLongitude = place.dblTopoMoonLongitude;
+}
+
+Equatorial EclipticToEquatorial(double lambda, double beta, double epsilon) {
   const double l = lambda * dblRadPerDeg;
   const double b = beta * dblRadPerDeg;
   const double e = epsilon * dblRadPerDeg;
   const double s = std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l);
-  moon.dblMoonDecl = ArcSin(s) * dblDegPerRad;
+  Equatorial place;
+  place.dblMoonDecl = ArcSin(s) * dblDegPerRad;
   double alpha = QuadrantAtn(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) *
                  dblDegPerRad;
   if (alpha < 0) alpha += 360.0;
-  moon.dblMoonRA = alpha / 15.0;
+  place.dblMoonRA = alpha / 15.0;
+  return place;
 }
 
-void EquatorialToEcliptic(MoonChart& moon, double alpha, double delta, double epsilon) {
+double EquatorialToEcliptic(double alpha, double delta, double epsilon) {
   const double A = 15.0 * alpha * dblRadPerDeg;
   const double d = delta * dblRadPerDeg;
   const double e = epsilon * dblRadPerDeg;
@@ -57,7 +64,7 @@ void EquatorialToEcliptic(MoonChart& moon, double alpha, double delta, double ep
       QuadrantAtn(std::sin(A) * std::cos(e) + std::sin(e) * std::tan(d), std::cos(A)) *
       dblDegPerRad;
   if (lambdaDash < 0) lambdaDash += 360.0;
-  moon.dblTopoMoonLongitude = lambdaDash;
+  return lambdaDash;
 }
 
 double TopocentricDeclination(double numerator, double divisor) {
@@ -67,14 +74,15 @@ double TopocentricDeclination(double numerator, double divisor) {
   return std::atan(numerator / divisor) * dblDegPerRad;
 }
 
-void CorrectForParallax(MoonChart& moon, double parallax, double longitude, double latitude) {
-  const double alpha = moon.dblMoonRA;                  // hours
-  const double delta = moon.dblMoonDecl * dblRadPerDeg;  // radians
-  const double thetaL = ReduceHours(-longitude / 15.0 + moon.dblMoonSiderealTime);
+TopocentricPlace CorrectForParallax(const Equatorial& geocentric, double parallax,
+                                    const SkyFrame& sky, const Observer& observer) {
+  const double alpha = geocentric.dblMoonRA;                  // hours
+  const double delta = geocentric.dblMoonDecl * dblRadPerDeg;  // radians
+  const double thetaL = ReduceHours(-observer.longitude / 15.0 + sky.siderealTime);
   const double H = 15.0 * (thetaL - alpha);  // hour angle, degrees, not reduced
 
   // The observer's geocentric latitude terms, at sea level.
-  const double phi = latitude * dblRadPerDeg;
+  const double phi = observer.latitude * dblRadPerDeg;
   const double u = std::atan(kPolarToEquatorialRadius * std::tan(phi));
   const double rhoSinPhiDash = kPolarToEquatorialRadius * std::sin(u);
   const double rhoCosPhiDash = std::cos(u);
@@ -86,11 +94,13 @@ void CorrectForParallax(MoonChart& moon, double parallax, double longitude, doub
       dblDegPerRad;  // degrees
   const double Hdash = (H + Delta) * dblRadPerDeg;
 
-  moon.dblMoonRA = alpha - Delta / 15.0;
-  moon.dblMoonDecl =
+  TopocentricPlace place;
+  place.dblMoonRA = alpha - Delta / 15.0;
+  place.dblMoonDecl =
       TopocentricDeclination(std::cos(Hdash) * (r * std::sin(delta) - rhoSinPhiDash),
                              r * std::cos(delta) * std::cos(Hrad) - rhoCosPhiDash);
-  EquatorialToEcliptic(moon, moon.dblMoonRA, moon.dblMoonDecl, moon.dblMoonObliquity);
+  place.dblTopoMoonLongitude = EquatorialToEcliptic(place.dblMoonRA, place.dblMoonDecl, sky.obliquity);
+  return place;
 }
 
 }  // namespace orvane

@@ -12,25 +12,52 @@ namespace orvane {
 // JD 2451545.0. UT may lie outside 0..24.
 double GreenwichSiderealTime(double T0, double UT);
 
-// Ecliptic longitude and latitude (degrees) to moon.dblMoonRA (hours,
-// 0..24) and moon.dblMoonDecl (degrees), for the obliquity epsilon (degrees).
-void EclipticToEquatorial(MoonChart& moon, double lambda, double beta, double epsilon);
+// A place on the sky in right ascension and declination.
+struct Equatorial {
+  double dblMoonRA = 0;    // hours
+  double dblMoonDecl = 0;  // degrees
+};
+
+// The Moon as seen from the birthplace: what the Moon chart keeps of it.
+struct TopocentricPlace {
+  double dblMoonRA = 0;             // hours; may lie slightly below 0 or above 24
+  double dblMoonDecl = 0;           // degrees
+  double dblTopoMoonLongitude = 0;  // degrees, 0 to under 360
+};
+
+// Stores the place into the Moon chart's fields of the same names.
+void StoreTopocentricPlace(const TopocentricPlace& place, MoonChart& moon);
+
+// Ecliptic longitude and latitude (degrees) to right ascension (hours,
+// 0..24) and declination (degrees), for the obliquity epsilon (degrees).
+Equatorial EclipticToEquatorial(double lambda, double beta, double epsilon);
 
 // Arc sine in radians. Arguments beyond ±1, which only rounding could
 // produce, are read as ±1.
 double ArcSin(double x);
 
 // Right ascension alpha (hours, any value) and declination delta (degrees)
-// to moon.dblTopoMoonLongitude (degrees, 0 to under 360).
-void EquatorialToEcliptic(MoonChart& moon, double alpha, double delta, double epsilon);
+// to the ecliptic longitude (degrees, 0 to under 360).
+double EquatorialToEcliptic(double alpha, double delta, double epsilon);
 
-// Moves moon.dblMoonRA and moon.dblMoonDecl from the Earth's centre to an
-// observer at sea level at `longitude` (degrees, West positive) and
-// `latitude` (degrees, North positive), for the horizontal parallax
-// `parallax` (degrees), and writes the topocentric longitude. Reads
-// dblMoonSiderealTime and dblMoonObliquity. The right ascension may end
-// slightly below 0 or above 24 hours.
-void CorrectForParallax(MoonChart& moon, double parallax, double longitude, double latitude);
+// The observer's place: degrees, West and North positive, at sea level.
+struct Observer {
+  double longitude = 0;
+  double latitude = 0;
+};
+
+// The sky's frame at the moment: Greenwich sidereal time (hours) and the
+// obliquity of the ecliptic (degrees).
+struct SkyFrame {
+  double siderealTime = 0;
+  double obliquity = 0;
+};
+
+// Moves the geocentric place of the Moon to the observer, for the
+// horizontal parallax `parallax` (degrees), and gives its topocentric
+// longitude too.
+TopocentricPlace CorrectForParallax(const Equatorial& geocentric, double parallax,
+                                    const SkyFrame& sky, const Observer& observer);
 
 // The topocentric declination in degrees, atan(numerator / divisor), where a
 // divisor of exactly zero gives the limiting value: ±90 by the sign of the

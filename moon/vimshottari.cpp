@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/text.h"
+#include "chart/calendar.h"
 
 namespace orvane {
 namespace {
@@ -31,12 +32,6 @@ std::string LordTriple(int period, int sub, int subSub) {
 // Nearest whole number, halves to the even neighbour whatever the rounding
 // mode.
 double RoundHalfEven(double x) { return x - std::remainder(x, 1.0); }
-
-long long FloorDiv(long long a, long long b) {
-  long long q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
 
 // The walk through the sub-periods of lord L: the last lord j reached and the
 // share c of L's period covered up to the end of j's sub-period.
@@ -77,23 +72,13 @@ int SubSubPeriodLord(double r, int L) {
 }
 
 std::string FormatPeriodDate(double x) {
-  // Fliegel and Van Flandern, in whole numbers with floor division. Day
-  // numbers far outside any calendar are held to a range where the
-  // arithmetic cannot overflow.
+  // Day numbers far outside any calendar are held to a range where the
+  // calendar arithmetic cannot overflow.
   if (std::isnan(x)) x = 0;
   x = std::clamp(x, -1e12, 1e12);
-  long long l = static_cast<long long>(std::floor(x + 0.5)) + 68569;
-  const long long n = FloorDiv(4 * l, 146097);
-  l = l - FloorDiv(146097 * n + 3, 4);
-  const long long i = FloorDiv(4000 * (l + 1), 1461001);
-  l = l - FloorDiv(1461 * i, 4) + 31;
-  const long long j = FloorDiv(80 * l, 2447);
-  const long long day = l - FloorDiv(2447 * j, 80);
-  l = FloorDiv(j, 11);
-  const long long month = j + 2 - 12 * l;
-  const long long year = 100 * (n - 49) + i + l;
-  return "(M/D/Y) " + std::to_string(month) + "/" + std::to_string(day) + "/" +
-         std::to_string(year);
+  const CalendarDay date = CivilFromJulianDay(static_cast<long long>(std::floor(x + 0.5)));
+  return "(M/D/Y) " + std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
+         std::to_string(date.year);
 }
 
 std::string PeriodLordsOnDay(double d, int L) {

@@ -14,11 +14,15 @@
 //   - strMoonPosition ends in the abbreviation of that sign, the Moon's
 //     longitude lies in that sign's thirty degrees, and strMoonRashi names it;
 //   - the panel got that sign's name and picture.
-// Prints a summary and the first failures; exits 1 when any birth failed.
+// Prints a summary with a digest of every field of every birth's chart state
+// and Moon chart (bit patterns of the doubles, bytes of the texts), so that
+// two builds can be compared birth for birth, and the first failures; exits 1
+// when any birth failed.
 
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +32,7 @@
 #include <string_view>
 #include <utility>
 
+#include "chart/calendar.h"
 #include "chart/chart_state.h"
 #include "chart/clock.h"
 #include "form/birth_form.h"
@@ -158,6 +163,74 @@ std::string_view FirstNonFinite(const ChartState& c, const MoonChart& m) {
   return {};
 }
 
+// FNV-1a over the fields' bytes, in a fixed order.
+class Digest {
+ public:
+  void Add(double v) { AddWord(std::bit_cast<std::uint64_t>(v)); }
+  void Add(std::int64_t v) { AddWord(static_cast<std::uint64_t>(v)); }
+  void Add(std::string_view text) {
+    AddWord(text.size());
+    for (const char c : text) AddByte(static_cast<unsigned char>(c));
+  }
+  template <std::size_t N>
+  void Add(const std::array<std::string, N>& texts) {
+    for (const std::string& text : texts) Add(std::string_view(text));
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  void AddByte(unsigned char byte) {
+    hash_ ^= byte;
+    hash_ *= 0x100000001b3ULL;
+  }
+  void AddWord(std::uint64_t word) {
+    for (int i = 0; i < 8; ++i) AddByte(static_cast<unsigned char>(word >> (8 * i)));
+  }
+  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+void AddSession(Digest& d, const FindSession& s) {
+  const ChartState& c = s.chart;
+  for (const std::int16_t v :
+       {c.intZoneShiftHours, c.intZoneShiftMinutes, c.intBirthMonth, c.intBirthDay, c.intBirthYear,
+        c.intBirthHour, c.intBirthMinute, c.intZoneHours, c.intZoneMinutes, c.intLongDeg,
+        c.intLongMin, c.intLatDeg, c.intLatMin, c.bLongEast, c.bLatSouth, c.bDaylightSaving}) {
+    d.Add(std::int64_t{v});
+  }
+  for (const double v :
+       {c.dblLocalHour, c.dblZone, c.dblLongitude, c.dblLatitude, c.dblUT, c.dblJulianDay,
+        c.dblCenturies, c.dblAyanamsa, c.dblLongitudeShift, c.dblRAMC, c.dblObliquity,
+        c.dblMidheaven, c.dblAscendant, c.dblSemiMajorAxis, c.dblEccentricity, c.dblInclination,
+        c.dblNodeLongitude, c.dblPerihelionLongitude, c.dblMeanLongitude, c.dblKeplerTolerance,
+        c.dblPlanetLongitude}) {
+    d.Add(v);
+  }
+  for (const std::string_view t : {std::string_view(c.strBirthName), std::string_view(c.strAyanamsa),
+                                   std::string_view(c.strAscendant), std::string_view(c.strMidheaven),
+                                   std::string_view(c.strRahu), std::string_view(c.strKetu),
+                                   std::string_view(c.strMoonPosition)}) {
+    d.Add(t);
+  }
+  d.Add(c.astrPlanetNames);
+  d.Add(c.astrPlanetPositions);
+  d.Add(c.astrChartNames);
+  d.Add(c.astrChartPositions);
+
+  const MoonChart& m = s.moon;
+  for (const double v :
+       {m.dblLocalHour, m.dblZone, m.dblLongitude, m.dblLatitude, m.dblUT, m.dblJulianDay,
+        m.dblMoonCenturies, m.dblMoonSiderealTime, m.dblMoonObliquity, m.dblMoonLongitude,
+        m.dblMoonRA, m.dblMoonDecl, m.dblTopoMoonLongitude}) {
+    d.Add(v);
+  }
+  for (const std::string* t :
+       {&m.strTopoMoonPosition, &m.strMoonNakshatra, &m.strTopoNakshatra, &m.strDashaAtBirth,
+        &m.strTopoDashaAtBirth, &m.strNextDasha, &m.strTopoNextDasha, &m.strDashaShift,
+        &m.strDashaNow, &m.strTopoDashaNow, &m.strMoonRashi, &s.strSignCode}) {
+    d.Add(std::string_view(*t));
+  }
+}
+
 bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
@@ -213,6 +286,7 @@ int Sweep(std::uint64_t births, std::uint64_t seed) {
   Draw draw(seed);
   std::array<std::uint64_t, kSignCount> perSign{};
   std::uint64_t failures = 0;
+  Digest digest;
 
   const auto start = std::chrono::steady_clock::now();
   for (std::uint64_t i = 0; i < births; ++i) {
@@ -220,6 +294,7 @@ int Sweep(std::uint64_t births, std::uint64_t seed) {
     FindSession session;
     LastReading panel;
     const auto refused = RunFindCommand(birth.form, session, FixedClock(birth.today), panel);
+    AddSession(digest, session);
     if (const std::string fault = Check(refused, session, panel); !fault.empty()) {
       if (failures++ < kFailuresShown) PrintBirth(i, birth, fault);
       continue;
@@ -237,7 +312,7 @@ int Sweep(std::uint64_t births, std::uint64_t seed) {
     std::printf(" %.*s %llu", 2, kSigns[static_cast<std::size_t>(k)].code.data(),
                 static_cast<unsigned long long>(perSign[static_cast<std::size_t>(k)]));
   }
-  std::printf("\n");
+  std::printf("\ndigest %016llx\n", static_cast<unsigned long long>(digest.value()));
   return failures == 0 ? 0 : 1;
 }
 

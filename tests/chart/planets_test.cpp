@@ -55,8 +55,7 @@ TEST(TrueAnomaly, AnUnreachableToleranceStillEnds) {
 }
 
 TEST(LoadOrbitalElements, MercuryAtTheEpochAndACenturyOn) {
-  ChartState s;
-  LoadOrbitalElements(s, kSlotMercury, 0);
+  OrbitalElements s = *LoadOrbitalElements(kSlotMercury, 0);
   EXPECT_DOUBLE_EQ(s.dblSemiMajorAxis, 0.38709893);
   EXPECT_DOUBLE_EQ(s.dblEccentricity, 0.20563069);
   EXPECT_NEAR(s.dblInclination, 7.00487 * 0.0174532925199433, 1e-15);
@@ -64,7 +63,7 @@ TEST(LoadOrbitalElements, MercuryAtTheEpochAndACenturyOn) {
   EXPECT_NEAR(s.dblPerihelionLongitude, 77.45645 * 0.0174532925199433, 1e-15);
   EXPECT_NEAR(s.dblMeanLongitude, 252.25084 * 0.0174532925199433, 1e-14);
 
-  LoadOrbitalElements(s, kSlotMercury, 36525);  // T = 1
+  s = *LoadOrbitalElements(kSlotMercury, 36525);  // T = 1
   EXPECT_NEAR(s.dblSemiMajorAxis, 0.38709959, 1e-15);
   EXPECT_NEAR(s.dblEccentricity, 0.20565596, 1e-15);
   EXPECT_NEAR(s.dblInclination, (7.00487 - 23.51 / 3600) * 0.0174532925199433, 1e-15);
@@ -73,17 +72,20 @@ TEST(LoadOrbitalElements, MercuryAtTheEpochAndACenturyOn) {
   EXPECT_NEAR(s.dblMeanLongitude, L * 0.0174532925199433, 1e-9);
 }
 
-TEST(LoadOrbitalElements, UnknownSlotLeavesTheElements) {
+TEST(LoadOrbitalElements, UnknownSlotHasNoElements) {
+  for (const int slot : {-1, 9, 100}) EXPECT_FALSE(LoadOrbitalElements(slot, 5000)) << slot;
+}
+
+TEST(StoreOrbitalElements, KeepsThemUnderTheStatesNames) {
   ChartState s;
-  LoadOrbitalElements(s, kSlotJupiter, 100);
-  const ChartState before = s;
-  for (const int slot : {-1, 9, 100}) {
-    LoadOrbitalElements(s, slot, 5000);
-    EXPECT_EQ(s.dblSemiMajorAxis, before.dblSemiMajorAxis);
-    EXPECT_EQ(s.dblEccentricity, before.dblEccentricity);
-    EXPECT_EQ(s.dblMeanLongitude, before.dblMeanLongitude);
-    EXPECT_EQ(s.dblNodeLongitude, before.dblNodeLongitude);
-  }
+  const OrbitalElements jupiter = *LoadOrbitalElements(kSlotJupiter, 100);
+  StoreOrbitalElements(jupiter, s);
+  EXPECT_EQ(s.dblSemiMajorAxis, jupiter.dblSemiMajorAxis);
+  EXPECT_EQ(s.dblEccentricity, jupiter.dblEccentricity);
+  EXPECT_EQ(s.dblInclination, jupiter.dblInclination);
+  EXPECT_EQ(s.dblNodeLongitude, jupiter.dblNodeLongitude);
+  EXPECT_EQ(s.dblPerihelionLongitude, jupiter.dblPerihelionLongitude);
+  EXPECT_EQ(s.dblMeanLongitude, jupiter.dblMeanLongitude);
 }
 
 TEST(GeocentricLongitude, NineBodiesAtTheEpoch) {
@@ -91,27 +93,21 @@ TEST(GeocentricLongitude, NineBodiesAtTheEpoch) {
     int slot;
     double longitude;
   };
-  ChartState s;
-  s.dblKeplerTolerance = 1e-12;
   for (const Case c : {Case{kSlotMercury, 271.9060}, Case{kSlotVenus, 241.5781},
                        Case{kSlotSun, 280.3796}, Case{kSlotMars, 327.9828},
                        Case{kSlotJupiter, 25.3611}, Case{kSlotSaturn, 40.2147},
                        Case{kSlotUranus, 314.7901}, Case{kSlotNeptune, 303.1916},
                        Case{kSlotPluto, 251.4543}}) {
-    GeocentricLongitude(s, c.slot, 0);
-    EXPECT_NEAR(s.dblPlanetLongitude, c.longitude, 5e-5) << "slot " << c.slot;
+    EXPECT_NEAR(GeocentricLongitude(c.slot, 0, 1e-12), c.longitude, 5e-5) << "slot " << c.slot;
   }
 }
 
 // The Sun stands opposite the Earth's heliocentric longitude (the ellipse of
 // the Earth's orbit, worked by hand from the mean longitude and perihelion).
 TEST(GeocentricLongitude, SunIsOppositeTheEarth) {
-  ChartState s;
-  s.dblKeplerTolerance = 1e-12;
   for (const double d : {-30000.0, -1234.5, 0.0, 7777.25, 18000.0}) {
-    GeocentricLongitude(s, kSlotSun, d);
-    const double sun = s.dblPlanetLongitude;
-    // Earth's elements are loaded last.
+    const double sun = GeocentricLongitude(kSlotSun, d, 1e-12);
+    const OrbitalElements s = *LoadOrbitalElements(kSlotSun, d);  // the Earth's orbit
     const double M = Mod2Pi(s.dblMeanLongitude - s.dblPerihelionLongitude);
     const double earth = (TrueAnomaly(M, s.dblEccentricity, 1e-12) + s.dblPerihelionLongitude) *
                          180.0 / 3.14159265358979;
@@ -161,10 +157,8 @@ TEST(ComputePlanets, UsesTheUniversalTimeMomentWithCalendarCarry) {
   EXPECT_NE(planets(Birth(1999, 12, 31, 20, 0, 0, 0, false)).astrPlanetPositions,
             utc.astrPlanetPositions);
 
-  ChartState sun;
-  sun.dblKeplerTolerance = 1e-12;
-  GeocentricLongitude(sun, kSlotSun, DayNumber(1999, 12, 31, 19, 0));
-  EXPECT_EQ(utc.astrPlanetPositions[kSlotSun], FormatSignPosition(sun.dblPlanetLongitude));
+  EXPECT_EQ(utc.astrPlanetPositions[kSlotSun],
+            FormatSignPosition(GeocentricLongitude(kSlotSun, DayNumber(1999, 12, 31, 19, 0), 1e-12)));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
       "dblTopoMoonLongitude", "strTopoMoonPosition", "strMoonNakshatra", "strTopoNakshatra",
       "strDashaAtBirth", "strTopoDashaAtBirth", "strNextDasha", "strTopoNextDasha",
       "strDashaShift", "strDashaNow", "strTopoDashaNow", "strMoonRashi", "astrChartNames",
-      "astrChartPositions", "place", "reading", "moonDay"};
+      "astrChartPositions", "place", "moonDay", "reading"};
   std::vector<std::string> printed;
   for (const auto& item : j.items()) printed.push_back(item.key());
   EXPECT_EQ(printed, keys);

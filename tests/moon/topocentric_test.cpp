@@ -39,23 +39,22 @@ class TopocentricChain : public ::testing::Test {
   void SetUp() override {
     const LunarPosition p = LunarSeries(0.0);
     parallax = p.parallax;
-    moon.dblMoonSiderealTime = GreenwichSiderealTime(kT0, 12.0);
-    moon.dblMoonObliquity = kObliquity;
-    EclipticToEquatorial(moon, p.lambda, p.beta, kObliquity);
+    sky = {GreenwichSiderealTime(kT0, 12.0), kObliquity};
+    geocentric = EclipticToEquatorial(p.lambda, p.beta, kObliquity);
   }
-  MoonChart moon;
+  Equatorial geocentric;
+  SkyFrame sky;
   double parallax = 0;
 };
 
 TEST_F(TopocentricChain, GeocentricRightAscensionAndDeclination) {
-  EXPECT_NEAR(moon.dblMoonRA, 14.8296, 1e-4);     // hours
-  EXPECT_NEAR(moon.dblMoonDecl, -10.9012, 1e-4);  // degrees
+  EXPECT_NEAR(geocentric.dblMoonRA, 14.8296, 1e-4);     // hours
+  EXPECT_NEAR(geocentric.dblMoonDecl, -10.9012, 1e-4);  // degrees
 }
 
 TEST_F(TopocentricChain, ParallaxFromTheEquatorAtGreenwich) {
-  const double geocentricRA = moon.dblMoonRA;
-  CorrectForParallax(moon, parallax, 0.0, 0.0);
-  EXPECT_NEAR(15.0 * (geocentricRA - moon.dblMoonRA), 0.7910, 1e-4);  // Δ, degrees
+  const TopocentricPlace moon = CorrectForParallax(geocentric, parallax, sky, {0.0, 0.0});
+  EXPECT_NEAR(15.0 * (geocentric.dblMoonRA - moon.dblMoonRA), 0.7910, 1e-4);  // Δ, degrees
   EXPECT_NEAR(moon.dblMoonRA, 14.7769, 1e-4);
   EXPECT_NEAR(moon.dblMoonDecl, -10.9919, 1e-4);
   EXPECT_NEAR(moon.dblTopoMoonLongitude, 222.5985, 1e-4);
@@ -63,9 +62,9 @@ TEST_F(TopocentricChain, ParallaxFromTheEquatorAtGreenwich) {
 }
 
 TEST_F(TopocentricChain, UnderTheMoonOnlyTheDeclinationChanges) {
-  moon.dblMoonSiderealTime = moon.dblMoonRA;  // hour angle 0 at longitude 0
-  const MoonChart before = moon;
-  CorrectForParallax(moon, parallax, 0.0, 0.0);
+  sky.siderealTime = geocentric.dblMoonRA;  // hour angle 0 at longitude 0
+  const Equatorial before = geocentric;
+  const TopocentricPlace moon = CorrectForParallax(geocentric, parallax, sky, {0.0, 0.0});
   EXPECT_EQ(moon.dblMoonRA, before.dblMoonRA);
   // Seen from the equator a Moon south of it stands further south.
   EXPECT_LT(moon.dblMoonDecl, before.dblMoonDecl - 0.1);
@@ -75,13 +74,11 @@ TEST_F(TopocentricChain, UnderTheMoonOnlyTheDeclinationChanges) {
 TEST_F(TopocentricChain, AnEastLongitudeRaisesTheLocalSiderealTime) {
   // 15° East at sidereal time s is the same sky as Greenwich at s + 1 h,
   // also when s + 1 h passes 24 h.
-  for (const double s : {moon.dblMoonSiderealTime, 23.5}) {
-    MoonChart east = moon;
-    MoonChart greenwich = moon;
-    east.dblMoonSiderealTime = s;
-    greenwich.dblMoonSiderealTime = s + 1.0 >= 24.0 ? s + 1.0 - 24.0 : s + 1.0;
-    CorrectForParallax(east, parallax, -15.0, 40.0);
-    CorrectForParallax(greenwich, parallax, 0.0, 40.0);
+  for (const double s : {sky.siderealTime, 23.5}) {
+    const SkyFrame later{s + 1.0 >= 24.0 ? s + 1.0 - 24.0 : s + 1.0, kObliquity};
+    const TopocentricPlace east =
+        CorrectForParallax(geocentric, parallax, {s, kObliquity}, {-15.0, 40.0});
+    const TopocentricPlace greenwich = CorrectForParallax(geocentric, parallax, later, {0.0, 40.0});
     EXPECT_DOUBLE_EQ(east.dblMoonRA, greenwich.dblMoonRA) << "sidereal time " << s;
     EXPECT_DOUBLE_EQ(east.dblMoonDecl, greenwich.dblMoonDecl) << "sidereal time " << s;
     EXPECT_DOUBLE_EQ(east.dblTopoMoonLongitude, greenwich.dblTopoMoonLongitude);
@@ -89,24 +86,20 @@ TEST_F(TopocentricChain, AnEastLongitudeRaisesTheLocalSiderealTime) {
 }
 
 TEST(EquatorialToEcliptic, AcceptsARightAscensionJustOutsideTheDay) {
-  MoonChart moon;
-  EquatorialToEcliptic(moon, -0.01, 0.0, kObliquity);
-  const double below = moon.dblTopoMoonLongitude;
-  EquatorialToEcliptic(moon, 23.99, 0.0, kObliquity);
-  EXPECT_NEAR(below, moon.dblTopoMoonLongitude, 1e-9);
+  const double below = EquatorialToEcliptic(-0.01, 0.0, kObliquity);
+  EXPECT_NEAR(below, EquatorialToEcliptic(23.99, 0.0, kObliquity), 1e-9);
   EXPECT_GT(below, 359.0);
   EXPECT_LT(below, 360.0);
-  EquatorialToEcliptic(moon, 24.01, 0.0, kObliquity);
-  EXPECT_GT(moon.dblTopoMoonLongitude, 0.0);
-  EXPECT_LT(moon.dblTopoMoonLongitude, 1.0);
+  const double above = EquatorialToEcliptic(24.01, 0.0, kObliquity);
+  EXPECT_GT(above, 0.0);
+  EXPECT_LT(above, 1.0);
 }
 
 TEST(EquatorialToEcliptic, RoundTripsTheEclipticConversion) {
-  MoonChart moon;
   for (const double lambda : {0.5, 89.0, 179.5, 223.3161, 271.0, 359.5}) {
-    EclipticToEquatorial(moon, lambda, 0.0, kObliquity);
-    EquatorialToEcliptic(moon, moon.dblMoonRA, moon.dblMoonDecl, kObliquity);
-    EXPECT_NEAR(moon.dblTopoMoonLongitude, lambda, 1e-9) << "λ " << lambda;
+    const Equatorial e = EclipticToEquatorial(lambda, 0.0, kObliquity);
+    EXPECT_NEAR(EquatorialToEcliptic(e.dblMoonRA, e.dblMoonDecl, kObliquity), lambda, 1e-9)
+        << "λ " << lambda;
   }
 }
 
@@ -133,12 +126,7 @@ TEST(TopocentricDeclination, AZeroDivisorGivesTheLimit) {
 // A Moon one Earth radius away (parallax 90°) on the equator, straight above
 // an observer on the equator: every term of the declination is zero.
 TEST(CorrectForParallax, ADegenerateDivisorLeavesNoNaN) {
-  MoonChart moon;
-  moon.dblMoonRA = 6.0;
-  moon.dblMoonDecl = 0.0;
-  moon.dblMoonSiderealTime = 6.0;
-  moon.dblMoonObliquity = kObliquity;
-  CorrectForParallax(moon, 90.0, 0.0, 0.0);
+  const TopocentricPlace moon = CorrectForParallax({6.0, 0.0}, 90.0, {6.0, kObliquity}, {0.0, 0.0});
   EXPECT_EQ(moon.dblMoonRA, 6.0);
   EXPECT_EQ(moon.dblMoonDecl, 0.0);
   EXPECT_TRUE(std::isfinite(moon.dblTopoMoonLongitude));

@@ -1,0 +1,59 @@
+#include "cli/chart_run.h"
+
+#include "chart/clock.h"
+#include "cli/chart_report.h"
+#include "cli/place_options.h"
+#include "form/birth_clock.h"
+#include "form/find_command.h"
+#include "form/place_lookup.h"
+#include "form/time_zones.h"
+
+namespace orvane::cli {
+
+ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas) {
+  ChartArguments args = given;
+  std::optional<AtlasPlace> place;
+  if (args.place) {
+    PlaceChoice choice = ResolvePlace(atlas, *args.place);
+    if (!choice.place) return {false, std::move(choice.error)};
+    place = std::move(choice.place);
+    ApplyPlace(*place, args);
+    // The place's own clock, unless a zone was given.
+    if (!args.zoneGiven && args.tz.empty()) args.tz = PlaceZoneId(*place);
+  }
+
+  // The atlas is opened for --tz nearest only when that is asked for.
+  const bool nearestWanted = args.tz == "nearest";
+  if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
+  const ParsedRequest parsed = ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
+  if (!parsed.request) return {false, parsed.error};
+
+  const SystemClock systemClock;
+  const FixedClock fixedClock(parsed.request->today.value_or(CivilDate{}));
+  const Clock& clock = parsed.request->today ? static_cast<const Clock&>(fixedClock) : systemClock;
+
+  FindSession session;
+  RecordedReading reading;
+  if (const auto refused = RunFindCommand(parsed.request->form, session, clock, reading)) {
+    return {false, std::string(refused->text)};
+  }
+  constexpr std::string_view kNoSign = "the Moon's sign could not be determined";
+  if (!reading.Complete()) return {false, std::string(kNoSign)};
+
+  const AtlasPlace* usedPlace = place ? &*place : nullptr;
+  if (form == ReportForm::kText) return {true, TextReport(reading, usedPlace)};
+  ClockDetails details;
+  const BirthForm& birth = parsed.request->form;
+  if (!UsesBirthplaceClock(birth) && birth.zonePosition >= 0 && birth.zonePosition < kTimeZoneCount) {
+    details.listAbbreviation = kTimeZones[static_cast<std::size_t>(birth.zonePosition)].abbreviation;
+  }
+  if (session.birthClock && session.birthClock->other) {
+    // The other offset's sign takes a second run of the computation.
+    details.alternativeSignCode = SignCodeForOffset(birth, session.birthClock->other->utcOffsetSeconds, clock);
+  }
+  std::string report = JsonReport(session, details, usedPlace, form == ReportForm::kJson ? 2 : -1);
+  if (report.empty()) return {false, std::string(kNoSign)};
+  return {true, std::move(report)};
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,28 @@
+#pragma once
+// From option values to the printed report: the one path that a single
+// orvane-chart command and every row of a batch take.
+
+#include <string>
+
+#include "atlas/atlas.h"
+#include "cli/chart_input.h"
+
+namespace orvane::cli {
+
+enum class ReportForm {
+  kText,      // the reading as the result panel shows it
+  kJson,      // the whole chart as an indented JSON object
+  kJsonLine,  // the same object on one line
+};
+
+// The report, or the one-line message that says why there is none.
+struct ChartOutcome {
+  bool ok = false;
+  std::string text;  // the report when ok, else the message
+};
+
+// `atlas` is opened only when the arguments name a place or ask for the
+// nearest place's clock.
+ChartOutcome RunChart(const ChartArguments& args, ReportForm form, Atlas& atlas);
+
+}  // namespace orvane::cli
