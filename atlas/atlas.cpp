@@ -13,16 +13,18 @@
 #include "atlas/atlas_format.h"
 #include "atlas/atlas_path.h"
 #include "atlas/fold.h"
+#include "chart/angles.h"
 
 namespace orvane {
 namespace {
 
-constexpr double kDegreesToRadians = 0.0174532925199433;
+constexpr double kDegreesToRadians = dblRadPerDeg;
 
 // SQLite is loaded when the atlas is first opened, not when the program
 // starts: neither the window nor orvane-chart pays for it until a place is
 // looked up. The functions keep the types of sqlite3.h.
 struct SqliteLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a pasted name cannot stand in parentheses
 #define ORVANE_SQLITE_FUNCTION(name) decltype(&sqlite3_##name) name = nullptr;
   ORVANE_SQLITE_FUNCTION(open_v2)
   ORVANE_SQLITE_FUNCTION(close)
@@ -136,9 +138,10 @@ struct Atlas::Database {
     std::string name;
     std::vector<std::string> foldedNames;  // name and aliases
   };
+  // cppcheck does not see members read through a map's iterator.
   struct Region {
-    std::string name;
-    std::string foldedName;
+    std::string name;        // cppcheck-suppress unusedStructMember
+    std::string foldedName;  // cppcheck-suppress unusedStructMember
   };
   // What a place row holds before the names of its region and country.
   struct Row {
@@ -157,11 +160,13 @@ struct Atlas::Database {
 
   ~Database() {
     // Statements first: the connection closes only once they are finalised.
+    // A Database exists only once the library has loaded, so its functions
+    // are set (the analyser cannot follow that).
     for (Statement* statement : {&placeById, &scan, &topPrefix, &band}) {
-      if (statement->handle != nullptr) Sql().finalize(statement->handle);
+      if (statement->handle != nullptr) Sql().finalize(statement->handle);  // NOLINT(clang-analyzer-core.CallAndMessage)
       statement->handle = nullptr;
     }
-    if (handle != nullptr) Sql().close(handle);
+    if (handle != nullptr) Sql().close(handle);  // NOLINT(clang-analyzer-core.CallAndMessage)
   }
 
   bool Prepare(Statement& statement, const char* sql) {
@@ -324,7 +329,8 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
   // best places for each prefix; everything else from the names themselves,
   // best first, until enough places pass the narrowing.
   const bool fromTable = parts.size() == 1 && name.size() <= kTopPrefixBytes && limit <= kTopPerPrefix;
-  sqlite3_stmt* statement = fromTable ? db_->topPrefix.handle : db_->scan.handle;
+  // Available() above has opened the database.
+  sqlite3_stmt* statement = fromTable ? db_->topPrefix.handle : db_->scan.handle;  // NOLINT(clang-analyzer-core.NullDereference)
   Sql().reset(statement);
   Sql().bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   if (!fromTable) {
@@ -360,7 +366,8 @@ std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) 
   // cap's box: its half-width in latitude, and in longitude the widest
   // longitude difference on it, asin(sin r / cos latitude).
   sqlite3_int64 bestId = 0;
-  for (double radius = 0.25; radius <= 256; radius *= 4) {
+  for (int widening = 0; widening <= 5; ++widening) {
+    const double radius = std::ldexp(0.25, 2 * widening);  // 0.25, 1, 4, ... 256 degrees
     double lonHalfWidth = 360;
     if (std::fabs(latitude) + radius < 90) {
       lonHalfWidth = std::asin(std::min(1.0, std::sin(radius * kDegreesToRadians) /

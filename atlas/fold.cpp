@@ -155,8 +155,9 @@ std::string FoldForSearch(std::string_view text) {
     if (c < 0) continue;
     if (IsSpaceLike(c)) {
       if (!out.empty() && out.back() != ' ') out += ' ';
-    } else if (c < 0x20 || c == 0x7F) {
-      // Control characters are no part of a name.
+    } else if (c < 0x20 || c == 0x7F || (c >= 0x300 && c < 0x370)) {
+      // Control characters are no part of a name; a combining mark's letter
+      // before it is already folded.
     } else if (c < 0x80) {
       out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     } else if (c == 0x2018 || c == 0x2019 || c == 0x02BC) {
@@ -167,8 +168,6 @@ std::string FoldForSearch(std::string_view text) {
     } else if (c >= 0x1E00 && c < 0x1F00) {
       const char* base = kLatinExtendedAdditionalFold[static_cast<std::size_t>(c - 0x1E00)];
       out += base != nullptr ? std::string_view(base) : text.substr(start, i - start);
-    } else if (c >= 0x300 && c < 0x370) {
-      // A combining mark: the letter before it is already folded.
     } else {
       out += text.substr(start, i - start);
     }

@@ -49,7 +49,7 @@ class ShortText {
     if (error == std::errc{}) size_ = static_cast<std::size_t>(end - data_.data());
   }
 
-  std::string str() const { return std::string(data_.data(), size_); }
+  std::string str() const { return {data_.data(), size_}; }
 
  private:
   std::array<char, 96> data_;  // written before read; no need to clear

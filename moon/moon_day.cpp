@@ -1,5 +1,7 @@
 #include "moon/moon_day.h"
 
+#include <utility>
+
 #include <cmath>
 #include <string_view>
 
@@ -12,7 +14,7 @@ namespace {
 // The birth inputs of one date, with the clock set to any of its minutes.
 class DayClock {
  public:
-  DayClock(const ChartState& birth, const ZoneShiftRule& rule) : state_(birth), rule_(rule) {}
+  DayClock(ChartState birth, const ZoneShiftRule& rule) : state_(std::move(birth)), rule_(rule) {}
 
   std::string_view SignAt(int minute) {
     SetClock(minute);

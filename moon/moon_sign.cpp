@@ -2,7 +2,7 @@
 
 #include "chart/position_text.h"
 #include "moon/lunar_series.h"
-#include "reading/sign_table.h"
+#include "chart/signs.h"
 
 namespace orvane {
 
@@ -14,7 +14,7 @@ std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row) {
   if (row.size() < 6) return std::nullopt;
   const std::string_view abbreviation = row.substr(3, 3);
   for (int k = 0; k < kSignCount; ++k) {
-    if (SignAbbrev(k) == abbreviation) return kSigns[static_cast<std::size_t>(k)].code;
+    if (SignAbbrev(k) == abbreviation) return kZodiac[static_cast<std::size_t>(k)].code;
   }
   return std::nullopt;
 }
