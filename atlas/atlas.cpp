@@ -1,14 +1,14 @@
 #include "atlas/atlas.h"
 
-#include <dlfcn.h>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <type_traits>
 #include <utility>
+
+#include <dlfcn.h>
+#include <sqlite3.h>
 
 #include "atlas/atlas_format.h"
 #include "atlas/atlas_path.h"
@@ -80,7 +80,6 @@ const SqliteLibrary& Sql() {
   return library;
 }
 
-
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const unsigned char* text = Sql().column_text(statement, column);
   return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
@@ -102,8 +101,8 @@ std::vector<std::string> QueryParts(std::string_view query) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = query.find(',', start);
-    const std::string part = FoldForSearch(query.substr(start, comma == std::string_view::npos ? query.npos
-                                                                                               : comma - start));
+    const std::string part =
+        FoldForSearch(query.substr(start, comma == std::string_view::npos ? query.npos : comma - start));
     if (parts.empty() || !part.empty()) parts.push_back(part);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
@@ -127,7 +126,8 @@ double Distance(double lat1, double lon1, double lat2, double lon2) {
   const double p2 = lat2 * kDegreesToRadians;
   const double dp = p2 - p1;
   const double dl = (lon2 - lon1) * kDegreesToRadians;
-  const double a = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+  const double a =
+      std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
   return 2 * std::asin(std::sqrt(std::min(1.0, a)));
 }
 
@@ -163,14 +163,16 @@ struct Atlas::Database {
     // A Database exists only once the library has loaded, so its functions
     // are set (the analyser cannot follow that).
     for (Statement* statement : {&placeById, &scan, &topPrefix, &band}) {
-      if (statement->handle != nullptr) Sql().finalize(statement->handle);  // NOLINT(clang-analyzer-core.CallAndMessage)
+      if (statement->handle != nullptr)
+        Sql().finalize(statement->handle);  // NOLINT(clang-analyzer-core.CallAndMessage)
       statement->handle = nullptr;
     }
     if (handle != nullptr) Sql().close(handle);  // NOLINT(clang-analyzer-core.CallAndMessage)
   }
 
   bool Prepare(Statement& statement, const char* sql) {
-    return Sql().prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement.handle, nullptr) == SQLITE_OK;
+    return Sql().prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement.handle, nullptr) ==
+           SQLITE_OK;
   }
 
   // Fills a place from a statement whose columns 0 to 7 are those of
@@ -245,11 +247,13 @@ bool Atlas::Open() {
     return false;
   }
   if (!Sql().loaded) {
-    problem_ = "The place atlas " + path_ + " cannot be read: the SQLite library " + kSqliteLibrary + " is missing";
+    problem_ =
+        "The place atlas " + path_ + " cannot be read: the SQLite library " + kSqliteLibrary + " is missing";
     return false;
   }
   auto db = std::make_unique<Database>();
-  const int opened = Sql().open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int opened =
+      Sql().open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   if (opened != SQLITE_OK) {
     Fail("cannot be opened");
     return false;
@@ -280,7 +284,8 @@ bool Atlas::Open() {
     const std::string aliases = ColumnText(countries.handle, 2);
     for (std::size_t start = 0; start < aliases.size();) {
       const std::size_t bar = std::min(aliases.find('|', start), aliases.size());
-      if (bar > start) country.foldedNames.push_back(FoldForSearch(std::string_view(aliases).substr(start, bar - start)));
+      if (bar > start)
+        country.foldedNames.push_back(FoldForSearch(std::string_view(aliases).substr(start, bar - start)));
       start = bar + 1;
     }
     db->countries.emplace(ColumnText(countries.handle, 0), std::move(country));
@@ -301,15 +306,18 @@ bool Atlas::Open() {
     return false;
   }
 
-  const std::string scan = "SELECT place, MAX(rank + CASE WHEN key = ?1 THEN " + std::to_string(kFullNameBonus) +
+  const std::string scan = "SELECT place, MAX(rank + CASE WHEN key = ?1 THEN " +
+                           std::to_string(kFullNameBonus) +
                            " ELSE 0 END) AS score FROM name_key WHERE key >= ?1 AND key < ?2 "
                            "GROUP BY place ORDER BY score DESC, place";
-  if (!db->Prepare(db->placeById, "SELECT name, country, region, latitude, longitude, population, zone "
-                                  "FROM place WHERE id = ?1") ||
+  if (!db->Prepare(db->placeById,
+                   "SELECT name, country, region, latitude, longitude, population, zone "
+                   "FROM place WHERE id = ?1") ||
       !db->Prepare(db->scan, scan.c_str()) ||
       !db->Prepare(db->topPrefix, "SELECT place FROM top_prefix WHERE prefix = ?1 ORDER BY ord") ||
-      !db->Prepare(db->band, "SELECT id, latitude, longitude FROM place "
-                             "WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4")) {
+      !db->Prepare(db->band,
+                   "SELECT id, latitude, longitude FROM place "
+                   "WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4")) {
     Fail("is damaged");
     return false;
   }
@@ -330,7 +338,8 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
   // best first, until enough places pass the narrowing.
   const bool fromTable = parts.size() == 1 && name.size() <= kTopPrefixBytes && limit <= kTopPerPrefix;
   // Available() above has opened the database.
-  sqlite3_stmt* statement = fromTable ? db_->topPrefix.handle : db_->scan.handle;  // NOLINT(clang-analyzer-core.NullDereference)
+  sqlite3_stmt* statement =
+      fromTable ? db_->topPrefix.handle : db_->scan.handle;  // NOLINT(clang-analyzer-core.NullDereference)
   Sql().reset(statement);
   Sql().bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   if (!fromTable) {
@@ -371,7 +380,8 @@ std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) 
     double lonHalfWidth = 360;
     if (std::fabs(latitude) + radius < 90) {
       lonHalfWidth = std::asin(std::min(1.0, std::sin(radius * kDegreesToRadians) /
-                                                 std::cos(latitude * kDegreesToRadians))) / kDegreesToRadians;
+                                                 std::cos(latitude * kDegreesToRadians))) /
+                     kDegreesToRadians;
     }
     double west = longitudeEast - lonHalfWidth;
     double east = longitudeEast + lonHalfWidth;

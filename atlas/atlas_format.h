@@ -21,8 +21,8 @@
 namespace orvane {
 
 inline constexpr std::string_view kAtlasFormat = "orvane-atlas-1";
-inline constexpr double kOwnNameBonus = 1.0;    // log10 of ten
-inline constexpr double kFullNameBonus = 2.0;   // a name typed in full
+inline constexpr double kOwnNameBonus = 1.0;   // log10 of ten
+inline constexpr double kFullNameBonus = 2.0;  // a name typed in full
 inline constexpr std::size_t kTopPrefixBytes = 3;
 inline constexpr std::size_t kTopPerPrefix = 50;
 

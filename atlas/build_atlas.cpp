@@ -5,8 +5,6 @@
 // name; countries.tsv: code, name, aliases ("|"), "#" lines are comments.
 // Run by the build; the output is replaced only when complete.
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,6 +18,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
@@ -204,7 +204,8 @@ int main(int argc, char** argv) {
   std::unordered_map<std::string, std::unordered_map<long long, double>> prefixScores;
   for (std::size_t index = 0; index < places.size(); ++index) {
     const Place& place = places[index];
-    if (countryCodes.find(place.country) == countryCodes.end()) Writer::Die("unknown country " + place.country);
+    if (countryCodes.find(place.country) == countryCodes.end())
+      Writer::Die("unknown country " + place.country);
     const auto id = static_cast<long long>(index) + 1;
     sqlite3_bind_int64(insertPlace, 1, id);
     BindText(insertPlace, 2, place.name);
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
   db.Exec("VACUUM");
   db.Close();
   std::filesystem::rename(partial, output);
-  std::cout << "build_atlas: " << places.size() << " places, " << keys.size() << " names -> " << output << '\n';
+  std::cout << "build_atlas: " << places.size() << " places, " << keys.size() << " names -> " << output
+            << '\n';
   return 0;
 }

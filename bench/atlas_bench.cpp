@@ -1,9 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include <benchmark/benchmark.h>
 
 #include "atlas/atlas.h"
 
@@ -18,9 +18,9 @@ Atlas& BenchAtlas() {
 
 // What a user types, one letter at a time: each benchmark runs every prefix
 // of the given length of these names, the drop-down's twelve rows each time.
-constexpr std::array<std::string_view, 12> kTyped = {"madrid", "london",  "springfield", "sao paulo",
-                                                     "mumbai", "zurich",  "kiev",        "buenos aires",
-                                                     "santiago", "new york", "berlin",   "tokyo"};
+constexpr std::array<std::string_view, 12> kTyped = {"madrid",   "london",   "springfield", "sao paulo",
+                                                     "mumbai",   "zurich",   "kiev",        "buenos aires",
+                                                     "santiago", "new york", "berlin",      "tokyo"};
 
 void BM_AtlasSearch(benchmark::State& state) {
   const auto letters = static_cast<std::size_t>(state.range(0));
@@ -39,8 +39,8 @@ BENCHMARK(BM_AtlasSearch)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmar
 
 // Each name on its own, so that the median over names and the slowest show.
 void BM_AtlasSearchOne(benchmark::State& state) {
-  const std::string_view typed = kTyped[static_cast<std::size_t>(state.range(0))].substr(
-      0, static_cast<std::size_t>(state.range(1)));
+  const std::string_view typed =
+      kTyped[static_cast<std::size_t>(state.range(0))].substr(0, static_cast<std::size_t>(state.range(1)));
   state.SetLabel(std::string(typed));
   Atlas& atlas = BenchAtlas();
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Search(typed, 12));

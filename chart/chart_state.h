@@ -42,8 +42,8 @@ struct ChartState {
   std::int16_t intBirthYear = 0;
   std::int16_t intBirthHour = 0;
   std::int16_t intBirthMinute = 0;
-  std::int16_t intZoneHours = 0;         // |intZoneShiftHours|; stored, not computed from
-  std::int16_t intZoneMinutes = 0;       // |intZoneShiftMinutes|; stored, not computed from
+  std::int16_t intZoneHours = 0;    // |intZoneShiftHours|; stored, not computed from
+  std::int16_t intZoneMinutes = 0;  // |intZoneShiftMinutes|; stored, not computed from
   std::int16_t intLongDeg = 0;
   std::int16_t intLongMin = 0;
   std::int16_t intLatDeg = 0;
@@ -53,14 +53,14 @@ struct ChartState {
   std::int16_t bDaylightSaving = kFalse;
 
   // Time scale and chart angles.
-  double dblLocalHour = 0;       // decimal hours
-  double dblZone = 0;            // signed hours added to local time, after daylight saving
-  double dblLongitude = 0;       // degrees, West positive
-  double dblLatitude = 0;        // degrees, North positive
-  double dblUT = 0;              // hours; may lie below 0 or at or above 24
-  double dblJulianDay = 0;       // Julian day number of the civil birth date
-  double dblCenturies = 0;       // Julian centuries from JD 2415020.0
-  double dblAyanamsa = 0;        // degrees; holds its absolute value after formatting
+  double dblLocalHour = 0;  // decimal hours
+  double dblZone = 0;       // signed hours added to local time, after daylight saving
+  double dblLongitude = 0;  // degrees, West positive
+  double dblLatitude = 0;   // degrees, North positive
+  double dblUT = 0;         // hours; may lie below 0 or at or above 24
+  double dblJulianDay = 0;  // Julian day number of the civil birth date
+  double dblCenturies = 0;  // Julian centuries from JD 2415020.0
+  double dblAyanamsa = 0;   // degrees; holds its absolute value after formatting
   std::string strAyanamsa;
   double dblLongitudeShift = 0;  // always 0
   double dblRAMC = 0;            // radians
@@ -71,14 +71,14 @@ struct ChartState {
   std::string strMidheaven;
 
   // Planet step: elements of the body last loaded and the results.
-  double dblSemiMajorAxis = 0;        // AU
+  double dblSemiMajorAxis = 0;  // AU
   double dblEccentricity = 0;
   double dblInclination = 0;          // radians
   double dblNodeLongitude = 0;        // radians
   double dblPerihelionLongitude = 0;  // radians
   double dblMeanLongitude = 0;        // radians, 0 to under 2 pi
   double dblKeplerTolerance = 0;
-  double dblPlanetLongitude = 0;      // degrees
+  double dblPlanetLongitude = 0;  // degrees
   std::array<std::string, kPlanetSlots> astrPlanetNames{};
   std::array<std::string, kPlanetSlots> astrPlanetPositions{};
   std::string strRahu;

@@ -69,8 +69,7 @@ struct OrbitPoint {
   double r;  // distance from the Sun, AU
 };
 
-OrbitPoint PlaceInOrbit(double a, double e, double perihelion, double meanLongitude,
-                        double tolerance) {
+OrbitPoint PlaceInOrbit(double a, double e, double perihelion, double meanLongitude, double tolerance) {
   const double M = Mod2Pi(meanLongitude - perihelion);
   const double v = TrueAnomaly(M, e, tolerance);
   const double r = a * (1.0 - e * e) / (1.0 + e * std::cos(v));
@@ -148,8 +147,7 @@ std::optional<OrbitalElements> LoadOrbitalElements(int slot, double d) {
   elements.dblInclination = AngleAt(row.atEpoch.i, row.rate.i, T);
   elements.dblNodeLongitude = AngleAt(row.atEpoch.node, row.rate.node, T);
   elements.dblPerihelionLongitude = AngleAt(row.atEpoch.perihelion, row.rate.perihelion, T);
-  elements.dblMeanLongitude =
-      Mod2Pi(AngleAt(row.atEpoch.meanLongitude, row.rate.meanLongitude, T));
+  elements.dblMeanLongitude = Mod2Pi(AngleAt(row.atEpoch.meanLongitude, row.rate.meanLongitude, T));
   return elements;
 }
 
@@ -184,8 +182,7 @@ void ComputePlanetPositions(ChartState& state, double d) {
   const EarthPoint earth = PlaceEarth(d, tolerance);
   for (int slot = 0; slot < kPlanetSlots; ++slot) {
     state.dblPlanetLongitude = LongitudeSeenFrom(earth, BodyElements(slot, d), tolerance);
-    state.astrPlanetPositions[static_cast<std::size_t>(slot)] =
-        FormatSignPosition(state.dblPlanetLongitude);
+    state.astrPlanetPositions[static_cast<std::size_t>(slot)] = FormatSignPosition(state.dblPlanetLongitude);
   }
   StoreOrbitalElements(*LoadOrbitalElements(kSlotSun, d), state);
 }

@@ -5,8 +5,8 @@
 // Two-body motion only: no perturbations, light-time, aberration or nutation,
 // and no ecliptic latitude.
 
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include "chart/chart_state.h"
 
@@ -36,7 +36,7 @@ double Mod2Pi(double x);
 
 // The mean elements of one orbit at one day number.
 struct OrbitalElements {
-  double dblSemiMajorAxis = 0;        // AU
+  double dblSemiMajorAxis = 0;  // AU
   double dblEccentricity = 0;
   double dblInclination = 0;          // radians
   double dblNodeLongitude = 0;        // radians

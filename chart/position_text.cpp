@@ -44,8 +44,8 @@ class ShortText {
   // than risking an undefined conversion.
   void AppendWhole(double v) {
     if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
-    const auto [end, error] = std::to_chars(data_.data() + size_, data_.data() + data_.size(),
-                                            static_cast<long long>(v));
+    const auto [end, error] =
+        std::to_chars(data_.data() + size_, data_.data() + data_.size(), static_cast<long long>(v));
     if (error == std::errc{}) size_ = static_cast<std::size_t>(end - data_.data());
   }
 

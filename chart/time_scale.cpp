@@ -43,8 +43,7 @@ void ComputeChartAngles(ChartState& state) {
   // Local sidereal angle, degrees. fmod is exact here, so it gives the same
   // value as taking 360 off repeatedly. A negative theta (before 1900) is not
   // wrapped: the quadrant rules below place the angles all the same.
-  double theta = 15.0 * (state.dblUT + (6.6460656 + 2400.0513 * T) + 0.0000258 * T * T) -
-                 state.dblLongitude;
+  double theta = 15.0 * (state.dblUT + (6.6460656 + 2400.0513 * T) + 0.0000258 * T * T) - state.dblLongitude;
   if (theta >= 360.0) theta = std::fmod(theta, 360.0);
   state.dblRAMC = theta * dblRadPerDeg;
   state.dblObliquity = (23.452294 - 0.0130125 * T) * dblRadPerDeg;

@@ -23,7 +23,8 @@ UniversalTime DeriveUniversalTime(const ChartState& state) {
   ut.dblLocalHour = state.intBirthHour + state.intBirthMinute / 60.0;
   // The seconds are 0 for every list entry, so those zones compute exactly
   // as they would without them.
-  ut.dblZone = state.intZoneShiftHours + state.intZoneShiftMinutes / 60.0 + state.intZoneShiftSeconds / 3600.0;
+  ut.dblZone =
+      state.intZoneShiftHours + state.intZoneShiftMinutes / 60.0 + state.intZoneShiftSeconds / 3600.0;
   if (state.bDaylightSaving != kFalse) ut.dblZone -= 1.0;
   ut.dblLongitude = state.intLongDeg + state.intLongMin / 60.0;
   ut.dblLatitude = state.intLatDeg + state.intLatMin / 60.0;

@@ -9,12 +9,12 @@
 namespace orvane {
 
 struct UniversalTime {
-  double dblLocalHour = 0;   // local clock time, decimal hours
-  double dblZone = 0;        // signed hours to add, daylight saving included
-  double dblLongitude = 0;   // degrees, West positive
-  double dblLatitude = 0;    // degrees, North positive
-  double dblUT = 0;          // hours on the local birth date; not brought into 0..24
-  double dblJulianDay = 0;   // Julian day number of the local birth date
+  double dblLocalHour = 0;  // local clock time, decimal hours
+  double dblZone = 0;       // signed hours to add, daylight saving included
+  double dblLongitude = 0;  // degrees, West positive
+  double dblLatitude = 0;   // degrees, North positive
+  double dblUT = 0;         // hours on the local birth date; not brought into 0..24
+  double dblJulianDay = 0;  // Julian day number of the local birth date
 };
 
 UniversalTime DeriveUniversalTime(const ChartState& state);

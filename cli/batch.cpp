@@ -1,13 +1,12 @@
 #include "cli/batch.h"
 
-#include "atlas/atlas.h"
-
 #include <array>
 #include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "atlas/atlas.h"
 #include "cli/chart_run.h"
 
 namespace orvane::cli {
@@ -20,7 +19,7 @@ constexpr std::size_t kLongestRecord = 1 << 20;
 // What setting a cell of the named column into the option values gives:
 // nothing, or a message.
 using CellSetter = std::optional<std::string> (*)(ChartArguments&, std::string_view column,
-                                                   std::string_view value);
+                                                  std::string_view value);
 
 struct Column {
   std::string_view name;
@@ -36,13 +35,11 @@ std::optional<std::string> SetText(ChartArguments& args, std::string_view /*colu
 
 // A flag's column: yes or no, in either case.
 template <bool ChartArguments::*Field>
-std::optional<std::string> SetYesNo(ChartArguments& args, std::string_view column,
-                                    std::string_view value) {
+std::optional<std::string> SetYesNo(ChartArguments& args, std::string_view column, std::string_view value) {
   const auto same = [value](std::string_view word) {
     if (value.size() != word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-      const char c = value[i] >= 'A' && value[i] <= 'Z' ? static_cast<char>(value[i] - 'A' + 'a')
-                                                       : value[i];
+      const char c = value[i] >= 'A' && value[i] <= 'Z' ? static_cast<char>(value[i] - 'A' + 'a') : value[i];
       if (c != word[i]) return false;
     }
     return true;
@@ -60,12 +57,14 @@ std::optional<std::string> SetYesNo(ChartArguments& args, std::string_view colum
 // A list entry's column (zone, dst): given, it keeps a place's own clock
 // out of the row.
 template <auto Set>
-std::optional<std::string> SetZoneGiven(ChartArguments& args, std::string_view column, std::string_view value) {
+std::optional<std::string> SetZoneGiven(ChartArguments& args, std::string_view column,
+                                        std::string_view value) {
   args.zoneGiven = true;
   return Set(args, column, value);
 }
 
-std::optional<std::string> SetPlace(ChartArguments& args, std::string_view /*column*/, std::string_view value) {
+std::optional<std::string> SetPlace(ChartArguments& args, std::string_view /*column*/,
+                                    std::string_view value) {
   args.place = std::string(value);
   return std::nullopt;
 }

@@ -8,8 +8,6 @@
 
 #include "cli/chart_command.h"
 
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -18,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/batch.h"
 #include "cli/chart_input.h"
@@ -106,8 +106,7 @@ int RunBatchCommand(const std::string& source, const orvane::cli::ChartArguments
 int Run(int argc, char** argv) {
   using namespace orvane;
 
-  CLI::App app{"Prints the Moon sign reading of a birth, or with --json the whole chart.",
-               "orvane-chart"};
+  CLI::App app{"Prints the Moon sign reading of a birth, or with --json the whole chart.", "orvane-chart"};
   cli::ChartArguments args;
   bool json = false;
   bool listZones = false;
@@ -140,10 +139,11 @@ int Run(int argc, char** argv) {
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
   app.add_option("--find-place", findPlace, "List the atlas's places matching a name, best first, and stop");
   app.add_option("--limit", limit, "How many places --find-place lists, 1 to 1000")->capture_default_str();
-  const CLI::Option* batchOption = app.add_option("--batch", batch,
-                 "CSV file (- for standard input) with a header row naming columns after the "
-                 "long options above (dst: yes or no); prints one JSON line per row, the other "
-                 "options giving each row's defaults");
+  const CLI::Option* batchOption =
+      app.add_option("--batch", batch,
+                     "CSV file (- for standard input) with a header row naming columns after the "
+                     "long options above (dst: yes or no); prints one JSON line per row, the other "
+                     "options giving each row's defaults");
   app.footer(
       "Examples:\n"
       "  orvane-chart --name \"Ravi Kumar\" --date 1992-04-12 --time 05:30 --zone IST \\\n"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "cli/message_text.h"
 #include "chart/calendar.h"
+#include "cli/message_text.h"
 #include "form/key_filters.h"
 #include "form/time_zones.h"
 
@@ -51,8 +51,7 @@ struct YearMonthDay {
 // and days are taken too.
 std::optional<YearMonthDay> ReadDate(std::string_view text) {
   const auto parts = Split(text, '-');
-  if (parts.size() != 3 || !Digits(parts[0], 4, 4) || !Digits(parts[1], 1, 2) ||
-      !Digits(parts[2], 1, 2)) {
+  if (parts.size() != 3 || !Digits(parts[0], 4, 4) || !Digits(parts[1], 1, 2) || !Digits(parts[2], 1, 2)) {
     return std::nullopt;
   }
   const YearMonthDay date{LeadingNumber(parts[0]), LeadingNumber(parts[1]), LeadingNumber(parts[2])};
@@ -106,11 +105,11 @@ struct CoordinateBoxes {
 
 // D:MM followed by one of the two hemisphere letters. Degrees and minutes
 // are handed on as typed; their ranges are the form's checks.
-std::optional<std::string> ReadCoordinate(std::string_view option, std::string_view text,
-                                          char positive, char negative, CoordinateBoxes boxes,
-                                          std::string& degrees, std::string& minutes, bool& isNegative) {
-  const std::string expected = std::string("expected D:MM followed by ") + positive + " or " +
-                               negative + (positive == 'E' ? ", e.g. 77:13E" : ", e.g. 28:36N");
+std::optional<std::string> ReadCoordinate(std::string_view option, std::string_view text, char positive,
+                                          char negative, CoordinateBoxes boxes, std::string& degrees,
+                                          std::string& minutes, bool& isNegative) {
+  const std::string expected = std::string("expected D:MM followed by ") + positive + " or " + negative +
+                               (positive == 'E' ? ", e.g. 77:13E" : ", e.g. 28:36N");
   if (text.empty()) return Problem(option, text, expected);
   const char hemisphere = Upper(text.back());
   const auto parts = Split(text.substr(0, text.size() - 1), ':');
@@ -162,8 +161,10 @@ std::optional<std::string> ReadBirthplaceZone(const ChartArguments& args, const 
   if (zoneId == "nearest") {
     if (!nearest) return Problem("--tz", args.tz, "no atlas in this build to find the nearest place");
     if (args.lon.empty() || args.lat.empty()) return Problem("--tz", args.tz, "needs --lon and --lat");
-    const double latitude = (LeadingNumber(form.latDeg) + LeadingNumber(form.latMin) / 60.0) * (form.south ? -1 : 1);
-    const double longitude = (LeadingNumber(form.lonDeg) + LeadingNumber(form.lonMin) / 60.0) * (form.east ? 1 : -1);
+    const double latitude =
+        (LeadingNumber(form.latDeg) + LeadingNumber(form.latMin) / 60.0) * (form.south ? -1 : 1);
+    const double longitude =
+        (LeadingNumber(form.lonDeg) + LeadingNumber(form.lonMin) / 60.0) * (form.east ? 1 : -1);
     const auto found = nearest(latitude, longitude);
     if (!found) return Problem("--tz", args.tz, "no atlas place near these coordinates");
     zoneId = found->zoneId;
@@ -204,7 +205,8 @@ ZoneChoice ResolveZone(std::string_view text) {
   }
   std::string positions;
   for (const int i : matches) positions += (positions.empty() ? "" : ", ") + std::to_string(i);
-  return {-1, Problem("--zone", text, "the abbreviation names several zones; give one of the positions " + positions)};
+  return {-1, Problem("--zone", text,
+                      "the abbreviation names several zones; give one of the positions " + positions)};
 }
 
 ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneFinder& nearest) {
@@ -229,7 +231,8 @@ ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneF
     form.east = !west;
   }
   if (!args.lat.empty()) {
-    if (auto error = ReadCoordinate("--lat", args.lat, 'N', 'S', kLatBoxes, form.latDeg, form.latMin, form.south)) {
+    if (auto error =
+            ReadCoordinate("--lat", args.lat, 'N', 'S', kLatBoxes, form.latDeg, form.latMin, form.south)) {
       return {std::nullopt, *error};
     }
   }

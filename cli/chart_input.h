@@ -23,8 +23,8 @@ struct ChartArguments {
   std::string lat;
   std::string today;  // empty: the computer's date
   bool dst = false;
-  std::string tz;     // an IANA zone id or "nearest"; empty: the list's --zone
-  std::string fold;   // "earlier", "later" or empty (earlier)
+  std::string tz;    // an IANA zone id or "nearest"; empty: the list's --zone
+  std::string fold;  // "earlier", "later" or empty (earlier)
   // The birthplace by name from the atlas; nothing when not asked for (an
   // empty name is refused).
   std::optional<std::string> place;

@@ -46,9 +46,12 @@ nlohmann::ordered_json MoonDayJson(const MoonDay& day) {
 
 std::string_view LocalTimeKindName(LocalTimeKind kind) {
   switch (kind) {
-    case LocalTimeKind::Skipped: return "skipped";
-    case LocalTimeKind::Repeated: return "repeated";
-    case LocalTimeKind::Unique: break;
+    case LocalTimeKind::Skipped:
+      return "skipped";
+    case LocalTimeKind::Repeated:
+      return "repeated";
+    case LocalTimeKind::Unique:
+      break;
   }
   return "unique";
 }
@@ -146,8 +149,9 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
   } else {
     // A list entry: its offset with the daylight-saving hour, always unique.
     j["zoneId"] = nullptr;
-    j["utcOffsetSeconds"] = -(3600 * c.intZoneShiftHours + 60 * c.intZoneShiftMinutes + c.intZoneShiftSeconds) +
-                            (c.bDaylightSaving != kFalse ? 3600 : 0);
+    j["utcOffsetSeconds"] =
+        -(3600 * c.intZoneShiftHours + 60 * c.intZoneShiftMinutes + c.intZoneShiftSeconds) +
+        (c.bDaylightSaving != kFalse ? 3600 : 0);
     j["zoneAbbreviation"] = clock.listAbbreviation;
     j["localTimeKind"] = LocalTimeKindName(LocalTimeKind::Unique);
     j["alternative"] = nullptr;

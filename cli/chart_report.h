@@ -36,7 +36,7 @@ std::string TextReport(const RecordedReading& reading, const AtlasPlace* place =
 
 // What the JSON says about the clock beyond the chart state.
 struct ClockDetails {
-  std::string_view listAbbreviation;             // the list entry's; unused for the birthplace's clock
+  std::string_view listAbbreviation;               // the list entry's; unused for the birthplace's clock
   std::optional<std::string> alternativeSignCode;  // the other offset's sign, for a skipped or repeated time
 };
 
@@ -45,8 +45,8 @@ struct ClockDetails {
 // `indent` spaces per level, or on one line for a negative `indent`; ends in
 // a line end. Empty when the session holds no sign code. "place" is the
 // atlas's place, or null.
-std::string JsonReport(const FindSession& session, const ClockDetails& clock = {}, const AtlasPlace* place = nullptr,
-                       int indent = 2);
+std::string JsonReport(const FindSession& session, const ClockDetails& clock = {},
+                       const AtlasPlace* place = nullptr, int indent = 2);
 
 // "<position>  <list text>", one line per zone.
 std::string ZoneList();

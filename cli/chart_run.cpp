@@ -25,7 +25,8 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   // The atlas is opened for --tz nearest only when that is asked for.
   const bool nearestWanted = args.tz == "nearest";
   if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
-  const ParsedRequest parsed = ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
+  const ParsedRequest parsed =
+      ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
   if (!parsed.request) return {false, parsed.error};
 
   const SystemClock systemClock;
@@ -49,7 +50,8 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   }
   if (session.birthClock && session.birthClock->other) {
     // The other offset's sign takes a second run of the computation.
-    details.alternativeSignCode = SignCodeForOffset(birth, session.birthClock->other->utcOffsetSeconds, clock);
+    details.alternativeSignCode =
+        SignCodeForOffset(birth, session.birthClock->other->utcOffsetSeconds, clock);
   }
   std::string report = JsonReport(session, details, usedPlace, form == ReportForm::kJson ? 2 : -1);
   if (report.empty()) return {false, std::string(kNoSign)};

@@ -43,7 +43,7 @@ std::size_t DecodeOne(std::string_view text, char32_t& code) {
 
 // Characters that could break the line or turn the terminal's text around.
 bool IsUnprintable(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F)  // C0, DEL, C1
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F)          // C0, DEL, C1
          || c == 0x061C || c == 0x200E || c == 0x200F  // bidirectional marks
          || (c >= 0x202A && c <= 0x202E)               // embeddings and overrides
          || (c >= 0x2066 && c <= 0x2069)               // isolates

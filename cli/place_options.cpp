@@ -7,8 +7,8 @@
 namespace orvane::cli {
 namespace {
 
-std::string Coordinate(double degrees, char positive, char negative, const char* separator, const char* degreeSign,
-                       const char* minuteSign) {
+std::string Coordinate(double degrees, char positive, char negative, const char* separator,
+                       const char* degreeSign, const char* minuteSign) {
   const DegreesMinutes dm = RoundToMinutes(degrees);
   return std::to_string(dm.degrees) + degreeSign + separator + (dm.minutes < 10 ? "0" : "") +
          std::to_string(dm.minutes) + minuteSign + (*degreeSign != '\0' ? " " : "") +
@@ -46,7 +46,8 @@ PlaceChoice ResolvePlace(Atlas& atlas, std::string_view text) {
   auto found = atlas.Search(text, 1);
   if (found.empty()) {
     if (!atlas.Available()) return {std::nullopt, "--place: " + std::string(atlas.Problem())};
-    return {std::nullopt, "--place " + Quoted(text) + ": no place of that name in the atlas (see --find-place)"};
+    return {std::nullopt,
+            "--place " + Quoted(text) + ": no place of that name in the atlas (see --find-place)"};
   }
   return {std::move(found.front()), {}};
 }
@@ -76,7 +77,8 @@ std::string PlaceList(const std::vector<AtlasPlace>& places, bool json) {
   }
   std::string out;
   for (const AtlasPlace& place : places) {
-    out += PlaceLabel(place) + "  population " + std::to_string(place.population) + "  " + place.zoneId + "\n";
+    out +=
+        PlaceLabel(place) + "  population " + std::to_string(place.population) + "  " + place.zoneId + "\n";
   }
   return out;
 }

@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "chart/text.h"
-
 #include "form/time_zones.h"
 
 namespace orvane {

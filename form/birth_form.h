@@ -20,9 +20,9 @@ inline constexpr int kLastBirthYear = 2050;
 // The texts and choices of the input panel. List values are the texts of the
 // selected items, exactly as the lists show them.
 struct BirthForm {
-  std::string name;        // txtName
-  int monthIndex = 0;      // cboMonth list position, 0 = January
-  std::string day = "1";   // cboDate
+  std::string name;       // txtName
+  int monthIndex = 0;     // cboMonth list position, 0 = January
+  std::string day = "1";  // cboDate
   std::string year = std::to_string(kFirstBirthYear);
   std::string hour = "0";  // cboHH
   std::string minute = "0";
@@ -30,13 +30,13 @@ struct BirthForm {
   // The birthplace's clock (an IANA id) when the zone list's last entry is
   // chosen; empty for a list entry.
   std::string zoneId;
-  Fold fold = Fold::Earlier;  // which offset of a skipped or repeated time
-  std::string lonDeg;      // txtLonD
-  std::string lonMin;      // txtLonM
-  std::string latDeg;      // txtLatD
-  std::string latMin;      // txtLatM
-  bool east = true;        // optLong(0)
-  bool south = false;      // optLat(1)
+  Fold fold = Fold::Earlier;    // which offset of a skipped or repeated time
+  std::string lonDeg;           // txtLonD
+  std::string lonMin;           // txtLonM
+  std::string latDeg;           // txtLatD
+  std::string latMin;           // txtLatM
+  bool east = true;             // optLong(0)
+  bool south = false;           // optLat(1)
   bool daylightSaving = false;  // chkDST
   bool timeUnknown = false;     // chkTimeUnknown: the hour and minute are not read
 };
@@ -65,7 +65,8 @@ inline constexpr std::string_view kMsgLatitudeMinutes =
 inline constexpr std::string_view kMsgFebruaryDay = "Please Enter Correct Date Or Month!";
 inline constexpr std::string_view kMsgThirtyDayMonth = "Please Enter Correct Date Or Month !";
 inline constexpr std::string_view kMsgBirthplaceClock =
-    "The birthplace's clock is not known. Please pick the birthplace in the atlas or choose a zone from the list.";
+    "The birthplace's clock is not known. Please pick the birthplace in the atlas or choose a zone from the "
+    "list.";
 
 // True when the form asks for the birthplace's own clock rather than one of
 // the list's zones.

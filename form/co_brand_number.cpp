@@ -11,9 +11,7 @@ std::int16_t CoBrandNumber(double r) {
   return static_cast<std::int16_t>(std::nearbyint(r * 6.0 + 1.0));
 }
 
-double UniformUnit(std::mt19937_64& random) {
-  return static_cast<double>(random() >> 11) * 0x1.0p-53;
-}
+double UniformUnit(std::mt19937_64& random) { return static_cast<double>(random() >> 11) * 0x1.0p-53; }
 
 std::mt19937_64 SeededFromClock() {
   const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();

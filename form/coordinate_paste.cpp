@@ -106,7 +106,8 @@ class Reader {
         // the next value.
         if (!current.numbers.empty()) {
           const Number& last = current.numbers.back();
-          if (number.explicitSign || last.fraction || last.mark == Mark::Seconds || current.numbers.size() == 3) {
+          if (number.explicitSign || last.fraction || last.mark == Mark::Seconds ||
+              current.numbers.size() == 3) {
             if (!close()) return false;
           }
         }

@@ -2,8 +2,8 @@
 
 #include "chart/chart_table.h"
 #include "chart/time_scale.h"
-#include "form/moon_day_line.h"
 #include "form/birth_clock.h"
+#include "form/moon_day_line.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
 
@@ -41,9 +41,8 @@ void StoreBirthForm(const BirthForm& form, ChartState& chart) {
   chart.bDaylightSaving = form.daylightSaving && !birthplaceClock ? kTrue : kFalse;
 }
 
-std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session,
-                                          const Clock& clock, ReadingPanel& panel,
-                                          const ZoneShiftRule& zoneRule) {
+std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session, const Clock& clock,
+                                          ReadingPanel& panel, const ZoneShiftRule& zoneRule) {
   if (auto failed = ValidateBirthData(form)) return failed;
 
   // With the birth time unknown the chart is the one for noon.
@@ -66,8 +65,9 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
   // The birthplace's clock may change its offset during the day; a list
   // entry keeps the stored one unless the caller brings a rule.
   session.moonDay = ComputeMoonDay(
-      session.chart, zoneRule || !birthplaceClock ? zoneRule
-                                                  : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))));
+      session.chart, zoneRule || !birthplaceClock
+                         ? zoneRule
+                         : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))));
   const ChartState& c = session.chart;
   if (form.timeUnknown) {
     session.strMoonDayLine = MoonDayLine(session.moonDay, std::nullopt);

@@ -49,8 +49,7 @@ void StoreBirthForm(const BirthForm& form, ChartState& chart);
 // With form.timeUnknown the birth is computed for 12:00 of the date. The
 // Moon day reads the clock of each minute through `zoneRule` (empty: the
 // stored zone holds all day).
-std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session,
-                                          const Clock& clock, ReadingPanel& panel,
-                                          const ZoneShiftRule& zoneRule = {});
+std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session, const Clock& clock,
+                                          ReadingPanel& panel, const ZoneShiftRule& zoneRule = {});
 
 }  // namespace orvane

@@ -12,7 +12,8 @@ void BrowserWebSearch::Search(std::string_view query, std::string_view /*siteAdd
 
 std::optional<FormMessage> CheckBirthPlace(const BirthPlace& place) {
   if (place.city.empty()) return FormMessage{"Please Enter City", MessageIcon::Information, FormField::City};
-  if (place.state.empty()) return FormMessage{"Please Enter State", MessageIcon::Information, FormField::State};
+  if (place.state.empty())
+    return FormMessage{"Please Enter State", MessageIcon::Information, FormField::State};
   if (place.country.empty()) {
     return FormMessage{"Please Enter Country", MessageIcon::Information, FormField::Country};
   }

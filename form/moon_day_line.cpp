@@ -83,8 +83,8 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute) {
            ", minutes from your birth: your sign depends on the exact minute (" + from + " before, " + to +
            " after).";
   }
-  return "On " + date + " the Moon entered " + to + " at " + at + ". Born before then, your Moon sign is " + from +
-         "; from then on, " + to + ".";
+  return "On " + date + " the Moon entered " + to + " at " + at + ". Born before then, your Moon sign is " +
+         from + "; from then on, " + to + ".";
 }
 
 std::string OtherSignOfDay(const MoonDay& day, std::string_view shownSign) {

@@ -19,7 +19,8 @@ std::size_t Characters(std::string_view utf8) {
 
 std::string Grouped(long long number) {
   std::string digits = std::to_string(number);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
   return digits;
 }
 
@@ -77,7 +78,8 @@ std::string PlaceRowText(const AtlasPlace& place) {
 }
 
 std::string AtlasNotice(std::string_view problem) {
-  return std::string(problem) + ", so places are looked up on the web instead. Reinstalling Orvane restores it.";
+  return std::string(problem) +
+         ", so places are looked up on the web instead. Reinstalling Orvane restores it.";
 }
 
 NearestZoneFinder AtlasNearestZone(Atlas& atlas) {

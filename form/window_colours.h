@@ -19,7 +19,7 @@ inline constexpr Rgb kWhite{255, 255, 255};       // captions, headings, typed t
 inline constexpr Rgb kValueGrey{212, 212, 212};   // the reading's values and interpretation
 inline constexpr Rgb kButtonGrey{224, 224, 224};  // button faces
 inline constexpr Rgb kButtonText{0, 0, 0};
-inline constexpr Rgb kFocusGold{255, 214, 90};    // the ring around the control with the focus
+inline constexpr Rgb kFocusGold{255, 214, 90};     // the ring around the control with the focus
 inline constexpr Rgb kLightYellow{255, 255, 128};  // About box: description
 inline constexpr Rgb kLightOrange{255, 192, 128};  // About box: offer
 inline constexpr Rgb kLinkPink{255, 176, 255};     // About box: links

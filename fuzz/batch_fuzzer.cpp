@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = out.str();
 
   if (outcome.status == orvane::cli::kBatchUnreadable) {
-    if (!text.empty() || outcome.error.empty()) Broken("an unreadable file with output or without a message", text);
+    if (!text.empty() || outcome.error.empty())
+      Broken("an unreadable file with output or without a message", text);
     return 0;
   }
   if (outcome.status != orvane::cli::kBatchAllRows && outcome.status != orvane::cli::kBatchSomeFailed) {
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (start != text.size()) Broken("output that does not end in a line end", text);
-  if (anyError != (outcome.status == orvane::cli::kBatchSomeFailed)) Broken("the status does not match the lines", text);
+  if (anyError != (outcome.status == orvane::cli::kBatchSomeFailed))
+    Broken("the status does not match the lines", text);
   return 0;
 }

@@ -21,7 +21,6 @@
 
 #include "cli/chart_command.h"
 
-
 namespace {
 
 constexpr std::size_t kMostArguments = 64;

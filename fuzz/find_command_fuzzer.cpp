@@ -9,13 +9,13 @@
 //   - an accepted form always yields one of the twelve sign codes, the
 //     panel shows that sign, and no double of the result is NaN or infinite.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "chart/clock.h"
 #include "form/birth_form.h"
@@ -56,12 +56,29 @@ class CountingPanel final : public ReadingPanel {
 bool AllFinite(const FindSession& s) {
   const ChartState& c = s.chart;
   const MoonChart& m = s.moon;
-  for (const double v :
-       {c.dblLocalHour, c.dblZone, c.dblLongitude, c.dblLatitude, c.dblUT, c.dblJulianDay,
-        c.dblCenturies, c.dblAyanamsa, c.dblRAMC, c.dblObliquity, c.dblMidheaven, c.dblAscendant,
-        c.dblMeanLongitude, c.dblPlanetLongitude, m.dblUT, m.dblJulianDay, m.dblMoonCenturies,
-        m.dblMoonSiderealTime, m.dblMoonObliquity, m.dblMoonLongitude, m.dblMoonRA,
-        m.dblMoonDecl, m.dblTopoMoonLongitude}) {
+  for (const double v : {c.dblLocalHour,
+                         c.dblZone,
+                         c.dblLongitude,
+                         c.dblLatitude,
+                         c.dblUT,
+                         c.dblJulianDay,
+                         c.dblCenturies,
+                         c.dblAyanamsa,
+                         c.dblRAMC,
+                         c.dblObliquity,
+                         c.dblMidheaven,
+                         c.dblAscendant,
+                         c.dblMeanLongitude,
+                         c.dblPlanetLongitude,
+                         m.dblUT,
+                         m.dblJulianDay,
+                         m.dblMoonCenturies,
+                         m.dblMoonSiderealTime,
+                         m.dblMoonObliquity,
+                         m.dblMoonLongitude,
+                         m.dblMoonRA,
+                         m.dblMoonDecl,
+                         m.dblTopoMoonLongitude}) {
     if (!std::isfinite(v)) return false;
   }
   return true;
@@ -82,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // (and one that does not exist).
   form.zonePosition = in.ConsumeIntegralInRange(-1, kBirthplaceClockPosition);
   if (form.zonePosition == kBirthplaceClockPosition) {
-    constexpr std::array<const char*, 6> kZones = {"Europe/London", "Europe/Amsterdam", "Pacific/Apia",
-                                                   "America/Sao_Paulo", "Australia/Lord_Howe", "Mars/Olympus"};
+    constexpr std::array<const char*, 6> kZones = {"Europe/London",       "Europe/Amsterdam",
+                                                   "Pacific/Apia",        "America/Sao_Paulo",
+                                                   "Australia/Lord_Howe", "Mars/Olympus"};
     form.zoneId = kZones[in.ConsumeIntegralInRange<std::size_t>(0, kZones.size() - 1)];
     form.fold = in.ConsumeBool() ? Fold::Later : Fold::Earlier;
   }

@@ -133,9 +133,7 @@ double TermArgument(const LunarTerm& term, const Arguments& a) {
   return term.jD * a.D + term.jM * a.M + term.jMdash * a.Mdash + term.jF * a.F;
 }
 
-double TermFactor(const LunarTerm& term, const Arguments& a) {
-  return term.factor == E ? a.E : 1.0;
-}
+double TermFactor(const LunarTerm& term, const Arguments& a) { return term.factor == E ? a.E : 1.0; }
 
 template <std::size_t N, typename Trig>
 double SumTerms(const std::array<LunarTerm, N>& terms, const Arguments& a, Trig trig) {

@@ -56,11 +56,10 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
   moon.dblMoonLongitude = geocentric.lambda;
   const Equatorial seenFromCentre =
       EclipticToEquatorial(geocentric.lambda, geocentric.beta, moon.dblMoonObliquity);
-  StoreTopocentricPlace(
-      CorrectForParallax(seenFromCentre, geocentric.parallax,
-                         {moon.dblMoonSiderealTime, moon.dblMoonObliquity},
-                         {moon.dblLongitude, moon.dblLatitude}),
-      moon);
+  StoreTopocentricPlace(CorrectForParallax(seenFromCentre, geocentric.parallax,
+                                           {moon.dblMoonSiderealTime, moon.dblMoonObliquity},
+                                           {moon.dblLongitude, moon.dblLatitude}),
+                        moon);
 
   state.strMoonPosition = FormatSignPosition(moon.dblMoonLongitude);
   const BirthPeriods geo = BirthReckoning(moon.dblMoonLongitude, N);

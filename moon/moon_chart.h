@@ -14,12 +14,12 @@ namespace orvane {
 struct MoonChart {
   // Time and place of the birth, by the same Universal Time rule as the
   // chart angles.
-  double dblLocalHour = 0;   // local clock time, decimal hours
-  double dblZone = 0;        // signed hours added to local time, daylight saving included
-  double dblLongitude = 0;   // degrees, West positive
-  double dblLatitude = 0;    // degrees, North positive
-  double dblUT = 0;          // hours on the local birth date; may lie outside 0..24
-  double dblJulianDay = 0;   // Julian day number of the local birth date
+  double dblLocalHour = 0;  // local clock time, decimal hours
+  double dblZone = 0;       // signed hours added to local time, daylight saving included
+  double dblLongitude = 0;  // degrees, West positive
+  double dblLatitude = 0;   // degrees, North positive
+  double dblUT = 0;         // hours on the local birth date; may lie outside 0..24
+  double dblJulianDay = 0;  // Julian day number of the local birth date
 
   double dblMoonCenturies = 0;      // T, Julian centuries from JD 2451545.0 (UT scale)
   double dblMoonSiderealTime = 0;   // Greenwich sidereal time, hours, 0..24
@@ -34,12 +34,12 @@ struct MoonChart {
   std::string strTopoNakshatra;     // lunar mansion of λ′
   std::string strDashaAtBirth;      // "Sa/Ra/Ju": period, sub-period, sub-sub-period at birth
   std::string strTopoDashaAtBirth;
-  std::string strNextDasha;         // "Me/Me  (M/D/Y) 10/10/2004": next lord and its start
+  std::string strNextDasha;  // "Me/Me  (M/D/Y) 10/10/2004": next lord and its start
   std::string strTopoNextDasha;
-  std::string strDashaShift;        // gap between the two reckonings of the birth period's end
-  std::string strDashaNow;          // lords running on today's date, from λ
-  std::string strTopoDashaNow;      // the same from λ′
-  std::string strMoonRashi;         // "Aries (Mesha)"; kept when λ names no sign
+  std::string strDashaShift;    // gap between the two reckonings of the birth period's end
+  std::string strDashaNow;      // lords running on today's date, from λ
+  std::string strTopoDashaNow;  // the same from λ′
+  std::string strMoonRashi;     // "Aries (Mesha)"; kept when λ names no sign
 
   friend bool operator==(const MoonChart&, const MoonChart&) = default;
 };

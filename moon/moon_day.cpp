@@ -1,9 +1,8 @@
 #include "moon/moon_day.h"
 
-#include <utility>
-
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "chart/universal_time.h"
 #include "moon/moon_sign.h"

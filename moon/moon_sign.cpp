@@ -1,8 +1,8 @@
 #include "moon/moon_sign.h"
 
 #include "chart/position_text.h"
-#include "moon/lunar_series.h"
 #include "chart/signs.h"
+#include "moon/lunar_series.h"
 
 namespace orvane {
 

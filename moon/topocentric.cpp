@@ -49,8 +49,8 @@ Equatorial EclipticToEquatorial(double lambda, double beta, double epsilon) {
   const double s = std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l);
   Equatorial place;
   place.dblMoonDecl = ArcSin(s) * dblDegPerRad;
-  double alpha = QuadrantAtn(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) *
-                 dblDegPerRad;
+  double alpha =
+      QuadrantAtn(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) * dblDegPerRad;
   if (alpha < 0) alpha += 360.0;
   place.dblMoonRA = alpha / 15.0;
   return place;
@@ -61,8 +61,7 @@ double EquatorialToEcliptic(double alpha, double delta, double epsilon) {
   const double d = delta * dblRadPerDeg;
   const double e = epsilon * dblRadPerDeg;
   double lambdaDash =
-      QuadrantAtn(std::sin(A) * std::cos(e) + std::sin(e) * std::tan(d), std::cos(A)) *
-      dblDegPerRad;
+      QuadrantAtn(std::sin(A) * std::cos(e) + std::sin(e) * std::tan(d), std::cos(A)) * dblDegPerRad;
   if (lambdaDash < 0) lambdaDash += 360.0;
   return lambdaDash;
 }
@@ -74,9 +73,9 @@ double TopocentricDeclination(double numerator, double divisor) {
   return std::atan(numerator / divisor) * dblDegPerRad;
 }
 
-TopocentricPlace CorrectForParallax(const Equatorial& geocentric, double parallax,
-                                    const SkyFrame& sky, const Observer& observer) {
-  const double alpha = geocentric.dblMoonRA;                  // hours
+TopocentricPlace CorrectForParallax(const Equatorial& geocentric, double parallax, const SkyFrame& sky,
+                                    const Observer& observer) {
+  const double alpha = geocentric.dblMoonRA;                   // hours
   const double delta = geocentric.dblMoonDecl * dblRadPerDeg;  // radians
   const double thetaL = ReduceHours(-observer.longitude / 15.0 + sky.siderealTime);
   const double H = 15.0 * (thetaL - alpha);  // hour angle, degrees, not reduced
@@ -96,9 +95,8 @@ TopocentricPlace CorrectForParallax(const Equatorial& geocentric, double paralla
 
   TopocentricPlace place;
   place.dblMoonRA = alpha - Delta / 15.0;
-  place.dblMoonDecl =
-      TopocentricDeclination(std::cos(Hdash) * (r * std::sin(delta) - rhoSinPhiDash),
-                             r * std::cos(delta) * std::cos(Hrad) - rhoCosPhiDash);
+  place.dblMoonDecl = TopocentricDeclination(std::cos(Hdash) * (r * std::sin(delta) - rhoSinPhiDash),
+                                             r * std::cos(delta) * std::cos(Hrad) - rhoCosPhiDash);
   place.dblTopoMoonLongitude = EquatorialToEcliptic(place.dblMoonRA, place.dblMoonDecl, sky.obliquity);
   return place;
 }

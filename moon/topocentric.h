@@ -56,8 +56,8 @@ struct SkyFrame {
 // Moves the geocentric place of the Moon to the observer, for the
 // horizontal parallax `parallax` (degrees), and gives its topocentric
 // longitude too.
-TopocentricPlace CorrectForParallax(const Equatorial& geocentric, double parallax,
-                                    const SkyFrame& sky, const Observer& observer);
+TopocentricPlace CorrectForParallax(const Equatorial& geocentric, double parallax, const SkyFrame& sky,
+                                    const Observer& observer);
 
 // The topocentric declination in degrees, atan(numerator / divisor), where a
 // divisor of exactly zero gives the limiting value: ±90 by the sign of the

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/text.h"
 #include "chart/calendar.h"
+#include "chart/text.h"
 
 namespace orvane {
 namespace {
@@ -54,9 +54,7 @@ SubPeriodWalk WalkSubPeriods(double r, int L) {
 
 }  // namespace
 
-std::string_view DashaLord(int k) {
-  return kPeriodLords[static_cast<std::size_t>(WrapLord(k))].abbrev;
-}
+std::string_view DashaLord(int k) { return kPeriodLords[static_cast<std::size_t>(WrapLord(k))].abbrev; }
 
 std::string_view NakshatraName(int i) {
   if (i < 0 || i >= static_cast<int>(astrNakshatras.size())) return {};

@@ -60,17 +60,20 @@ std::string ZoneOffsetText(const ZoneUsed& zone) {
   const int offset = -zone.shiftMinutes + (zone.daylightSaving ? 60 : 0);  // clock minus UT
   const int magnitude = std::abs(offset);
   return std::string(zone.zoneName) + (zone.daylightSaving ? ", daylight saving time" : ", standard time") +
-         " (UTC" + (offset < 0 ? "-" : "+") + TwoDigits(magnitude / 60) + ":" + TwoDigits(magnitude % 60) + ")";
+         " (UTC" + (offset < 0 ? "-" : "+") + TwoDigits(magnitude / 60) + ":" + TwoDigits(magnitude % 60) +
+         ")";
 }
 
 ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign) {
   ReadingDocument document;
   document.title = "Moon Sign Reading for " + birth.name;
-  document.birth = {{"Born", BornText(birth)}, {"Place", PlaceText(birth)}, {"Time zone", ZoneOffsetText(birth.zone)}};
-  const std::array<std::string_view, 7> values{sign.name,   sign.keyPhrase,    sign.bodyPart, sign.symbol,
-                                                sign.element, sign.rulingPlanet, sign.quality};
+  document.birth = {
+      {"Born", BornText(birth)}, {"Place", PlaceText(birth)}, {"Time zone", ZoneOffsetText(birth.zone)}};
+  const std::array<std::string_view, 7> values{sign.name,    sign.keyPhrase,    sign.bodyPart, sign.symbol,
+                                               sign.element, sign.rulingPlanet, sign.quality};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    document.attributes.push_back({kResultHeadings[i], i == 0 ? UpperCase(values[i]) : std::string(values[i])});
+    document.attributes.push_back(
+        {kResultHeadings[i], i == 0 ? UpperCase(values[i]) : std::string(values[i])});
   }
   document.moonHeading = kResultHeadings[7];
   document.moonText = sign.moonText;

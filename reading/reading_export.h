@@ -25,9 +25,9 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
 // The clock the birth time was read on and how it was turned into Universal
 // Time.
 struct ZoneUsed {
-  std::string_view zoneName;   // the time-zone list's entry, as shown
+  std::string_view zoneName;  // the time-zone list's entry, as shown
   bool daylightSaving = false;
-  int shiftMinutes = 0;        // the zone's correction: add to clock time to get UT
+  int shiftMinutes = 0;  // the zone's correction: add to clock time to get UT
 };
 
 // The zone, whether daylight saving was applied, and the clock's offset from
@@ -62,14 +62,14 @@ struct ReadingField {
 };
 
 struct ReadingDocument {
-  std::string title;                       // "Moon Sign Reading for <name>"
-  std::vector<ReadingField> birth;         // "Born", "Place", "Time zone"
-  std::vector<ReadingField> attributes;    // "Moon Sign" (upper case) ... "Quality"
-  std::string_view moonHeading;            // "Moon In This Sign"
+  std::string title;                     // "Moon Sign Reading for <name>"
+  std::vector<ReadingField> birth;       // "Born", "Place", "Time zone"
+  std::vector<ReadingField> attributes;  // "Moon Sign" (upper case) ... "Quality"
+  std::string_view moonHeading;          // "Moon In This Sign"
   std::string_view moonText;
-  std::string_view interpretationHeading;  // "Interpretation"
+  std::string_view interpretationHeading;        // "Interpretation"
   std::vector<std::string_view> interpretation;  // paragraphs, in order
-  std::string_view pictureKey;             // the sign's picture, "<index>.jpg"
+  std::string_view pictureKey;                   // the sign's picture, "<index>.jpg"
 };
 
 ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign);

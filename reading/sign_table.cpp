@@ -32,8 +32,8 @@ constexpr std::string_view kParagraphSeparator = "\r\n\r\n";
 }  // namespace
 
 const Sign* FindSign(std::string_view code) {
-  const auto row = std::find_if(kSigns.begin(), kSigns.end(),
-                                [code](const Sign& sign) { return sign.code == code; });
+  const auto row =
+      std::find_if(kSigns.begin(), kSigns.end(), [code](const Sign& sign) { return sign.code == code; });
   return row == kSigns.end() ? nullptr : &*row;
 }
 
@@ -50,9 +50,9 @@ void ShowMoonSignReading(std::string_view code, ReadingPanel& panel) {
   const Sign* const sign = FindSign(code);
   if (sign == nullptr) return;
 
-  const std::array<std::string_view, 7> captions{
-      sign->keyPhrase, sign->bodyPart,     sign->symbol,  sign->element,
-      sign->rulingPlanet, sign->quality, sign->moonText};
+  const std::array<std::string_view, 7> captions{sign->keyPhrase, sign->bodyPart,     sign->symbol,
+                                                 sign->element,   sign->rulingPlanet, sign->quality,
+                                                 sign->moonText};
   const int pictureEntry = static_cast<int>(sign - kSigns.data()) + 1;
 
   TryWrite([&] { return panel.SetResultText(0, ToUpperAscii(sign->name)); });

@@ -15,17 +15,17 @@
 namespace orvane {
 
 struct Sign {
-  std::string_view code;          // two upper-case letters: "AR" ... "PI" (chart/signs.h)
-  std::string_view name;          // mixed case; shown in upper case (chart/signs.h)
-  std::string_view keyPhrase;     // "I" and a verb
+  std::string_view code;       // two upper-case letters: "AR" ... "PI" (chart/signs.h)
+  std::string_view name;       // mixed case; shown in upper case (chart/signs.h)
+  std::string_view keyPhrase;  // "I" and a verb
   std::string_view bodyPart;
-  std::string_view symbol;        // an animal of the twelve-year cycle, not the emblem
-  std::string_view element;       // "Fire", "Earth", "Air" or "Water"
+  std::string_view symbol;   // an animal of the twelve-year cycle, not the emblem
+  std::string_view element;  // "Fire", "Earth", "Air" or "Water"
   std::string_view rulingPlanet;
-  std::string_view quality;       // "Cardinal", "Fixed" or "Mutable"
-  std::string_view moonText;      // one paragraph
+  std::string_view quality;                          // "Cardinal", "Fixed" or "Mutable"
+  std::string_view moonText;                         // one paragraph
   std::span<const std::string_view> interpretation;  // two to four paragraphs, in order
-  std::string_view pictureKey;    // "<index>.jpg"
+  std::string_view pictureKey;                       // "<index>.jpg"
 };
 
 // Row i is the sign i places from Aries, named from row i of the sign table;

@@ -8,8 +8,8 @@
 
 #include "atlas/atlas.h"
 #include "form/message_boxes.h"
-#include "shell/program_icon.h"
 #include "form/web_links.h"
+#include "shell/program_icon.h"
 #include "ui/clickable_label.h"
 #include "ui/focus_ring.h"
 #include "ui/qt_colour.h"
@@ -77,10 +77,11 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
       "lblHomePage", this, QStringLiteral("Click here to visit ") + QString::fromStdString(HomePageUrl()));
   Style(*lblHomePage, 8.25, kPink, false, true);
 
-  auto* Label3 = Make<QLabel>("Label3", this,
-                              QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                                             "make money online. Get this software fully branded for your "
-                                             "website."));
+  auto* Label3 =
+      Make<QLabel>("Label3", this,
+                   QStringLiteral("Home Business Opportunity. Start your own Internet business and "
+                                  "make money online. Get this software fully branded for your "
+                                  "website."));
   Style(*Label3, 8.25, kLightOrange, true);
 
   auto* lblCoBrand = Make<ClickableLabel>("lblCoBrand", this, QStringLiteral("Click here for more details"));

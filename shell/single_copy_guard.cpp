@@ -1,12 +1,5 @@
 #include "shell/single_copy_guard.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QDir>
 #include <QLocalServer>
@@ -15,6 +8,13 @@
 #include <QTimer>
 #include <cerrno>
 #include <string>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "shell/co_brand.h"
 #include "form/co_brand_number.h"
+#include "shell/co_brand.h"
 #include "shell/frm_about.h"
 #include "shell/update_reminder.h"
 
@@ -36,10 +36,12 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
   RemindOfUpdate({services.settings, services.clock, services.messages, services.browser}, locale);
 
   RunningCopy running;
-  running.window = std::make_unique<frmMain>(WindowServices{services.messages, services.browser, services.clock});
+  running.window =
+      std::make_unique<frmMain>(WindowServices{services.messages, services.browser, services.clock});
   frmMain* window = running.window.get();
   Browser* browser = &services.browser;
-  QObject::connect(window, &frmMain::aboutRequested, window, [browser, window] { ShowAboutBox(*browser, window); });
+  QObject::connect(window, &frmMain::aboutRequested, window,
+                   [browser, window] { ShowAboutBox(*browser, window); });
   QObject::connect(&guard, &SingleCopyGuard::showRequested, window, [window] { BringToFront(*window); });
   window->show();
   running.intCoBrandRandomNumber = CoBrand_Randomize(*window, random);

@@ -44,8 +44,7 @@ void RemindOfUpdate(const ReminderServices& services, const QLocale& locale) {
   const CivilDate civil = services.clock.Today();
   const QDate today(civil.year, civil.month, civil.day);
   const auto recordToday = [&] {
-    services.settings.Write(kSettingsSection, key,
-                            ScrambleText(ReminderDateText(today).toStdString()));
+    services.settings.Write(kSettingsSection, key, ScrambleText(ReminderDateText(today).toStdString()));
   };
 
   // A value that cannot be read (damaged, or written in a format this locale

@@ -20,9 +20,9 @@
 // when any birth failed.
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <chrono>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -193,22 +193,37 @@ void AddSession(Digest& d, const FindSession& s) {
   const ChartState& c = s.chart;
   for (const std::int16_t v :
        {c.intZoneShiftHours, c.intZoneShiftMinutes, c.intBirthMonth, c.intBirthDay, c.intBirthYear,
-        c.intBirthHour, c.intBirthMinute, c.intZoneHours, c.intZoneMinutes, c.intLongDeg,
-        c.intLongMin, c.intLatDeg, c.intLatMin, c.bLongEast, c.bLatSouth, c.bDaylightSaving}) {
+        c.intBirthHour, c.intBirthMinute, c.intZoneHours, c.intZoneMinutes, c.intLongDeg, c.intLongMin,
+        c.intLatDeg, c.intLatMin, c.bLongEast, c.bLatSouth, c.bDaylightSaving}) {
     d.Add(std::int64_t{v});
   }
-  for (const double v :
-       {c.dblLocalHour, c.dblZone, c.dblLongitude, c.dblLatitude, c.dblUT, c.dblJulianDay,
-        c.dblCenturies, c.dblAyanamsa, c.dblLongitudeShift, c.dblRAMC, c.dblObliquity,
-        c.dblMidheaven, c.dblAscendant, c.dblSemiMajorAxis, c.dblEccentricity, c.dblInclination,
-        c.dblNodeLongitude, c.dblPerihelionLongitude, c.dblMeanLongitude, c.dblKeplerTolerance,
-        c.dblPlanetLongitude}) {
+  for (const double v : {c.dblLocalHour,
+                         c.dblZone,
+                         c.dblLongitude,
+                         c.dblLatitude,
+                         c.dblUT,
+                         c.dblJulianDay,
+                         c.dblCenturies,
+                         c.dblAyanamsa,
+                         c.dblLongitudeShift,
+                         c.dblRAMC,
+                         c.dblObliquity,
+                         c.dblMidheaven,
+                         c.dblAscendant,
+                         c.dblSemiMajorAxis,
+                         c.dblEccentricity,
+                         c.dblInclination,
+                         c.dblNodeLongitude,
+                         c.dblPerihelionLongitude,
+                         c.dblMeanLongitude,
+                         c.dblKeplerTolerance,
+                         c.dblPlanetLongitude}) {
     d.Add(v);
   }
-  for (const std::string_view t : {std::string_view(c.strBirthName), std::string_view(c.strAyanamsa),
-                                   std::string_view(c.strAscendant), std::string_view(c.strMidheaven),
-                                   std::string_view(c.strRahu), std::string_view(c.strKetu),
-                                   std::string_view(c.strMoonPosition)}) {
+  for (const std::string_view t :
+       {std::string_view(c.strBirthName), std::string_view(c.strAyanamsa), std::string_view(c.strAscendant),
+        std::string_view(c.strMidheaven), std::string_view(c.strRahu), std::string_view(c.strKetu),
+        std::string_view(c.strMoonPosition)}) {
     d.Add(t);
   }
   d.Add(c.astrPlanetNames);
@@ -217,16 +232,15 @@ void AddSession(Digest& d, const FindSession& s) {
   d.Add(c.astrChartPositions);
 
   const MoonChart& m = s.moon;
-  for (const double v :
-       {m.dblLocalHour, m.dblZone, m.dblLongitude, m.dblLatitude, m.dblUT, m.dblJulianDay,
-        m.dblMoonCenturies, m.dblMoonSiderealTime, m.dblMoonObliquity, m.dblMoonLongitude,
-        m.dblMoonRA, m.dblMoonDecl, m.dblTopoMoonLongitude}) {
+  for (const double v : {m.dblLocalHour, m.dblZone, m.dblLongitude, m.dblLatitude, m.dblUT, m.dblJulianDay,
+                         m.dblMoonCenturies, m.dblMoonSiderealTime, m.dblMoonObliquity, m.dblMoonLongitude,
+                         m.dblMoonRA, m.dblMoonDecl, m.dblTopoMoonLongitude}) {
     d.Add(v);
   }
   for (const std::string* t :
        {&m.strTopoMoonPosition, &m.strMoonNakshatra, &m.strTopoNakshatra, &m.strDashaAtBirth,
-        &m.strTopoDashaAtBirth, &m.strNextDasha, &m.strTopoNextDasha, &m.strDashaShift,
-        &m.strDashaNow, &m.strTopoDashaNow, &m.strMoonRashi, &s.strSignCode}) {
+        &m.strTopoDashaAtBirth, &m.strNextDasha, &m.strTopoNextDasha, &m.strDashaShift, &m.strDashaNow,
+        &m.strTopoDashaNow, &m.strMoonRashi, &s.strSignCode}) {
     d.Add(std::string_view(*t));
   }
 }
@@ -236,8 +250,7 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 }
 
 // What is wrong with one computed birth; empty when nothing is.
-std::string Check(const std::optional<FormMessage>& refused, const FindSession& s,
-                  const LastReading& panel) {
+std::string Check(const std::optional<FormMessage>& refused, const FindSession& s, const LastReading& panel) {
   if (refused) return "the command refused the form: " + std::string(refused->text);
   if (const std::string_view field = FirstNonFinite(s.chart, s.moon); !field.empty()) {
     return std::string(field) + " is not finite";
@@ -259,8 +272,8 @@ std::string Check(const std::optional<FormMessage>& refused, const FindSession& 
     return "strMoonRashi \"" + s.moon.strMoonRashi + "\" does not name " + std::string(sign->name);
   }
   if (panel.name != Upper(sign->name) || panel.picture != k + 1) {
-    return "the panel shows \"" + panel.name + "\", picture " + std::to_string(panel.picture) +
-           ", for " + std::string(sign->name);
+    return "the panel shows \"" + panel.name + "\", picture " + std::to_string(panel.picture) + ", for " +
+           std::string(sign->name);
   }
   return {};
 }
@@ -268,11 +281,10 @@ std::string Check(const std::optional<FormMessage>& refused, const FindSession& 
 void PrintBirth(std::uint64_t index, const Birth& b, std::string_view fault) {
   const BirthForm& f = b.form;
   std::printf("birth %llu: %s-%02d-%s %s:%s zone %d%s lon %s:%s%c lat %s:%s%c today %d-%02d-%02d: %.*s\n",
-              static_cast<unsigned long long>(index), f.year.c_str(), f.monthIndex + 1,
-              f.day.c_str(), f.hour.c_str(), f.minute.c_str(), f.zonePosition,
-              f.daylightSaving ? " dst" : "", f.lonDeg.c_str(), f.lonMin.c_str(),
-              f.east ? 'E' : 'W', f.latDeg.c_str(), f.latMin.c_str(), f.south ? 'S' : 'N',
-              b.today.year, b.today.month, b.today.day, static_cast<int>(fault.size()),
+              static_cast<unsigned long long>(index), f.year.c_str(), f.monthIndex + 1, f.day.c_str(),
+              f.hour.c_str(), f.minute.c_str(), f.zonePosition, f.daylightSaving ? " dst" : "",
+              f.lonDeg.c_str(), f.lonMin.c_str(), f.east ? 'E' : 'W', f.latDeg.c_str(), f.latMin.c_str(),
+              f.south ? 'S' : 'N', b.today.year, b.today.month, b.today.day, static_cast<int>(fault.size()),
               fault.data());
 }
 

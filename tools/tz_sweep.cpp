@@ -11,14 +11,14 @@
 //                           2050, one "year month day hour minute second"
 //                           a line.
 
-#include <cctz/civil_time.h>
-#include <cctz/time_zone.h>
-
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include <cctz/civil_time.h>
+#include <cctz/time_zone.h>
 
 #include "tz/zone_clock.h"
 
@@ -26,9 +26,12 @@ namespace {
 
 const char* KindName(orvane::LocalTimeKind kind) {
   switch (kind) {
-    case orvane::LocalTimeKind::Skipped: return "skipped";
-    case orvane::LocalTimeKind::Repeated: return "repeated";
-    case orvane::LocalTimeKind::Unique: break;
+    case orvane::LocalTimeKind::Skipped:
+      return "skipped";
+    case orvane::LocalTimeKind::Repeated:
+      return "repeated";
+    case orvane::LocalTimeKind::Unique:
+      break;
   }
   return "unique";
 }
@@ -77,8 +80,8 @@ int Changes(const std::string& name) {
       // The stretch runs between the two clock readings of the change.
       const cctz::civil_second middle = change.from + (after - before) / 2;
       if (middle.year() >= 1901 && middle.year() <= 2050) {
-        std::printf("%lld %d %d %d %d %d\n", static_cast<long long>(middle.year()), middle.month(), middle.day(),
-                    middle.hour(), middle.minute(), middle.second());
+        std::printf("%lld %d %d %d %d %d\n", static_cast<long long>(middle.year()), middle.month(),
+                    middle.day(), middle.hour(), middle.minute(), middle.second());
       }
     }
   }

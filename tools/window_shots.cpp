@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
-#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <cstdio>
 #include <optional>
 
@@ -38,7 +38,8 @@ void Settle(int milliseconds) {
 bool Shoot(const QDir& folder, const char* name) {
   Settle(400);
   const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-  const int status = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+  const int status =
+      QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
   std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(path));
   return status == 0;
 }
@@ -47,7 +48,8 @@ bool Shoot(const QDir& folder, const char* name) {
 class FolderDialogs final : public orvane::DocumentDialogs {
  public:
   explicit FolderDialogs(const QDir& folder) : folder_(folder) {}
-  std::optional<orvane::SaveTarget> AskSaveTarget(QWidget* /*parent*/, const QString& /*suggestedName*/) override {
+  std::optional<orvane::SaveTarget> AskSaveTarget(QWidget* /*parent*/,
+                                                  const QString& /*suggestedName*/) override {
     return target;
   }
   bool AskPrint(QWidget* /*parent*/, QPrinter& printer) override {
@@ -101,8 +103,13 @@ int main(int argc, char* argv[]) {
   pick("cboHH", "17");
   pick("cboMM", "30");
   pick("cmbTimeZone", "Indian Time, IST, +5.3");
-  for (const auto& [box, text] : {std::pair{"txtMCity", "Pune"}, {"txtMState", "Maharashtra"}, {"txtMCountry", "India"},
-                                  {"txtLonD", "73"}, {"txtLonM", "51"}, {"txtLatD", "18"}, {"txtLatM", "31"}}) {
+  for (const auto& [box, text] : {std::pair{"txtMCity", "Pune"},
+                                  {"txtMState", "Maharashtra"},
+                                  {"txtMCountry", "India"},
+                                  {"txtLonD", "73"},
+                                  {"txtLonM", "51"},
+                                  {"txtLatD", "18"},
+                                  {"txtLatM", "31"}}) {
     Find<QLineEdit>(window, box)->setText(QString::fromLatin1(text));
   }
   Find<QPushButton>(window, "cmdRashi")->click();

@@ -1,13 +1,13 @@
 #include "tz/zone_clock.h"
 
-#include <cctz/civil_time.h>
-#include <cctz/time_zone.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
+
+#include <cctz/civil_time.h>
+#include <cctz/time_zone.h>
 
 #include "chart/chart_state.h"
 
@@ -21,8 +21,8 @@ constexpr std::string_view kLocalMeanTime = "LMT";
 constexpr std::size_t kLongestZoneId = 64;
 
 bool IsIdCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-' || c == '+' || c == '.';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+         c == '+' || c == '.';
 }
 
 // The tz library opens a zone id as a file below the zone directory, an
@@ -83,7 +83,8 @@ LocalClockTime ClockTimeOf(const cctz::civil_second& cs) {
 ZoneReading ReadingOf(const cctz::time_zone::absolute_lookup& lookup, double longitudeEastDegrees) {
   ZoneReading reading{lookup.offset, lookup.abbr, lookup.is_dst};
   if (reading.abbreviation == kLocalMeanTime) {
-    reading.utcOffsetSeconds = static_cast<int>(std::lround(longitudeEastDegrees * kMeanTimeSecondsPerDegree));
+    reading.utcOffsetSeconds =
+        static_cast<int>(std::lround(longitudeEastDegrees * kMeanTimeSecondsPerDegree));
   }
   return reading;
 }
@@ -95,15 +96,16 @@ std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int
                                                     double longitudeEastDegrees, Fold fold) {
   const std::optional<cctz::time_zone> zone = Zones().Find(zoneId);
   if (!zone) return std::nullopt;
-  const cctz::time_zone::civil_lookup civil = zone->lookup(cctz::civil_second(year, month, day, hour, minute, second));
+  const cctz::time_zone::civil_lookup civil =
+      zone->lookup(cctz::civil_second(year, month, day, hour, minute, second));
 
   LocalTimeResolution resolution;
   if (civil.kind == cctz::time_zone::civil_lookup::UNIQUE) {
     resolution.used = ReadingOf(zone->lookup(civil.pre), longitudeEastDegrees);
     return resolution;
   }
-  resolution.kind = civil.kind == cctz::time_zone::civil_lookup::SKIPPED ? LocalTimeKind::Skipped
-                                                                          : LocalTimeKind::Repeated;
+  resolution.kind =
+      civil.kind == cctz::time_zone::civil_lookup::SKIPPED ? LocalTimeKind::Skipped : LocalTimeKind::Repeated;
   // The offsets in force just before and at the change itself.
   const auto justBefore = zone->lookup(civil.trans - cctz::seconds(1));
   const auto atChange = zone->lookup(civil.trans);
@@ -136,7 +138,7 @@ void StoreZoneOffset(int utcOffsetSeconds, ChartState& state) {
 }
 
 std::function<void(int hour, int minute, ChartState&)> MakeZoneShiftRule(std::string zoneId,
-                                                                          double longitudeEastDegrees) {
+                                                                         double longitudeEastDegrees) {
   return [zoneId = std::move(zoneId), longitudeEastDegrees](int hour, int minute, ChartState& state) {
     const auto resolved = ResolveLocalTime(zoneId, state.intBirthYear, state.intBirthMonth, state.intBirthDay,
                                            hour, minute, 0, longitudeEastDegrees);

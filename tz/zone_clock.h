@@ -68,7 +68,7 @@ bool IsKnownZone(std::string_view zoneId);
 // intZoneMinutes, daylight saving off), with the default Fold. An unknown
 // zone leaves the fields as they are.
 std::function<void(int hour, int minute, ChartState&)> MakeZoneShiftRule(std::string zoneId,
-                                                                          double longitudeEastDegrees);
+                                                                         double longitudeEastDegrees);
 
 // Stores an offset east of Greenwich as the chart state's zone shift: the
 // signed hours, minutes and seconds to add to local time to get Universal

@@ -15,7 +15,8 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event) {
 
 // A click counts when the button goes up over the label it went down on.
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   event->accept();
   if (click) emit clicked();

@@ -13,7 +13,8 @@ SaveTarget SaveTargetFor(const QString& chosenPath, const QString& chosenFilter)
   const QString suffix = QFileInfo(chosenPath).suffix().toLower();
   if (suffix == QLatin1String("pdf")) return {chosenPath, SavedFormat::Pdf};
   if (suffix == QLatin1String("txt")) return {chosenPath, SavedFormat::PlainText};
-  if (chosenFilter == QLatin1String(kTextFilter)) return {chosenPath + QStringLiteral(".txt"), SavedFormat::PlainText};
+  if (chosenFilter == QLatin1String(kTextFilter))
+    return {chosenPath + QStringLiteral(".txt"), SavedFormat::PlainText};
   return {chosenPath + QStringLiteral(".pdf"), SavedFormat::Pdf};
 }
 

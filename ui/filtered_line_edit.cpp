@@ -14,7 +14,9 @@
 namespace orvane {
 namespace {
 
-QString FromAscii(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromAscii(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Rewrites the whole text to what the filter keeps. Changes made through the
 // key, paste and drop paths are clean already; this catches the others.

@@ -28,7 +28,8 @@ void FocusRing::Refresh() { Follow(window()->focusWidget()); }
 QRect FocusRing::RingedArea(const QWidget& control) {
   const bool radio = qobject_cast<const QRadioButton*>(&control) != nullptr;
   const auto* option = qobject_cast<const QAbstractButton*>(&control);
-  if (option == nullptr || (!radio && qobject_cast<const QCheckBox*>(&control) == nullptr)) return control.rect();
+  if (option == nullptr || (!radio && qobject_cast<const QCheckBox*>(&control) == nullptr))
+    return control.rect();
   // The mark and the caption, one pixel in from the top and bottom, so that
   // the ring around one option of a tight pair stays off the other.
   QStyleOptionButton style;
@@ -36,7 +37,8 @@ QRect FocusRing::RingedArea(const QWidget& control) {
   style.text = option->text();
   const QRect contents = control.style()->subElementRect(
       radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, &control);
-  const int captionWidth = control.fontMetrics().horizontalAdvance(QString(option->text()).remove(QLatin1Char('&')));
+  const int captionWidth =
+      control.fontMetrics().horizontalAdvance(QString(option->text()).remove(QLatin1Char('&')));
   const int right = std::min(control.width(), contents.left() + captionWidth + 2);
   return QRect(0, 1, right, control.height() - 2);
 }

@@ -27,13 +27,13 @@
 #include "form/birth_clock.h"
 #include "form/find_command.h"
 #include "form/key_filters.h"
-#include "form/shown_reading.h"
-#include "form/place_lookup.h"
-#include "form/time_zones.h"
-#include "form/window_colours.h"
 #include "form/moon_day_line.h"
-#include "reading/sign_table.h"
+#include "form/place_lookup.h"
+#include "form/shown_reading.h"
+#include "form/time_zones.h"
 #include "form/web_links.h"
+#include "form/window_colours.h"
+#include "reading/sign_table.h"
 #include "ui/clickable_label.h"
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
@@ -51,7 +51,7 @@ const QColor kButtonGrey = ToQColor(colours::kButtonGrey);
 
 constexpr int kClientWidth = 752;
 constexpr int kClientHeight = 440;
-constexpr int kFontPixels = 11;       // Verdana 8 pt at 96 dpi
+constexpr int kFontPixels = 11;  // Verdana 8 pt at 96 dpi
 constexpr int kLineEditHeight = 19;
 constexpr int kComboHeight = 21;
 constexpr int kLabelHeight = 16;
@@ -59,7 +59,7 @@ constexpr int kLabelHeight = 16;
 // stands between them.
 constexpr int kMoonDayLeft = 4;
 constexpr int kMoonDayTop = 282;
-constexpr int kMoonDayHeight = 39;  // three lines
+constexpr int kMoonDayHeight = 39;    // three lines
 constexpr int kClockNoteHeight = 13;  // one line
 constexpr int kMoonDayWidth = 476;
 constexpr int kMoonDayWidthBesideButton = 358;
@@ -125,7 +125,8 @@ class WrappingButton final : public QPushButton {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect textArea = rect().adjusted(6, 4, -6, -4);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
   }
 };
@@ -295,8 +296,9 @@ void frmMain::BuildInputPanel(QWidget* client) {
   txtMState = placeBox(fraMain, "txtMState", {96, 202, 153, kLineEditHeight});
   QLabel* Label4 = PlaceLabel(fraMain, "Label4", {32, 248, 60, kLabelHeight}, "Country");
   txtMCountry = placeBox(fraMain, "txtMCountry", {96, 245, 153, kLineEditHeight});
-  cmdBrowser = PlaceButton(new WrappingButton(QStringLiteral("Click Here To Find Latitude && Longitude"), fraMain),
-                           "cmdBrowser", {264, 160, 97, 104});
+  cmdBrowser =
+      PlaceButton(new WrappingButton(QStringLiteral("Click Here To Find Latitude && Longitude"), fraMain),
+                  "cmdBrowser", {264, 160, 97, 104});
 
   const auto coordinateFrame = [&](const char* frameName, int top, const char* caption) {
     return Place<QGroupBox>(fraMain, frameName, {368, top, 161, 57}, QString::fromLatin1(caption));
@@ -330,11 +332,16 @@ void frmMain::BuildInputPanel(QWidget* client) {
   Label54->setBuddy(txtMCity);
   Label55->setBuddy(txtMState);
   Label4->setBuddy(txtMCountry);
-  const std::array<std::pair<QWidget*, const char*>, 10> spoken = {{
-      {cboMonth, "Month of birth"}, {cboDate, "Day of birth"}, {cboYear, "Year of birth"},
-      {cboHH, "Hour of birth"}, {cboMM, "Minute of birth"}, {cboSS, "Second of birth"},
-      {txtLonD, "Longitude degrees"}, {txtLonM, "Longitude minutes"},
-      {txtLatD, "Latitude degrees"}, {txtLatM, "Latitude minutes"}}};
+  const std::array<std::pair<QWidget*, const char*>, 10> spoken = {{{cboMonth, "Month of birth"},
+                                                                    {cboDate, "Day of birth"},
+                                                                    {cboYear, "Year of birth"},
+                                                                    {cboHH, "Hour of birth"},
+                                                                    {cboMM, "Minute of birth"},
+                                                                    {cboSS, "Second of birth"},
+                                                                    {txtLonD, "Longitude degrees"},
+                                                                    {txtLonM, "Longitude minutes"},
+                                                                    {txtLatD, "Latitude degrees"},
+                                                                    {txtLatM, "Latitude minutes"}}};
   for (const auto& [widget, name] : spoken) widget->setAccessibleName(QString::fromLatin1(name));
 
   cmdRashi = PlaceButton(new QPushButton(QStringLiteral("&Find My Moon Sign"), fraMain), "cmdRashi",
@@ -347,10 +354,12 @@ void frmMain::BuildInputPanel(QWidget* client) {
 
   txtMCity->setAccessibleDescription(QStringLiteral("Type three letters to choose the place from a list"));
 
-  for (auto [box, axis] : {std::pair{txtLonD, CoordinateAxis::Longitude}, std::pair{txtLonM, CoordinateAxis::Longitude},
-                           std::pair{txtLatD, CoordinateAxis::Latitude}, std::pair{txtLatM, CoordinateAxis::Latitude}}) {
+  for (auto [box, axis] :
+       {std::pair{txtLonD, CoordinateAxis::Longitude}, std::pair{txtLonM, CoordinateAxis::Longitude},
+        std::pair{txtLatD, CoordinateAxis::Latitude}, std::pair{txtLatM, CoordinateAxis::Latitude}}) {
     if (auto* filteredBox = qobject_cast<FilteredLineEdit*>(box)) {
-      filteredBox->SetPasteHook([this, axis = axis](const QString& text) { return PasteCoordinates(text, axis); });
+      filteredBox->SetPasteHook(
+          [this, axis = axis](const QString& text) { return PasteCoordinates(text, axis); });
     }
   }
 
@@ -385,7 +394,8 @@ void frmMain::BuildResultPanel(QWidget* client) {
   for (std::size_t i = 0; i < kTops.size(); ++i) {
     const QByteArray heading = "lblLabel_" + QByteArray::number(static_cast<int>(i) + 2);
     const QByteArray value = "lblResult_" + QByteArray::number(static_cast<int>(i));
-    Place<QLabel>(fraResult, heading.constData(), {4, kTops[i], 150, kLabelHeight}, FromUtf8(kResultHeadings[i]));
+    Place<QLabel>(fraResult, heading.constData(), {4, kTops[i], 150, kLabelHeight},
+                  FromUtf8(kResultHeadings[i]));
     lblResult[i] = PlaceLabel(fraResult, value.constData(), {160, kTops[i], 240, kLabelHeight}, "");
   }
   Place<QLabel>(fraResult, "lblLabel_9", {4, 128, 150, kLabelHeight}, FromUtf8(kResultHeadings[7]));
@@ -409,7 +419,8 @@ void frmMain::BuildResultPanel(QWidget* client) {
   imgSign->setAlignment(Qt::AlignCenter);
 
   // What the birthplace's clock did at a skipped or repeated birth time.
-  lblClockNote = PlaceLabel(fraResult, "lblClockNote", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kClockNoteHeight}, "");
+  lblClockNote =
+      PlaceLabel(fraResult, "lblClockNote", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kClockNoteHeight}, "");
   lblClockNote->setTextFormat(Qt::PlainText);
   lblClockNote->setWordWrap(false);
   lblClockNote->hide();
@@ -421,7 +432,8 @@ void frmMain::BuildResultPanel(QWidget* client) {
 
   // The Moon's day, in the strip beside "&Back" under the interpretation:
   // room for three lines.
-  lblMoonDay = PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kMoonDayHeight}, "");
+  lblMoonDay =
+      PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kMoonDayHeight}, "");
   lblMoonDay->setWordWrap(true);
   lblMoonDay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblMoonDay->setTextFormat(Qt::PlainText);
@@ -435,9 +447,10 @@ void frmMain::BuildAdvertisements(QWidget* client) {
   Browser& browser = services_.browser;
 
   QFrame* Frame2 = PlaceFrame(client, "Frame2", {8, 0, 560, 41});
-  auto* Label61 = Place<ClickableLabel>(Frame2, "Label61", {0, 8, 544, 31},
-                                        QStringLiteral("Visit our web site for more free astrology programs and "
-                                                       "readings!"));
+  auto* Label61 =
+      Place<ClickableLabel>(Frame2, "Label61", {0, 8, 544, 31},
+                            QStringLiteral("Visit our web site for more free astrology programs and "
+                                           "readings!"));
   Label61->setAlignment(Qt::AlignCenter);
   Label61->setFont(WindowFont(true));
   connect(Label61, &ClickableLabel::clicked, this, [&browser] { OpenHomePage(browser); });
@@ -452,12 +465,14 @@ void frmMain::BuildAdvertisements(QWidget* client) {
     label->setAutoFillBackground(true);
     return label;
   };
-  auto* lblFullBrand = offer("lblFullBrand",
-                             "Home Business Opportunity. Start your own Internet business and make money online. Get "
-                             "this software fully branded for your website. Click here for more details.");
-  auto* lblCobrand = offer("lblCobrand",
-                           "Co-brand this software for your site. Your site's name and link go into every copy that "
-                           "your visitors download. Click here for more details on co-branding.");
+  auto* lblFullBrand =
+      offer("lblFullBrand",
+            "Home Business Opportunity. Start your own Internet business and make money online. Get "
+            "this software fully branded for your website. Click here for more details.");
+  auto* lblCobrand =
+      offer("lblCobrand",
+            "Co-brand this software for your site. Your site's name and link go into every copy that "
+            "your visitors download. Click here for more details on co-branding.");
   connect(lblFullBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });
   connect(lblCobrand, &ClickableLabel::clicked, this, [&browser] { OpenCoBrandPage(browser); });
 }
@@ -467,9 +482,9 @@ void frmMain::BuildSideColumn(QWidget* client) {
   Picture1 = Place<QLabel>(Frame1, "Picture1", {8, 8, 153, 256});
   Picture1->setAlignment(Qt::AlignCenter);
   // Drawn once the window is on screen (RedrawPictures), at its pixel density.
-  auto* lblLabel_11 = PlaceLabel(
-      Frame1, "lblLabel_11", {16, 272, 135, 77},
-      "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
+  auto* lblLabel_11 =
+      PlaceLabel(Frame1, "lblLabel_11", {16, 272, 135, 77},
+                 "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
   lblLabel_11->setWordWrap(true);
   lblLabel_11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -707,7 +722,8 @@ void frmMain::UpdateBirthplaceClock() {
   BirthForm form = ReadBirthForm();
   const bool coordinatesTyped = !form.lonDeg.empty() && !form.latDeg.empty();
   if (nearestZone_ && coordinatesTyped && (birthplaceZoneId_.empty() || zoneFromNearest_)) {
-    const double latitude = (LeadingNumber(form.latDeg) + LeadingNumber(form.latMin) / 60.0) * (form.south ? -1 : 1);
+    const double latitude =
+        (LeadingNumber(form.latDeg) + LeadingNumber(form.latMin) / 60.0) * (form.south ? -1 : 1);
     if (const auto near = nearestZone_(latitude, LongitudeEastOf(form))) {
       birthplaceZoneId_ = near->zoneId;
       birthplaceName_ = near->placeName;
@@ -753,8 +769,8 @@ void frmMain::SettleClockAmbiguity(BirthForm& form) {
     outcome = "the Moon was in " + signName(usedCode) + " either way";
   } else {
     const std::string question = change + "\n\nThe two readings of the clock give different Moon signs:\n" +
-                                 usedReading + ", before the change: " + signName(usedCode) + "\n" + otherReading +
-                                 ", after the change: " + signName(otherCode) +
+                                 usedReading + ", before the change: " + signName(usedCode) + "\n" +
+                                 otherReading + ", after the change: " + signName(otherCode) +
                                  "\n\nWhich one was the birth time read on?";
     const int choice = services_.messages.AskChoice(question, usedReading, otherReading);
     if (choice == 1) form.fold = form.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
@@ -776,15 +792,32 @@ void frmMain::ShowFormMessage(const FormMessage& message) {
   services_.messages.Show(message.text, message.icon);
   QWidget* target = nullptr;
   switch (message.focus) {
-    case FormField::None: break;
-    case FormField::Name: target = txtName; break;
-    case FormField::LonDeg: target = txtLonD; break;
-    case FormField::LonMin: target = txtLonM; break;
-    case FormField::LatDeg: target = txtLatD; break;
-    case FormField::LatMin: target = txtLatM; break;
-    case FormField::City: target = txtMCity; break;
-    case FormField::State: target = txtMState; break;
-    case FormField::Country: target = txtMCountry; break;
+    case FormField::None:
+      break;
+    case FormField::Name:
+      target = txtName;
+      break;
+    case FormField::LonDeg:
+      target = txtLonD;
+      break;
+    case FormField::LonMin:
+      target = txtLonM;
+      break;
+    case FormField::LatDeg:
+      target = txtLatD;
+      break;
+    case FormField::LatMin:
+      target = txtLatM;
+      break;
+    case FormField::City:
+      target = txtMCity;
+      break;
+    case FormField::State:
+      target = txtMState;
+      break;
+    case FormField::Country:
+      target = txtMCountry;
+      break;
   }
   if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
 }

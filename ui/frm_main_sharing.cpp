@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <string>
 
@@ -30,7 +30,8 @@ namespace {
 QString SuggestedFileName(const ReadingDocument& document) {
   QString name = QString::fromStdString(document.title);
   for (QChar& c : name) {
-    if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')) continue;
+    if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+      continue;
     c = QLatin1Char(' ');
   }
   return name.simplified() + QStringLiteral(".pdf");
@@ -58,7 +59,8 @@ void frmMain::BuildSharingEntries(QMenu* file, QAction* exitEntry, QMenu* help, 
     action->setShortcut(keys);
     return action;
   };
-  QAction* mnuCopyReading = entry("mnuCopyReading", "&Copy Reading", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  QAction* mnuCopyReading =
+      entry("mnuCopyReading", "&Copy Reading", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   QAction* mnuSaveReading = entry("mnuSaveReading", "&Save Reading...", QKeySequence(Qt::CTRL | Qt::Key_S));
   QAction* mnuPrint = entry("mnuPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
   file->insertSeparator(exitEntry)->setObjectName(QStringLiteral("mnuFile1"));
@@ -89,8 +91,8 @@ void frmMain::mnuSaveReading_Click() {
                                ? ReadingPdf(*shownReading_, PrintedSignPicture())
                                : QByteArray::fromStdString(ReadingText(*shownReading_));
   if (QString error; !WriteWhole(target->path, bytes, error)) {
-    const std::string message = "The reading could not be saved to " + target->path.toStdString() + ": " +
-                                error.toStdString();
+    const std::string message =
+        "The reading could not be saved to " + target->path.toStdString() + ": " + error.toStdString();
     services_.messages.Show(message, MessageIcon::Error);
   }
 }
@@ -117,7 +119,8 @@ void frmMain::mnuHowTo_Click() {
 }
 
 QPixmap frmMain::SignPicture(int entry, QSize box) const {
-  return RenderVectorPicture(QStringLiteral(":/assets/signs/%1.svg").arg(entry - 1), box, devicePixelRatioF());
+  return RenderVectorPicture(QStringLiteral(":/assets/signs/%1.svg").arg(entry - 1), box,
+                             devicePixelRatioF());
 }
 
 QImage frmMain::PrintedSignPicture() const {
@@ -129,7 +132,8 @@ QImage frmMain::PrintedSignPicture() const {
 
 void frmMain::RedrawPictures() {
   const qreal ratio = devicePixelRatioF();
-  if (Picture1 != nullptr && (Picture1->pixmap().isNull() || Picture1->pixmap().devicePixelRatio() != ratio)) {
+  if (Picture1 != nullptr &&
+      (Picture1->pixmap().isNull() || Picture1->pixmap().devicePixelRatio() != ratio)) {
     Picture1->setPixmap(RenderVectorPicture(QStringLiteral(":/assets/decor.svg"), Picture1->size(), ratio));
   }
   if (shownPicture_ > 0) SetPicture(shownPicture_);

@@ -30,7 +30,8 @@ bool QtMessageBoxes::AskYesNo(std::string_view text) {
 }
 
 int QtMessageBoxes::AskChoice(std::string_view text, std::string_view first, std::string_view second) {
-  QMessageBox box(QMessageBox::Information, FromUtf8(kProgramTitle), FromUtf8(text), QMessageBox::NoButton, parent_);
+  QMessageBox box(QMessageBox::Information, FromUtf8(kProgramTitle), FromUtf8(text), QMessageBox::NoButton,
+                  parent_);
   box.setTextFormat(Qt::PlainText);
   QPushButton* firstButton = box.addButton(FromUtf8(first), QMessageBox::AcceptRole);
   QPushButton* secondButton = box.addButton(FromUtf8(second), QMessageBox::AcceptRole);

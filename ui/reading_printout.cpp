@@ -42,7 +42,8 @@ QString Html(const ReadingDocument& document, bool withPicture) {
   // One table, so that the birth data and the attributes share their columns.
   html += QStringLiteral("<table cellspacing=\"2\">%1<tr><td colspan=\"2\">&nbsp;</td></tr>%2</table>")
               .arg(FieldRows(document.birth), FieldRows(document.attributes));
-  html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(Escaped(document.moonHeading), Escaped(document.moonText));
+  html +=
+      QStringLiteral("<h3>%1</h3><p>%2</p>").arg(Escaped(document.moonHeading), Escaped(document.moonText));
   html += QStringLiteral("<h3>%1</h3>").arg(Escaped(document.interpretationHeading));
   for (const std::string_view paragraph : document.interpretation) {
     html += QStringLiteral("<p>%1</p>").arg(Escaped(paragraph));
@@ -72,7 +73,8 @@ QByteArray ReadingPdf(const ReadingDocument& document, const QImage& picture) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(document.title));
-    writer.setCreator(QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())));
+    writer.setCreator(
+        QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())));
     const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
     writer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
     writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);

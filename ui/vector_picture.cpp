@@ -18,7 +18,8 @@ QPixmap RenderVectorPicture(const QString& resource, QSize box, qreal ratio) {
   const QRectF target((box.width() - drawing.width()) / 2, (box.height() - drawing.height()) / 2,
                       drawing.width(), drawing.height());
 
-  QPixmap pixmap(static_cast<int>(std::ceil(box.width() * ratio)), static_cast<int>(std::ceil(box.height() * ratio)));
+  QPixmap pixmap(static_cast<int>(std::ceil(box.width() * ratio)),
+                 static_cast<int>(std::ceil(box.height() * ratio)));
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);

@@ -3,14 +3,14 @@
 
 #include "atlas/atlas.h"
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "form/coordinate_paste.h"
 
@@ -45,9 +45,9 @@ TEST_F(AtlasSearch, ThePlaceMostPeopleMeanComesFirst) {
   constexpr Row kRows[] = {
       {"zurich", "Zürich", "Zurich", "CH"},
       {"ZÜRICH", "Zürich", "Zurich", "CH"},
-      {"Kiev", "Kyiv", "Kyiv City", "UA"},             // an older name
-      {"Munich", "Munich", "Bavaria", "DE"},           // GeoNames' own name is the English one
-      {"München", "Munich", "Bavaria", "DE"},          // and the German one an alternate
+      {"Kiev", "Kyiv", "Kyiv City", "UA"},     // an older name
+      {"Munich", "Munich", "Bavaria", "DE"},   // GeoNames' own name is the English one
+      {"München", "Munich", "Bavaria", "DE"},  // and the German one an alternate
       {"Madr", "Madrid", "Madrid", "ES"},
       {"Paris", "Paris", "Île-de-France", "FR"},
       {"London", "London", "England", "GB"},
@@ -106,7 +106,8 @@ TEST_F(AtlasSearch, ANameSharedByManyPlacesListsThemBiggestFirst) {
 TEST_F(AtlasSearch, ShortPrefixesAndLimits) {
   const auto one = atlas().Search("L", 10);
   ASSERT_EQ(one.size(), 10u);
-  EXPECT_TRUE(std::any_of(one.begin(), one.end(), [](const AtlasPlace& place) { return place.name == "London"; }));
+  EXPECT_TRUE(
+      std::any_of(one.begin(), one.end(), [](const AtlasPlace& place) { return place.name == "London"; }));
   const auto two = atlas().Search("lo", 3);
   ASSERT_EQ(two.size(), 3u);
   EXPECT_EQ(two.front().name, "London");

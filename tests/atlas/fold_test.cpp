@@ -19,12 +19,16 @@ TEST(FoldForSearch, AccentsCaseAndSeparatorsFoldAway) {
       {"Łódź", "lodz"},
       {"Straße", "strasse"},
       {"Ærøskøbing", "aeroskobing"},
-      {"Hà Nội", "ha noi"},                  // Latin Extended Additional
-      {"Reykjavi\xCC\x81k", "reykjavik"},    // combining acute accent
+      {"Hà Nội", "ha noi"},                // Latin Extended Additional
+      {"Reykjavi\xCC\x81k", "reykjavik"},  // combining acute accent
       {"  Sant-Julià   de Lòria ", "sant julia de loria"},
-      {"L\xE2\x80\x99" "Aquila", "l'aquila"},   // typographic apostrophe
-      {"Москва", "Москва"},                  // other scripts stay as they are
-      {"bad\xFF" "\xC3", "bad"},                // malformed bytes are dropped
+      {"L\xE2\x80\x99"
+       "Aquila",
+       "l'aquila"},          // typographic apostrophe
+      {"Москва", "Москва"},  // other scripts stay as they are
+      {"bad\xFF"
+       "\xC3",
+       "bad"},  // malformed bytes are dropped
       {"", ""},
   };
   for (const Row& row : kRows) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "chart/time_scale.h"
 #include "tests/support/birth.h"
@@ -17,15 +17,14 @@ TEST(JulianDayNumber, CivilCalendarDates) {
     int month, day, year;
     double jd;
   };
-  for (const Case c : {Case{1, 1, 2000, 2451545}, Case{1, 1, 1900, 2415021},
-                       Case{10, 4, 1582, 2299160}, Case{10, 16, 1582, 2299162},
+  for (const Case c : {Case{1, 1, 2000, 2451545}, Case{1, 1, 1900, 2415021}, Case{10, 4, 1582, 2299160},
+                       Case{10, 16, 1582, 2299162},
                        // 15 October 1582 is the Julian-calendar number itself:
                        // the Gregorian correction starts above 2299171.
                        Case{10, 15, 1582, 2299171},
                        // Leap days either side of a century rule.
                        Case{2, 29, 2000, 2451604}, Case{3, 1, 1900, 2415080}}) {
-    EXPECT_EQ(JulianDayNumber(c.month, c.day, c.year), c.jd)
-        << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(JulianDayNumber(c.month, c.day, c.year), c.jd) << c.year << "-" << c.month << "-" << c.day;
   }
 }
 
@@ -98,13 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         UtCase{"MadridCET", Birth(1980, 6, 15, 12, 0, -1, 0, false, kMadrid), -1, 11, 2444406},
         UtCase{"MadridCEST", Birth(1980, 6, 15, 12, 0, -1, 0, true, kMadrid), -2, 10, 2444406},
         // Local midnight east of Greenwich stays on the local date.
-        UtCase{"DelhiMidnight", Birth(1990, 3, 1, 0, 0, -5, -30, false, kDelhi), -5.5, -5.5,
-               2447952},
-        UtCase{"WestZoneZeroSummer", Birth(2000, 7, 1, 14, 30, 0, 0, true, kBristol), -1, 13.5,
-               2451727},
-        UtCase{"EastZoneZeroSummer",
-               Birth(2000, 7, 1, 14, 30, 0, 0, true, Place{0, 5, true, 51, 30, false}), -1, 13.5,
-               2451727}),
+        UtCase{"DelhiMidnight", Birth(1990, 3, 1, 0, 0, -5, -30, false, kDelhi), -5.5, -5.5, 2447952},
+        UtCase{"WestZoneZeroSummer", Birth(2000, 7, 1, 14, 30, 0, 0, true, kBristol), -1, 13.5, 2451727},
+        UtCase{"EastZoneZeroSummer", Birth(2000, 7, 1, 14, 30, 0, 0, true, Place{0, 5, true, 51, 30, false}),
+               -1, 13.5, 2451727}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ComputeChartAngles, SameInstantAndPlaceGiveTheSameAngles) {
@@ -140,11 +136,11 @@ TEST(ComputeChartAngles, AnglesFollowTheTextbookFormsAllRoundTheCircle) {
         const double eps = s.dblObliquity;
         const double phi = s.dblLatitude * dblRadPerDeg;
         const double mc = wrap(std::atan2(std::sin(R), std::cos(R) * std::cos(eps)) * dblDegPerRad);
-        const double asc = wrap(std::atan2(std::cos(R), -(std::sin(R) * std::cos(eps) +
-                                                          std::tan(phi) * std::sin(eps))) *
-                                dblDegPerRad);
-        SCOPED_TRACE(::testing::Message() << year << " hour " << hour << " lon "
-                                          << s.dblLongitude << " lat " << s.dblLatitude);
+        const double asc =
+            wrap(std::atan2(std::cos(R), -(std::sin(R) * std::cos(eps) + std::tan(phi) * std::sin(eps))) *
+                 dblDegPerRad);
+        SCOPED_TRACE(::testing::Message()
+                     << year << " hour " << hour << " lon " << s.dblLongitude << " lat " << s.dblLatitude);
         EXPECT_NEAR(s.dblMidheaven, mc, 1e-9);
         EXPECT_NEAR(s.dblAscendant, asc, 1e-9);
         EXPECT_GE(s.dblMidheaven, 0.0);

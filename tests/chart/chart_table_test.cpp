@@ -1,9 +1,9 @@
 #include "chart/chart_table.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "chart/planets.h"
 #include "chart/position_text.h"
@@ -15,8 +15,8 @@ namespace {
 
 using testing::Birth;
 using testing::BirthInputs;
-using testing::StoreBirth;
 using testing::Place;
+using testing::StoreBirth;
 
 using Rows = std::array<std::string, kChartRows>;
 
@@ -31,20 +31,18 @@ ChartState RunChart(ChartState s, const std::string& moon) {
 TEST(ComputeChart, RowsOfTheEpochChart) {
   const ChartState s = RunChart(Birth(2000, 1, 1, 12, 0, 0, 0, false), "5\u00B0 7' 59\" Leo");
 
-  EXPECT_EQ(s.astrChartNames,
-            (Rows{"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
-                  "Neptune", "Pluto", "Ascendant", "Midheaven", "Rahu", "Ketu"}));
+  EXPECT_EQ(s.astrChartNames, (Rows{"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
+                                    "Neptune", "Pluto", "Ascendant", "Midheaven", "Rahu", "Ketu"}));
   EXPECT_EQ(s.astrPlanetNames,
-            (std::array<std::string, kPlanetSlots>{"Mercury", "Venus", "Sun", "Mars", "Jupiter",
-                                                   "Saturn", "Uranus", "Neptune", "Pluto"}));
+            (std::array<std::string, kPlanetSlots>{"Mercury", "Venus", "Sun", "Mars", "Jupiter", "Saturn",
+                                                   "Uranus", "Neptune", "Pluto"}));
   // Sun 280.3796, Moon as given, Mercury 271.9060, Venus 241.5781, Mars
   // 327.9828, Jupiter 25.3611, Saturn 40.2147, Uranus 314.7901, Neptune
   // 303.1916, Pluto 251.4543, Ascendant 11.3781488, Midheaven 279.6144767,
   // Rahu 124.1225, Ketu 304.1225.
-  EXPECT_EQ(s.astrChartPositions,
-            (Rows{"10 Cap 22", "05 Leo 07", "01 Cap 54", "01 Sag 34", "27 Aqu 58", "25 Ari 21",
-                  "10 Tau 12", "14 Aqu 47", "03 Aqu 11", "11 Sag 27", "11 Ari 22", "09 Cap 36",
-                  "04 Leo 07", "04 Aqu 07"}));
+  EXPECT_EQ(s.astrChartPositions, (Rows{"10 Cap 22", "05 Leo 07", "01 Cap 54", "01 Sag 34", "27 Aqu 58",
+                                        "25 Ari 21", "10 Tau 12", "14 Aqu 47", "03 Aqu 11", "11 Sag 27",
+                                        "11 Ari 22", "09 Cap 36", "04 Leo 07", "04 Aqu 07"}));
   EXPECT_EQ(s.astrChartPositions[0], ShortPosition(s.astrPlanetPositions[kSlotSun]));
   EXPECT_EQ(s.dblKeplerTolerance, 1e-12);
 }

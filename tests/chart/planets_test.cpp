@@ -1,9 +1,9 @@
 #include "chart/planets.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "chart/position_text.h"
 #include "tests/support/birth.h"
@@ -41,8 +41,7 @@ TEST(TrueAnomaly, SolvesKeplersEquation) {
       ASSERT_GE(v, 0.0);
       ASSERT_LT(v, kTwoPi);
       // Eccentric anomaly back from the true anomaly.
-      const double E = 2 * std::atan2(std::sqrt(1 - e) * std::sin(v / 2),
-                                      std::sqrt(1 + e) * std::cos(v / 2));
+      const double E = 2 * std::atan2(std::sqrt(1 - e) * std::sin(v / 2), std::sqrt(1 + e) * std::cos(v / 2));
       const double residual = std::remainder(E - e * std::sin(E) - M, kTwoPi);
       EXPECT_NEAR(residual, 0.0, 1e-11) << "e " << e << " M " << M;
     }
@@ -93,11 +92,10 @@ TEST(GeocentricLongitude, NineBodiesAtTheEpoch) {
     int slot;
     double longitude;
   };
-  for (const Case c : {Case{kSlotMercury, 271.9060}, Case{kSlotVenus, 241.5781},
-                       Case{kSlotSun, 280.3796}, Case{kSlotMars, 327.9828},
-                       Case{kSlotJupiter, 25.3611}, Case{kSlotSaturn, 40.2147},
-                       Case{kSlotUranus, 314.7901}, Case{kSlotNeptune, 303.1916},
-                       Case{kSlotPluto, 251.4543}}) {
+  for (const Case c :
+       {Case{kSlotMercury, 271.9060}, Case{kSlotVenus, 241.5781}, Case{kSlotSun, 280.3796},
+        Case{kSlotMars, 327.9828}, Case{kSlotJupiter, 25.3611}, Case{kSlotSaturn, 40.2147},
+        Case{kSlotUranus, 314.7901}, Case{kSlotNeptune, 303.1916}, Case{kSlotPluto, 251.4543}}) {
     EXPECT_NEAR(GeocentricLongitude(c.slot, 0, 1e-12), c.longitude, 5e-5) << "slot " << c.slot;
   }
 }
@@ -109,8 +107,8 @@ TEST(GeocentricLongitude, SunIsOppositeTheEarth) {
     const double sun = GeocentricLongitude(kSlotSun, d, 1e-12);
     const OrbitalElements s = *LoadOrbitalElements(kSlotSun, d);  // the Earth's orbit
     const double M = Mod2Pi(s.dblMeanLongitude - s.dblPerihelionLongitude);
-    const double earth = (TrueAnomaly(M, s.dblEccentricity, 1e-12) + s.dblPerihelionLongitude) *
-                         180.0 / 3.14159265358979;
+    const double earth =
+        (TrueAnomaly(M, s.dblEccentricity, 1e-12) + s.dblPerihelionLongitude) * 180.0 / 3.14159265358979;
     EXPECT_NEAR(std::remainder(sun - earth - 180.0, 360.0), 0.0, 1e-9) << d;
   }
 }
@@ -145,17 +143,15 @@ TEST(ComputePlanets, UsesTheUniversalTimeMomentWithCalendarCarry) {
     return s;
   };
   const ChartState utc = planets(Birth(1999, 12, 31, 19, 0, 0, 0, false));
-  for (const ChartState& same : {planets(Birth(2000, 1, 1, 0, 30, -5, -30, false)),
-                                 planets(Birth(2000, 1, 1, 1, 30, -5, -30, true)),
-                                 planets(Birth(1999, 12, 31, 20, 0, 0, 0, true)),
-                                 planets(Birth(1999, 12, 31, 14, 0, 5, 0, false))}) {
+  for (const ChartState& same :
+       {planets(Birth(2000, 1, 1, 0, 30, -5, -30, false)), planets(Birth(2000, 1, 1, 1, 30, -5, -30, true)),
+        planets(Birth(1999, 12, 31, 20, 0, 0, 0, true)), planets(Birth(1999, 12, 31, 14, 0, 5, 0, false))}) {
     EXPECT_EQ(same.astrPlanetPositions, utc.astrPlanetPositions) << same.intBirthHour;
     EXPECT_EQ(same.strRahu, utc.strRahu);
     EXPECT_EQ(same.strKetu, utc.strKetu);
   }
   // An hour makes a difference that the texts show.
-  EXPECT_NE(planets(Birth(1999, 12, 31, 20, 0, 0, 0, false)).astrPlanetPositions,
-            utc.astrPlanetPositions);
+  EXPECT_NE(planets(Birth(1999, 12, 31, 20, 0, 0, 0, false)).astrPlanetPositions, utc.astrPlanetPositions);
 
   EXPECT_EQ(utc.astrPlanetPositions[kSlotSun],
             FormatSignPosition(GeocentricLongitude(kSlotSun, DayNumber(1999, 12, 31, 19, 0), 1e-12)));

@@ -1,8 +1,8 @@
 #include "chart/position_text.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {

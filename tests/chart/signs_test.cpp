@@ -1,9 +1,9 @@
 #include "chart/signs.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "chart/chart_state.h"
 #include "chart/text.h"

@@ -66,10 +66,8 @@ TEST(UniversalBirthMoment, CarriesIntoThePreviousDayMonthAndYear) {
 TEST(UniversalBirthMoment, CarriesIntoTheNextDayAndTakesAnHourForDaylightSaving) {
   EXPECT_EQ(UniversalBirthMoment(Birth(2050, 12, 31, 23, 30, 12, 0, false)),
             (CivilMoment{2051, 1, 1, 11, 30}));
-  EXPECT_EQ(UniversalBirthMoment(Birth(2000, 3, 1, 0, 30, 0, 0, true)),
-            (CivilMoment{2000, 2, 29, 23, 30}));
-  EXPECT_EQ(UniversalBirthMoment(Birth(1999, 6, 30, 22, 0, 3, 50, false)),
-            (CivilMoment{1999, 7, 1, 1, 50}));
+  EXPECT_EQ(UniversalBirthMoment(Birth(2000, 3, 1, 0, 30, 0, 0, true)), (CivilMoment{2000, 2, 29, 23, 30}));
+  EXPECT_EQ(UniversalBirthMoment(Birth(1999, 6, 30, 22, 0, 3, 50, false)), (CivilMoment{1999, 7, 1, 1, 50}));
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST(Batch, PlaceAndClockColumnsGiveWhatTheOptionsGive) {
   EXPECT_EQ(r.exitCode, 1) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 4u) << r.out;
-  const Args madrid = {"--name", "Ana", "--date", "2021-07-01", "--time", "12:00", "--today", "2024-06-01",
-                       "--place", "Madrid, Spain"};
+  const Args madrid = {"--name", "Ana",     "--date",     "2021-07-01", "--time",
+                       "12:00",  "--today", "2024-06-01", "--place",    "Madrid, Spain"};
   EXPECT_EQ(ordered_json::parse(lines[0]), SingleJson(madrid));
   EXPECT_EQ(ordered_json::parse(lines[0])["zoneAbbreviation"], "CEST");
   Args madridGmt = madrid;
@@ -117,13 +117,14 @@ TEST(Batch, MixedRowsGiveOneLineEachInOrderAndStatusOne) {
   // A good row is the very object of --json; the options given beside
   // --batch are every row's defaults.
   EXPECT_EQ(ordered_json::parse(lines[0]),
-            SingleJson({"--name", "Ravi", "--date", "1992-04-12", "--time", "05:30", "--zone", "IST",
-                        "--lon", "77:13E", "--lat", "28:36N", "--today", "2024-06-01"}));
+            SingleJson({"--name", "Ravi", "--date", "1992-04-12", "--time", "05:30", "--zone", "IST", "--lon",
+                        "77:13E", "--lat", "28:36N", "--today", "2024-06-01"}));
   EXPECT_EQ(lines[0].find('\n'), std::string::npos);
 
   const auto error = [&lines](std::size_t i) { return ordered_json::parse(lines[i]); };
-  EXPECT_EQ(error(1), (ordered_json{{"row", 2},
-                                    {"error", "--date '1800-01-01': the year must lie between 1901 and 2050"}}));
+  EXPECT_EQ(
+      error(1),
+      (ordered_json{{"row", 2}, {"error", "--date '1800-01-01': the year must lie between 1901 and 2050"}}));
   // A quoted comma is part of the name, which takes no commas.
   EXPECT_EQ(error(2)["row"], 3);
   EXPECT_TRUE(error(2).contains("error"));
@@ -132,15 +133,14 @@ TEST(Batch, MixedRowsGiveOneLineEachInOrderAndStatusOne) {
   // dst "YES": 13:00 with daylight saving is 12:00 UT, as in the single
   // command with --dst.
   EXPECT_EQ(ordered_json::parse(lines[4]),
-            SingleJson({"--name", "Anita Rao", "--date", "2000-01-01", "--time", "13:00", "--zone",
-                        "GMT", "--lon", "0:00E", "--lat", "0:00N", "--dst", "--today", "2024-06-01"}));
+            SingleJson({"--name", "Anita Rao", "--date", "2000-01-01", "--time", "13:00", "--zone", "GMT",
+                        "--lon", "0:00E", "--lat", "0:00N", "--dst", "--today", "2024-06-01"}));
   EXPECT_EQ(error(5), (ordered_json{{"row", 6}, {"error", "the row has 2 cells where the header has 7"}}));
 
   // The blank line is skipped; empty cells take the defaults (1901-01-01 at
   // 00:00, no daylight saving).
-  EXPECT_EQ(ordered_json::parse(lines[6]),
-            SingleJson({"--name", "Ravi", "--zone", "IST", "--lon", "77:13E", "--lat", "28:36N",
-                        "--today", "2024-06-01"}));
+  EXPECT_EQ(ordered_json::parse(lines[6]), SingleJson({"--name", "Ravi", "--zone", "IST", "--lon", "77:13E",
+                                                       "--lat", "28:36N", "--today", "2024-06-01"}));
 }
 
 TEST(Batch, EveryRowGoodIsStatusZero) {
@@ -162,12 +162,12 @@ TEST(Batch, AHeaderThatCannotBeReadIsStatusTwo) {
     std::string text;
     std::string message;
   };
-  for (const Case& c :
-       {Case{"unknown column", "name,date,planet\nRavi,2000-01-01,Mars\n",
-             "unknown column 'planet' (columns: name, date, time, zone, tz, fold, place, lon, lat, dst, today)"},
-        Case{"column twice", "name,date,name\n", "column 'name' named twice"},
-        Case{"empty file", "", "the file is empty; it needs a header row"},
-        Case{"only blank lines", "\n\r\n\n", "the file is empty; it needs a header row"}}) {
+  for (const Case& c : {Case{"unknown column", "name,date,planet\nRavi,2000-01-01,Mars\n",
+                             "unknown column 'planet' (columns: name, date, time, zone, tz, fold, place, "
+                             "lon, lat, dst, today)"},
+                        Case{"column twice", "name,date,name\n", "column 'name' named twice"},
+                        Case{"empty file", "", "the file is empty; it needs a header row"},
+                        Case{"only blank lines", "\n\r\n\n", "the file is empty; it needs a header row"}}) {
     const CsvFile csv(c.text);
     const ProcessResult r = Chart({"--batch", csv.path()});
     EXPECT_EQ(r.exitCode, 2) << c.name;
@@ -217,8 +217,8 @@ TEST(Batch, MemoryStaysFlatOverAnInputTooLargeToHold) {
         fed += header.size();
         if (!write(header)) return;
         for (int row = 1; row <= kRows; ++row) {
-          const std::string line = row % 4 == 0 ? "Ravi,05:30,IST,77:13E,28:36N\n"
-                                                : "Ravi," + longTime + ",IST,77:13E,28:36N\n";
+          const std::string line =
+              row % 4 == 0 ? "Ravi,05:30,IST,77:13E,28:36N\n" : "Ravi," + longTime + ",IST,77:13E,28:36N\n";
           fed += line.size();
           if (!write(line)) return;
         }

@@ -19,8 +19,8 @@ ProcessResult Chart(const Args& args) { return testing::RunProcess(ORVANE_CHART_
 
 // Noon of 1 January 2000 on the equator at Greenwich; zone and current date
 // are added by each test.
-const Args kNewYear2000 = {"--name", "Anita Rao", "--date", "2000-01-01", "--time", "12:00",
-                           "--lon", "0:00E", "--lat", "0:00N"};
+const Args kNewYear2000 = {"--name", "Anita Rao", "--date", "2000-01-01", "--time",
+                           "12:00",  "--lon",     "0:00E",  "--lat",      "0:00N"};
 
 Args With(Args args, const Args& more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -29,9 +29,8 @@ Args With(Args args, const Args& more) {
 
 TEST(OrvaneChart, PrintsTheReadingAsTheResultPanelShowsIt) {
   // 12 April 1992 at 0h UT the Moon stood at 13° Leo.
-  const ProcessResult r = Chart({"--name", "Ravi", "--date", "1992-04-12", "--time", "05:30",
-                                 "--zone", "34", "--lon", "77:13E", "--lat", "28:36N",
-                                 "--today", "2024-06-01"});
+  const ProcessResult r = Chart({"--name", "Ravi", "--date", "1992-04-12", "--time", "05:30", "--zone", "34",
+                                 "--lon", "77:13E", "--lat", "28:36N", "--today", "2024-06-01"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::string expectedStart =
@@ -55,15 +54,42 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
   EXPECT_EQ(r.err, "");
   const auto j = nlohmann::ordered_json::parse(r.out);
 
-  const std::vector<std::string> keys = {
-      "strBirthName", "signCode", "intZoneShiftHours", "intZoneShiftMinutes", "zoneId",
-      "utcOffsetSeconds", "zoneAbbreviation", "localTimeKind", "alternative", "dblUT",
-      "dblJulianDay", "dblCenturies", "dblMidheaven", "dblAscendant", "strAscendant",
-      "strMidheaven", "strAyanamsa", "strMoonPosition", "dblMoonLongitude",
-      "dblTopoMoonLongitude", "strTopoMoonPosition", "strMoonNakshatra", "strTopoNakshatra",
-      "strDashaAtBirth", "strTopoDashaAtBirth", "strNextDasha", "strTopoNextDasha",
-      "strDashaShift", "strDashaNow", "strTopoDashaNow", "strMoonRashi", "astrChartNames",
-      "astrChartPositions", "place", "moonDay", "reading"};
+  const std::vector<std::string> keys = {"strBirthName",
+                                         "signCode",
+                                         "intZoneShiftHours",
+                                         "intZoneShiftMinutes",
+                                         "zoneId",
+                                         "utcOffsetSeconds",
+                                         "zoneAbbreviation",
+                                         "localTimeKind",
+                                         "alternative",
+                                         "dblUT",
+                                         "dblJulianDay",
+                                         "dblCenturies",
+                                         "dblMidheaven",
+                                         "dblAscendant",
+                                         "strAscendant",
+                                         "strMidheaven",
+                                         "strAyanamsa",
+                                         "strMoonPosition",
+                                         "dblMoonLongitude",
+                                         "dblTopoMoonLongitude",
+                                         "strTopoMoonPosition",
+                                         "strMoonNakshatra",
+                                         "strTopoNakshatra",
+                                         "strDashaAtBirth",
+                                         "strTopoDashaAtBirth",
+                                         "strNextDasha",
+                                         "strTopoNextDasha",
+                                         "strDashaShift",
+                                         "strDashaNow",
+                                         "strTopoDashaNow",
+                                         "strMoonRashi",
+                                         "astrChartNames",
+                                         "astrChartPositions",
+                                         "place",
+                                         "moonDay",
+                                         "reading"};
   std::vector<std::string> printed;
   for (const auto& item : j.items()) printed.push_back(item.key());
   EXPECT_EQ(printed, keys);
@@ -123,8 +149,8 @@ TEST(OrvaneChart, DoublesReadBackToTheSameValue) {
   const ProcessResult r = Chart(With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--json"}));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto j = nlohmann::json::parse(r.out);
-  for (const char* key : {"dblCenturies", "dblMidheaven", "dblAscendant", "dblMoonLongitude",
-                          "dblTopoMoonLongitude"}) {
+  for (const char* key :
+       {"dblCenturies", "dblMidheaven", "dblAscendant", "dblMoonLongitude", "dblTopoMoonLongitude"}) {
     const double value = j[key].get<double>();
     EXPECT_EQ(nlohmann::json::parse(nlohmann::json(value).dump()).get<double>(), value) << key;
     EXPECT_NE(r.out.find(nlohmann::json(value).dump()), std::string::npos) << key;
@@ -141,7 +167,8 @@ TEST(OrvaneChart, ZoneDaylightSavingAndCurrentDateReachTheChart) {
 
   EXPECT_EQ(j["utcOffsetSeconds"], 5 * 3600 + 30 * 60);
 
-  const ProcessResult dst = Chart(With(kNewYear2000, {"--zone", "29", "--dst", "--today", "2024-06-01", "--json"}));
+  const ProcessResult dst =
+      Chart(With(kNewYear2000, {"--zone", "29", "--dst", "--today", "2024-06-01", "--json"}));
   ASSERT_EQ(dst.exitCode, 0) << dst.err;
   EXPECT_DOUBLE_EQ(nlohmann::json::parse(dst.out)["dblUT"].get<double>(), 11.0);
   EXPECT_EQ(nlohmann::json::parse(dst.out)["utcOffsetSeconds"], 3600);
@@ -164,8 +191,8 @@ TEST(OrvaneChart, ListsTheZonesAndHelps) {
 
   const ProcessResult help = Chart({"--help"});
   ASSERT_EQ(help.exitCode, 0);
-  for (const char* option : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--dst",
-                             "--today", "--json", "--list-zones", "--tz", "--fold"}) {
+  for (const char* option : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--dst", "--today",
+                             "--json", "--list-zones", "--tz", "--fold"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
 }
@@ -249,12 +276,17 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "   "}, place), "Please Enter Name"},
       {With({"--name", "R2D2"}, place), "Please Enter only Letters"},
       {With({"--name", "Zo\xC3\xAB"}, place), "Please Enter only Letters"},
-      {{"--name", "Ravi", "--lat", "28:36N"}, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
-      {{"--name", "Ravi", "--lon", "180:00W", "--lat", "28:36N"}, "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
-      {{"--name", "Ravi", "--lon", "99999999999999999999999:00W", "--lat", "1:00N"}, "--lon '99999999999999999999999:00W': at most 3 digits of degrees and 2 of minutes"},
-      {{"--name", "Ravi", "--lon", "0077:13E", "--lat", "28:36N"}, "--lon '0077:13E': at most 3 digits of degrees"},
+      {{"--name", "Ravi", "--lat", "28:36N"},
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
+      {{"--name", "Ravi", "--lon", "180:00W", "--lat", "28:36N"},
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
+      {{"--name", "Ravi", "--lon", "99999999999999999999999:00W", "--lat", "1:00N"},
+       "--lon '99999999999999999999999:00W': at most 3 digits of degrees and 2 of minutes"},
+      {{"--name", "Ravi", "--lon", "0077:13E", "--lat", "28:36N"},
+       "--lon '0077:13E': at most 3 digits of degrees"},
       {{"--name", "Ravi", "--lon", "77:013E", "--lat", "28:36N"}, "--lon '77:013E': at most 3 digits"},
-      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "028:36N"}, "--lat '028:36N': at most 2 digits of degrees and 2 of minutes"},
+      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "028:36N"},
+       "--lat '028:36N': at most 2 digits of degrees and 2 of minutes"},
       {{"--name", "Ravi", "--lon", "77:13E", "--lat", "28:360N"}, "--lat '28:360N': at most 2 digits"},
       // Options used wrongly.
       {With({"--name", "--dst"}, place), "--name needs a value"},
@@ -266,41 +298,55 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "Ravi", "--dst=1"}, place), "--dst takes no value"},
       {With({"--name", "Ravi", "--json=true"}, place), "--json takes no value"},
       {With({"--name", "Ravi", "--name", "Anita"}, place), "--name may be given only once"},
-      {{"--name", "Ravi", "--lon", "77:60E", "--lat", "28:36N"}, "Please Enter Value Between 0 And 59 in the  Minute of Longitude"},
-      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "90:00N"}, "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
-      {{"--name", "Ravi", "--lon", "77:13E"}, "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
-      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "28:60S"}, "Please Enter Value Between 0 And 59 in the  Minute of Latitude"},
+      {{"--name", "Ravi", "--lon", "77:60E", "--lat", "28:36N"},
+       "Please Enter Value Between 0 And 59 in the  Minute of Longitude"},
+      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "90:00N"},
+       "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
+      {{"--name", "Ravi", "--lon", "77:13E"},
+       "Please Enter Value Between 0 And 89 in the Degree of Latitude"},
+      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "28:60S"},
+       "Please Enter Value Between 0 And 59 in the  Minute of Latitude"},
       {With({"--name", "Ravi", "--date", "1901-02-29"}, place), "Please Enter Correct Date Or Month!"},
       {With({"--name", "Ravi", "--date", "2000-02-30"}, place), "Please Enter Correct Date Or Month!"},
       {With({"--name", "Ravi", "--date", "1999-04-31"}, place), "Please Enter Correct Date Or Month !"},
       // Malformed values.
-      {With({"--name", "Ravi", "--date", "2000/01/01"}, place), "--date '2000/01/01': expected a date as YYYY-MM-DD"},
-      {With({"--name", "Ravi", "--date", "2000-13-01"}, place), "--date '2000-13-01': expected a date as YYYY-MM-DD"},
-      {With({"--name", "Ravi", "--date", "1900-12-31"}, place), "--date '1900-12-31': the year must lie between 1901 and 2050"},
+      {With({"--name", "Ravi", "--date", "2000/01/01"}, place),
+       "--date '2000/01/01': expected a date as YYYY-MM-DD"},
+      {With({"--name", "Ravi", "--date", "2000-13-01"}, place),
+       "--date '2000-13-01': expected a date as YYYY-MM-DD"},
+      {With({"--name", "Ravi", "--date", "1900-12-31"}, place),
+       "--date '1900-12-31': the year must lie between 1901 and 2050"},
       {With({"--name", "Ravi", "--date", "2051-01-01"}, place), "the year must lie between 1901 and 2050"},
       {With({"--name", "Ravi", "--time", "24:00"}, place), "--time '24:00': expected a clock time as HH:MM"},
       {With({"--name", "Ravi", "--time", "7"}, place), "--time '7'"},
-      {{"--name", "Ravi", "--lon", "77.13E", "--lat", "28:36N"}, "--lon '77.13E': expected D:MM followed by E or W"},
+      {{"--name", "Ravi", "--lon", "77.13E", "--lat", "28:36N"},
+       "--lon '77.13E': expected D:MM followed by E or W"},
       {{"--name", "Ravi", "--lon", "77:13N", "--lat", "28:36N"}, "--lon '77:13N'"},
-      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "28:36"}, "--lat '28:36': expected D:MM followed by N or S"},
+      {{"--name", "Ravi", "--lon", "77:13E", "--lat", "28:36"},
+       "--lat '28:36': expected D:MM followed by N or S"},
       {{"--name", "Ravi", "--lon", "77:13E", "--lat", "-28:36N"}, "--lat '-28:36N'"},
-      {With({"--name", "Ravi", "--zone", "XYZ"}, place), "--zone 'XYZ': no zone has this position or abbreviation"},
+      {With({"--name", "Ravi", "--zone", "XYZ"}, place),
+       "--zone 'XYZ': no zone has this position or abbreviation"},
       {With({"--name", "Ravi", "--zone", "71"}, place), "--zone '71': zone positions run from 0 to 70"},
-      {With({"--name", "Ravi", "--zone", "NST"}, place), "--zone 'NST': the abbreviation names several zones; give one of the positions 50, 52"},
+      {With({"--name", "Ravi", "--zone", "NST"}, place),
+       "--zone 'NST': the abbreviation names several zones; give one of the positions 50, 52"},
       {With({"--name", "Ravi", "--today", "2023-02-29"}, place), "--today '2023-02-29'"},
       {With({"--name", "Ravi", "--colour", "red"}, place), "--colour"},
       {With({"--name", "Ravi", "stray"}, place), "stray"},
       {With({"--name", "Ravi", "--bad\x1b[2J"}, place), "--bad?[2J"},
       {With({"--name", "Ravi", "--zone", "\x1b[2J"}, place), "--zone '?[2J'"},
       // The birthplace's clock.
-      {With({"--name", "Ravi", "--tz", "Mars/Olympus_Mons"}, place), "--tz 'Mars/Olympus_Mons': unknown time zone"},
-      {With({"--name", "Ravi", "--tz", "../../etc/passwd"}, place), "--tz '../../etc/passwd': unknown time zone"},
+      {With({"--name", "Ravi", "--tz", "Mars/Olympus_Mons"}, place),
+       "--tz 'Mars/Olympus_Mons': unknown time zone"},
+      {With({"--name", "Ravi", "--tz", "../../etc/passwd"}, place),
+       "--tz '../../etc/passwd': unknown time zone"},
       {With({"--name", "Ravi", "--tz", "/etc/localtime"}, place), "unknown time zone"},
       {With({"--name", "Ravi", "--tz", "nearest"}, place), "--tz nearest: The place atlas"},
       {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--zone", "IST"}, place), "excludes"},
       {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--dst"}, place), "excludes"},
       {With({"--name", "Ravi", "--fold", "later"}, place), "requires"},
-      {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--fold", "sideways"}, place), "--fold 'sideways': expected earlier or later"},
+      {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--fold", "sideways"}, place),
+       "--fold 'sideways': expected earlier or later"},
   };
   for (const BadInput& c : cases) {
     std::string shown;
@@ -341,7 +387,8 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
     const bool bidi = c == 0x61C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
                       (c >= 0x2066 && c <= 0x2069);
     if (control || bidi || c == 0x2028 || c == 0x2029) {
-      return ::testing::AssertionFailure() << "U+" << std::hex << static_cast<unsigned>(c) << " at " << std::dec << i;
+      return ::testing::AssertionFailure()
+             << "U+" << std::hex << static_cast<unsigned>(c) << " at " << std::dec << i;
     }
     i += n;
   }
@@ -349,7 +396,7 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
 }
 
 TEST(OrvaneChart, HostileArgumentsGetOneCleanShortLine) {
-  const std::string c1 = "\xC2\x9B";          // U+009B, the terminal's CSI
+  const std::string c1 = "\xC2\x9B";            // U+009B, the terminal's CSI
   const std::string override = "\xE2\x80\xAE";  // U+202E
   const std::string big(100 * 1024, 'x');
   const std::string bigAccents = [] {
@@ -366,7 +413,10 @@ TEST(OrvaneChart, HostileArgumentsGetOneCleanShortLine) {
       {"--name", "Ravi", "--zone", "\xED\xA0\x80\xC0\xAF"},  // a surrogate and an overlong '/'
       {"--name", "Ravi", "--zone", c1 + "2J"},
       {"--name", "Ravi", "--zone", override + "TSG"},
-      {"--name", "Ravi", "--zone", "a\xE2\x80\xA8" "b\xE2\x81\xA6" "c"},
+      {"--name", "Ravi", "--zone",
+       "a\xE2\x80\xA8"
+       "b\xE2\x81\xA6"
+       "c"},
       {"--name", "Ravi", "--" + c1 + "2J"},
       {"--name", "Ravi", "--" + override + "evil"},
       {"--name", "Ravi", "\xFF" + override},
@@ -421,10 +471,10 @@ TEST(OrvaneChart, NoInputMakesItCrash) {
       {"--name", "A\n\x1b[31m", "--lon", "1:1E", "--lat", "1:1N"},
       {"--name", "A", "--lon", "1:1E", "--lat", "1:1N", "--zone", "\xff\xfe"},
       {"--name", "A", "--name", "B", "--lon", "1:1E", "--lat", "1:1N"},
-      {"--name", "A", "--lon", "179:59W", "--lat", "89:59S", "--date", "2050-12-31", "--time",
-       "23:59", "--zone", "NZST", "--dst"},
-      {"--name", "A", "--lon", "179:59E", "--lat", "89:59N", "--date", "1901-01-01", "--time",
-       "00:00", "--zone", "IDLW", "--dst"},
+      {"--name", "A", "--lon", "179:59W", "--lat", "89:59S", "--date", "2050-12-31", "--time", "23:59",
+       "--zone", "NZST", "--dst"},
+      {"--name", "A", "--lon", "179:59E", "--lat", "89:59N", "--date", "1901-01-01", "--time", "00:00",
+       "--zone", "IDLW", "--dst"},
   };
   for (const Args& args : nasty) {
     const ProcessResult r = Chart(args);
@@ -443,8 +493,8 @@ TEST(OrvaneChart, NoInputMakesItCrash) {
 // The Moon's day of the birth date, in the birth's own clock: on 2 January
 // 2000 at Greenwich the Moon left Scorpio for Sagittarius at 21:33.
 TEST(OrvaneChart, JsonTellsTheMoonsDay) {
-  const Args args = {"--name", "Ada", "--date", "2000-01-02", "--time", "08:00", "--zone", "GMT",
-                     "--lon", "0:00E", "--lat", "0:00N", "--today", "2024-06-01", "--json"};
+  const Args args = {"--name", "Ada",   "--date", "2000-01-02", "--time",  "08:00",      "--zone", "GMT",
+                     "--lon",  "0:00E", "--lat",  "0:00N",      "--today", "2024-06-01", "--json"};
   const ProcessResult r = Chart(args);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto j = nlohmann::ordered_json::parse(r.out);
@@ -454,16 +504,16 @@ TEST(OrvaneChart, JsonTellsTheMoonsDay) {
   EXPECT_EQ(j["moonDay"], expected);
 
   // India, five and a half hours ahead: the same moment is 03:03 on the 3rd.
-  const ProcessResult ist = Chart({"--name", "Ada", "--date", "2000-01-03", "--zone", "IST", "--lon", "77:13E",
-                                   "--lat", "28:36N", "--today", "2024-06-01", "--json"});
+  const ProcessResult ist = Chart({"--name", "Ada", "--date", "2000-01-03", "--zone", "IST", "--lon",
+                                   "77:13E", "--lat", "28:36N", "--today", "2024-06-01", "--json"});
   ASSERT_EQ(ist.exitCode, 0) << ist.err;
   const auto changes = nlohmann::json::parse(ist.out)["moonDay"]["changes"];
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0]["localTime"], "03:03");
 
   // A steady day has no changes, as an empty list.
-  const ProcessResult steady = Chart({"--name", "Ada", "--date", "2050-12-31", "--zone", "GMT", "--lon", "0:00E",
-                                      "--lat", "0:00N", "--today", "2024-06-01", "--json"});
+  const ProcessResult steady = Chart({"--name", "Ada", "--date", "2050-12-31", "--zone", "GMT", "--lon",
+                                      "0:00E", "--lat", "0:00N", "--today", "2024-06-01", "--json"});
   ASSERT_EQ(steady.exitCode, 0) << steady.err;
   const auto day = nlohmann::json::parse(steady.out)["moonDay"];
   EXPECT_EQ(day["signAtStart"], "LE");

@@ -1,12 +1,11 @@
 // --place and --find-place on the atlas that the build makes.
 
-#include <stdlib.h>
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <stdlib.h>
 
 #include "run_process.h"
 
@@ -23,8 +22,8 @@ class OrvaneChartPlace : public ::testing::Test {
   static ProcessResult Chart(const Args& args) { return testing::RunProcess(ORVANE_CHART_PATH, args); }
 };
 
-const Args kBirth = {"--name", "Ana", "--date", "1988-03-02", "--time", "14:10", "--zone", "GMT",
-                     "--today", "2024-06-01"};
+const Args kBirth = {"--name", "Ana",    "--date", "1988-03-02", "--time",
+                     "14:10",  "--zone", "GMT",    "--today",    "2024-06-01"};
 
 Args With(Args args, const Args& more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -53,14 +52,16 @@ TEST_F(OrvaneChartPlace, PlaceGivesRoundedCoordinatesAndIsNamed) {
 
   const ProcessResult text = Chart(With(kBirth, {"--place", "madrid"}));
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Place              Madrid, Spain (40° 25' N, 3° 42' W)");
+  EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
+            "Place              Madrid, Spain (40° 25' N, 3° 42' W)");
 }
 
 // Without --zone, --tz or --dst the place brings its own clock: Madrid kept
 // CEST (+2:00) in the summer of 2021. --tz nearest finds the same zone from
 // the coordinates alone.
 TEST_F(OrvaneChartPlace, PlaceAndNearestBringTheBirthplacesClock) {
-  const Args summer = {"--name", "Ana", "--date", "2021-07-01", "--time", "12:00", "--today", "2024-06-01", "--json"};
+  const Args summer = {"--name", "Ana",     "--date",     "2021-07-01", "--time",
+                       "12:00",  "--today", "2024-06-01", "--json"};
   const ProcessResult byPlace = Chart(With(summer, {"--place", "Madrid, Spain"}));
   ASSERT_EQ(byPlace.exitCode, 0) << byPlace.err;
   const auto placed = nlohmann::json::parse(byPlace.out);
@@ -120,7 +121,8 @@ TEST_F(OrvaneChartPlace, UnknownEmptyOrUnreadableGetOneLineAndStatusTwo) {
   const Row rows[] = {
       {With(kBirth, {"--place", "Xqzzyplatz"}),
        "orvane-chart: --place 'Xqzzyplatz': no place of that name in the atlas (see --find-place)\n"},
-      {With(kBirth, {"--place", ""}), "orvane-chart: --place '': expected a place name, e.g. \"Madrid, Spain\"\n"},
+      {With(kBirth, {"--place", ""}),
+       "orvane-chart: --place '': expected a place name, e.g. \"Madrid, Spain\"\n"},
       {With(kBirth, {"--place", " , "}),
        "orvane-chart: --place ' , ': expected a place name, e.g. \"Madrid, Spain\"\n"},
       {{"--find-place", "Madrid", "--limit", "0"}, "orvane-chart: --limit 0: expected 1 to 1000\n"},

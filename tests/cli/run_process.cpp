@@ -1,13 +1,13 @@
 #include "run_process.h"
 
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <stdexcept>
 
 extern char** environ;
 

@@ -7,8 +7,8 @@
 namespace orvane::testing {
 
 struct ProcessResult {
-  int exitCode = -1;      // -1 when the program did not exit normally
-  int signal = 0;         // the signal that ended it, if any
+  int exitCode = -1;  // -1 when the program did not exit normally
+  int signal = 0;     // the signal that ended it, if any
   std::string out;
   std::string err;
 };

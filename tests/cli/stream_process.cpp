@@ -1,16 +1,16 @@
 #include "stream_process.h"
 
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+#include <thread>
+
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <stdexcept>
-#include <thread>
 
 extern char** environ;
 

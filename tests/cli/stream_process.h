@@ -10,7 +10,7 @@
 namespace orvane::testing {
 
 struct StreamResult {
-  int exitCode = -1;         // -1 when the program did not exit normally
+  int exitCode = -1;  // -1 when the program did not exit normally
   std::string err;
   long peakResidentKiB = 0;  // the program's own peak resident set
 };
@@ -18,8 +18,9 @@ struct StreamResult {
 // `feed` writes the whole input (through `write`) on a thread of its own;
 // the input is closed when it returns. `onLine` sees each output line
 // without its line end.
-StreamResult StreamProcess(const std::string& program, const std::vector<std::string>& args,
-                           const std::function<void(const std::function<bool(std::string_view)>& write)>& feed,
-                           const std::function<void(std::string_view line)>& onLine);
+StreamResult StreamProcess(
+    const std::string& program, const std::vector<std::string>& args,
+    const std::function<void(const std::function<bool(std::string_view)>& write)>& feed,
+    const std::function<void(std::string_view line)>& onLine);
 
 }  // namespace orvane::testing

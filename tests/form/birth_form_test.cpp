@@ -52,36 +52,113 @@ TEST(ValidateBirthData, EachCheckWithItsMessageIconAndFocus) {
       {"good form", [](BirthForm&) {}, ""},
       {"empty name", [](BirthForm& f) { f.name = ""; }, kMsgEnterName, Error, FormField::Name},
       {"name of spaces", [](BirthForm& f) { f.name = "   "; }, kMsgEnterName, Error, FormField::Name},
-      {"lon degrees empty", [](BirthForm& f) { f.lonDeg = " "; }, kMsgLongitudeDegrees, Error, FormField::LonDeg},
-      {"lon degrees 180", [](BirthForm& f) { f.lonDeg = "180"; }, kMsgLongitudeDegrees, Error, FormField::LonDeg},
+      {"lon degrees empty", [](BirthForm& f) { f.lonDeg = " "; }, kMsgLongitudeDegrees, Error,
+       FormField::LonDeg},
+      {"lon degrees 180", [](BirthForm& f) { f.lonDeg = "180"; }, kMsgLongitudeDegrees, Error,
+       FormField::LonDeg},
       {"lon degrees 179", [](BirthForm& f) { f.lonDeg = "179"; }, ""},
       {"lon degrees 0", [](BirthForm& f) { f.lonDeg = "0"; }, ""},
-      {"lon degrees negative", [](BirthForm& f) { f.lonDeg = "-1"; }, kMsgLongitudeDegrees, Error, FormField::LonDeg},
-      {"lon degrees huge", [](BirthForm& f) { f.lonDeg = "99999999999999999999999"; }, kMsgLongitudeDegrees, Error, FormField::LonDeg},
-      {"lon minutes empty", [](BirthForm& f) { f.lonMin = ""; }, kMsgLongitudeMinutes, Error, FormField::LonMin},
-      {"lon minutes 60", [](BirthForm& f) { f.lonMin = "60"; }, kMsgLongitudeMinutes, Error, FormField::LonMin},
+      {"lon degrees negative", [](BirthForm& f) { f.lonDeg = "-1"; }, kMsgLongitudeDegrees, Error,
+       FormField::LonDeg},
+      {"lon degrees huge", [](BirthForm& f) { f.lonDeg = "99999999999999999999999"; }, kMsgLongitudeDegrees,
+       Error, FormField::LonDeg},
+      {"lon minutes empty", [](BirthForm& f) { f.lonMin = ""; }, kMsgLongitudeMinutes, Error,
+       FormField::LonMin},
+      {"lon minutes 60", [](BirthForm& f) { f.lonMin = "60"; }, kMsgLongitudeMinutes, Error,
+       FormField::LonMin},
       {"lon minutes 59", [](BirthForm& f) { f.lonMin = "59"; }, ""},
       {"lon minutes 00", [](BirthForm& f) { f.lonMin = "00"; }, ""},
-      {"lon minutes not a number", [](BirthForm& f) { f.lonMin = "1x"; }, kMsgLongitudeMinutes, Error, FormField::LonMin},
-      {"lon minutes signed", [](BirthForm& f) { f.lonMin = "-0"; }, kMsgLongitudeMinutes, Error, FormField::LonMin},
-      {"lat degrees 90", [](BirthForm& f) { f.latDeg = "90"; }, kMsgLatitudeDegrees, Error, FormField::LatDeg},
+      {"lon minutes not a number", [](BirthForm& f) { f.lonMin = "1x"; }, kMsgLongitudeMinutes, Error,
+       FormField::LonMin},
+      {"lon minutes signed", [](BirthForm& f) { f.lonMin = "-0"; }, kMsgLongitudeMinutes, Error,
+       FormField::LonMin},
+      {"lat degrees 90", [](BirthForm& f) { f.latDeg = "90"; }, kMsgLatitudeDegrees, Error,
+       FormField::LatDeg},
       {"lat degrees 89", [](BirthForm& f) { f.latDeg = "89"; }, ""},
-      {"lat degrees empty", [](BirthForm& f) { f.latDeg = ""; }, kMsgLatitudeDegrees, Error, FormField::LatDeg},
-      {"lat minutes 60", [](BirthForm& f) { f.latMin = "60"; }, kMsgLatitudeMinutes, Error, FormField::LatMin},
+      {"lat degrees empty", [](BirthForm& f) { f.latDeg = ""; }, kMsgLatitudeDegrees, Error,
+       FormField::LatDeg},
+      {"lat minutes 60", [](BirthForm& f) { f.latMin = "60"; }, kMsgLatitudeMinutes, Error,
+       FormField::LatMin},
       {"lat minutes long run", [](BirthForm& f) { f.latMin = "000000000000000000000000000000007"; }, ""},
-      {"lat minutes huge", [](BirthForm& f) { f.latMin = "1000000000000000000000"; }, kMsgLatitudeMinutes, Error, FormField::LatMin},
-      {"29 Feb 1904", [](BirthForm& f) { f.monthIndex = 1; f.day = "29"; f.year = "1904"; }, ""},
-      {"29 Feb 1901", [](BirthForm& f) { f.monthIndex = 1; f.day = "29"; f.year = "1901"; }, kMsgFebruaryDay, Information},
-      {"29 Feb 2000", [](BirthForm& f) { f.monthIndex = 1; f.day = "29"; f.year = "2000"; }, ""},
-      {"30 Feb 2000", [](BirthForm& f) { f.monthIndex = 1; f.day = "30"; f.year = "2000"; }, kMsgFebruaryDay, Information},
-      {"28 Feb 1901", [](BirthForm& f) { f.monthIndex = 1; f.day = "28"; f.year = "1901"; }, ""},
-      {"31 Apr", [](BirthForm& f) { f.monthIndex = 3; f.day = "31"; }, kMsgThirtyDayMonth, Information},
-      {"31 Jun", [](BirthForm& f) { f.monthIndex = 5; f.day = "31"; }, kMsgThirtyDayMonth, Information},
-      {"31 Sep", [](BirthForm& f) { f.monthIndex = 8; f.day = "31"; }, kMsgThirtyDayMonth, Information},
-      {"31 Nov", [](BirthForm& f) { f.monthIndex = 10; f.day = "31"; }, kMsgThirtyDayMonth, Information},
-      {"30 Apr", [](BirthForm& f) { f.monthIndex = 3; f.day = "30"; }, ""},
-      {"31 May", [](BirthForm& f) { f.monthIndex = 4; f.day = "31"; }, ""},
-      {"31 Dec", [](BirthForm& f) { f.monthIndex = 11; f.day = "31"; }, ""},
+      {"lat minutes huge", [](BirthForm& f) { f.latMin = "1000000000000000000000"; }, kMsgLatitudeMinutes,
+       Error, FormField::LatMin},
+      {"29 Feb 1904",
+       [](BirthForm& f) {
+         f.monthIndex = 1;
+         f.day = "29";
+         f.year = "1904";
+       },
+       ""},
+      {"29 Feb 1901",
+       [](BirthForm& f) {
+         f.monthIndex = 1;
+         f.day = "29";
+         f.year = "1901";
+       },
+       kMsgFebruaryDay, Information},
+      {"29 Feb 2000",
+       [](BirthForm& f) {
+         f.monthIndex = 1;
+         f.day = "29";
+         f.year = "2000";
+       },
+       ""},
+      {"30 Feb 2000",
+       [](BirthForm& f) {
+         f.monthIndex = 1;
+         f.day = "30";
+         f.year = "2000";
+       },
+       kMsgFebruaryDay, Information},
+      {"28 Feb 1901",
+       [](BirthForm& f) {
+         f.monthIndex = 1;
+         f.day = "28";
+         f.year = "1901";
+       },
+       ""},
+      {"31 Apr",
+       [](BirthForm& f) {
+         f.monthIndex = 3;
+         f.day = "31";
+       },
+       kMsgThirtyDayMonth, Information},
+      {"31 Jun",
+       [](BirthForm& f) {
+         f.monthIndex = 5;
+         f.day = "31";
+       },
+       kMsgThirtyDayMonth, Information},
+      {"31 Sep",
+       [](BirthForm& f) {
+         f.monthIndex = 8;
+         f.day = "31";
+       },
+       kMsgThirtyDayMonth, Information},
+      {"31 Nov",
+       [](BirthForm& f) {
+         f.monthIndex = 10;
+         f.day = "31";
+       },
+       kMsgThirtyDayMonth, Information},
+      {"30 Apr",
+       [](BirthForm& f) {
+         f.monthIndex = 3;
+         f.day = "30";
+       },
+       ""},
+      {"31 May",
+       [](BirthForm& f) {
+         f.monthIndex = 4;
+         f.day = "31";
+       },
+       ""},
+      {"31 Dec",
+       [](BirthForm& f) {
+         f.monthIndex = 11;
+         f.day = "31";
+       },
+       ""},
   };
   for (const CheckCase& c : cases) Expect(c);
 }
@@ -101,9 +178,9 @@ TEST(ValidateBirthData, ChecksRunInOrder) {
   const std::string_view expected[] = {kMsgEnterName,       kMsgLongitudeDegrees, kMsgLongitudeMinutes,
                                        kMsgLatitudeDegrees, kMsgLatitudeMinutes,  kMsgFebruaryDay};
   const std::function<void(BirthForm&)> fixes[] = {
-      [](BirthForm& f) { f.name = "A"; },     [](BirthForm& f) { f.lonDeg = "1"; },
-      [](BirthForm& f) { f.lonMin = "1"; },   [](BirthForm& f) { f.latDeg = "1"; },
-      [](BirthForm& f) { f.latMin = "1"; },   [](BirthForm& f) { f.day = "28"; }};
+      [](BirthForm& f) { f.name = "A"; },   [](BirthForm& f) { f.lonDeg = "1"; },
+      [](BirthForm& f) { f.lonMin = "1"; }, [](BirthForm& f) { f.latDeg = "1"; },
+      [](BirthForm& f) { f.latMin = "1"; }, [](BirthForm& f) { f.day = "28"; }};
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     const auto result = ValidateBirthData(form);
     ASSERT_TRUE(result.has_value()) << i;
@@ -115,9 +192,18 @@ TEST(ValidateBirthData, ChecksRunInOrder) {
 
 TEST(LeadingNumber, ReadsTheNumberTheTrimmedTextBeginsWith) {
   const std::pair<std::string_view, int> cases[] = {
-      {"42", 42},       {"  42  ", 42},     {"42abc", 42},   {"4 2", 4},         {"abc", 0},
-      {"", 0},          {"-7", -7},         {"+7", 7},       {"12.9", 12},       {"007", 7},
-      {"99999999999999999999", INT_MAX},    {"-99999999999999999999", INT_MIN},
+      {"42", 42},
+      {"  42  ", 42},
+      {"42abc", 42},
+      {"4 2", 4},
+      {"abc", 0},
+      {"", 0},
+      {"-7", -7},
+      {"+7", 7},
+      {"12.9", 12},
+      {"007", 7},
+      {"99999999999999999999", INT_MAX},
+      {"-99999999999999999999", INT_MIN},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(LeadingNumber(text), value) << text;
   EXPECT_EQ(LeadingInt16("40000"), INT16_MAX);

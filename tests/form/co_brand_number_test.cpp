@@ -1,8 +1,8 @@
 #include "form/co_brand_number.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {
@@ -17,7 +17,7 @@ TEST(CoBrandNumberTest, RoundsHalvesToTheEvenNeighbour) {
       {0.0, 1},
       {0.0625, 1},  // 1.375
       {1.0 / 12.0 - 1e-9, 1},
-      {0.25, 2},    // 2.5 goes down to 2
+      {0.25, 2},  // 2.5 goes down to 2
       {0.5, 4},
       {0.75, 6},    // 5.5 goes up to 6
       {0.9375, 7},  // 6.625

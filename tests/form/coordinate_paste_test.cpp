@@ -1,8 +1,8 @@
 #include "form/coordinate_paste.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {
@@ -54,16 +54,16 @@ TEST(CoordinatePaste, FormsThatPagesAndMapsGive) {
 
 TEST(CoordinatePaste, TextThatIsNotACoordinate) {
   constexpr std::string_view kTexts[] = {
-      "771",            // plain digits keep the box's own filtering
+      "771",  // plain digits keep the box's own filtering
       "25",
       "Madrid",
       "12abc",
       "40.4168, -3.7038, 5",
-      "91.0, 3.0",      // latitude beyond 90
-      "40.0, 181.0",    // longitude beyond 180
-      "40°61'N",        // minutes of 60 or more
-      "40°25'N 3°42'N", // two latitudes
-      "-40°S",          // sign and hemisphere at odds
+      "91.0, 3.0",       // latitude beyond 90
+      "40.0, 181.0",     // longitude beyond 180
+      "40°61'N",         // minutes of 60 or more
+      "40°25'N 3°42'N",  // two latitudes
+      "-40°S",           // sign and hemisphere at odds
       "N",
       "",
       "1.2.3",
@@ -78,10 +78,10 @@ TEST(CoordinatePaste, TextThatIsNotACoordinate) {
 TEST(CoordinatePaste, RoundingToTheNearestMinute) {
   EXPECT_EQ(RoundToMinutes(40.4165), N(40, 25));
   EXPECT_EQ(RoundToMinutes(-3.70256), W(3, 42));
-  EXPECT_EQ(RoundToMinutes(59.5 / 60.0), N(1, 0));    // 59.5' rounds up
-  EXPECT_EQ(RoundToMinutes(0.5 / 60.0), N(0, 0));     // half to even
+  EXPECT_EQ(RoundToMinutes(59.5 / 60.0), N(1, 0));  // 59.5' rounds up
+  EXPECT_EQ(RoundToMinutes(0.5 / 60.0), N(0, 0));   // half to even
   EXPECT_EQ(RoundToMinutes(1.5 / 60.0), N(0, 2));
-  EXPECT_EQ(RoundToMinutes(-0.001), N(0, 0));         // no "South" for nothing
+  EXPECT_EQ(RoundToMinutes(-0.001), N(0, 0));  // no "South" for nothing
   EXPECT_EQ(RoundToMinutes(179.9999), E(180, 0));
   EXPECT_EQ(RoundToMinutes(1e300), N(0, 0));
   EXPECT_EQ(RoundToMinutes(std::nan("")), N(0, 0));

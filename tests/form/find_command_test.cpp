@@ -29,8 +29,8 @@ TEST(SignCodeOfMoonRow, EachAbbreviationGivesItsCode) {
 }
 
 TEST(SignCodeOfMoonRow, RowsThatNameNoSignGiveNothing) {
-  for (const std::string_view row : {"07 ari 45", "07 ARI 45", "07 Xyz 45", "7 Ari 45", "Ari", "",
-                                     "07 Ar", "07  Ari 45", "07\xC2\xB0 Ari"}) {
+  for (const std::string_view row : {"07 ari 45", "07 ARI 45", "07 Xyz 45", "7 Ari 45", "Ari", "", "07 Ar",
+                                     "07  Ari 45", "07\xC2\xB0 Ari"}) {
     EXPECT_FALSE(SignCodeOfMoonRow(row).has_value()) << row;
   }
   EXPECT_EQ(SignCodeOfMoonRow("07 Ari").value_or(""), "AR");  // six characters are enough

@@ -1,9 +1,9 @@
 #include "form/key_filters.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {
@@ -43,33 +43,29 @@ TEST_P(TypedKey, PassesReplacesOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypedKey,
-    testing::Values(KeyCase{"NameLowerA", KeyFilter::Name, U'a', U'A'},
-                    KeyCase{"NameLowerZ", KeyFilter::Name, U'z', U'Z'},
-                    KeyCase{"NameUpperM", KeyFilter::Name, U'M', U'M'},
-                    KeyCase{"NameSpace", KeyFilter::Name, U' ', U' '},
-                    KeyCase{"NameEnter", KeyFilter::Name, 13, 13},
-                    KeyCase{"NameBackspace", KeyFilter::Name, 8, 8},
-                    KeyCase{"NameMinus", KeyFilter::Name, U'-', 0},
-                    KeyCase{"NameFullStop", KeyFilter::Name, U'.', 0},
-                    KeyCase{"NameDigit", KeyFilter::Name, U'7', 0},
-                    KeyCase{"NameBeforeA", KeyFilter::Name, U'@', 0},
-                    KeyCase{"NameAfterZ", KeyFilter::Name, U'[', 0},
-                    KeyCase{"NameBeforeLowerA", KeyFilter::Name, U'`', 0},
-                    KeyCase{"NameAfterLowerZ", KeyFilter::Name, U'{', 0},
-                    KeyCase{"NameAccented", KeyFilter::Name, U'\u00e9', 0},
-                    KeyCase{"NameTab", KeyFilter::Name, 9, 0},
-                    KeyCase{"CoordZero", KeyFilter::Coordinate, U'0', U'0'},
-                    KeyCase{"CoordNine", KeyFilter::Coordinate, U'9', U'9'},
-                    KeyCase{"CoordBackspace", KeyFilter::Coordinate, 8, 8},
-                    KeyCase{"CoordMinus", KeyFilter::Coordinate, U'-', 0},
-                    KeyCase{"CoordFullStop", KeyFilter::Coordinate, U'.', 0},
-                    KeyCase{"CoordSpace", KeyFilter::Coordinate, U' ', 0},
-                    KeyCase{"CoordEnter", KeyFilter::Coordinate, 13, 0},
-                    KeyCase{"CoordEscape", KeyFilter::Coordinate, 27, 0},
-                    KeyCase{"CoordSlash", KeyFilter::Coordinate, U'/', 0},
-                    KeyCase{"CoordColon", KeyFilter::Coordinate, U':', 0},
-                    KeyCase{"CoordLetter", KeyFilter::Coordinate, U'N', 0},
-                    KeyCase{"CoordArabicDigit", KeyFilter::Coordinate, U'\u0663', 0}),
+    testing::Values(
+        KeyCase{"NameLowerA", KeyFilter::Name, U'a', U'A'},
+        KeyCase{"NameLowerZ", KeyFilter::Name, U'z', U'Z'},
+        KeyCase{"NameUpperM", KeyFilter::Name, U'M', U'M'}, KeyCase{"NameSpace", KeyFilter::Name, U' ', U' '},
+        KeyCase{"NameEnter", KeyFilter::Name, 13, 13}, KeyCase{"NameBackspace", KeyFilter::Name, 8, 8},
+        KeyCase{"NameMinus", KeyFilter::Name, U'-', 0}, KeyCase{"NameFullStop", KeyFilter::Name, U'.', 0},
+        KeyCase{"NameDigit", KeyFilter::Name, U'7', 0}, KeyCase{"NameBeforeA", KeyFilter::Name, U'@', 0},
+        KeyCase{"NameAfterZ", KeyFilter::Name, U'[', 0},
+        KeyCase{"NameBeforeLowerA", KeyFilter::Name, U'`', 0},
+        KeyCase{"NameAfterLowerZ", KeyFilter::Name, U'{', 0},
+        KeyCase{"NameAccented", KeyFilter::Name, U'\u00e9', 0}, KeyCase{"NameTab", KeyFilter::Name, 9, 0},
+        KeyCase{"CoordZero", KeyFilter::Coordinate, U'0', U'0'},
+        KeyCase{"CoordNine", KeyFilter::Coordinate, U'9', U'9'},
+        KeyCase{"CoordBackspace", KeyFilter::Coordinate, 8, 8},
+        KeyCase{"CoordMinus", KeyFilter::Coordinate, U'-', 0},
+        KeyCase{"CoordFullStop", KeyFilter::Coordinate, U'.', 0},
+        KeyCase{"CoordSpace", KeyFilter::Coordinate, U' ', 0},
+        KeyCase{"CoordEnter", KeyFilter::Coordinate, 13, 0},
+        KeyCase{"CoordEscape", KeyFilter::Coordinate, 27, 0},
+        KeyCase{"CoordSlash", KeyFilter::Coordinate, U'/', 0},
+        KeyCase{"CoordColon", KeyFilter::Coordinate, U':', 0},
+        KeyCase{"CoordLetter", KeyFilter::Coordinate, U'N', 0},
+        KeyCase{"CoordArabicDigit", KeyFilter::Coordinate, U'\u0663', 0}),
     [](const testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.label); });
 
 struct InsertCase {
@@ -97,7 +93,8 @@ TEST_P(InsertedText, KeepsOnlyWhatTypingCouldAdd) {
 INSTANTIATE_TEST_SUITE_P(
     Pieces, InsertedText,
     testing::Values(InsertCase{"NameCleanMixedCase", KeyFilter::Name, U"Ann Lee", "ANN LEE", false},
-                    InsertCase{"NamePunctuation", KeyFilter::Name, U"mary-jane o'neil", "MARYJANE ONEIL", true},
+                    InsertCase{"NamePunctuation", KeyFilter::Name, U"mary-jane o'neil", "MARYJANE ONEIL",
+                               true},
                     InsertCase{"NameLineBreakDropped", KeyFilter::Name, U"Ann\r\n", "ANN", true},
                     InsertCase{"NameBackspaceDropped", KeyFilter::Name, U"A\bB", "AB", true},
                     InsertCase{"NameNonLatin", KeyFilter::Name, U"Zo\u00eb", "ZO", true},

@@ -1,10 +1,10 @@
 #include "form/location_lookup.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "form/search_address.h"
 #include "tests/support/fakes.h"
@@ -39,11 +39,12 @@ TEST_P(PlaceCheck, FirstEmptyBoxIsNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Places, PlaceCheck,
     ::testing::Values(PlaceCase{"AllEmpty", {"", "", ""}, "Please Enter City", FormField::City},
-                    PlaceCase{"OnlyCountry", {"", "", "France"}, "Please Enter City", FormField::City},
-                    PlaceCase{"CityOnly", {"Paris", "", ""}, "Please Enter State", FormField::State},
-                    PlaceCase{"NoCountry", {"Paris", "IDF", ""}, "Please Enter Country", FormField::Country},
-                    PlaceCase{"SpacesPass", {" ", " ", " "}, "", FormField::None},
-                    PlaceCase{"Complete", {"Paris", "IDF", "France"}, "", FormField::None}),
+                      PlaceCase{"OnlyCountry", {"", "", "France"}, "Please Enter City", FormField::City},
+                      PlaceCase{"CityOnly", {"Paris", "", ""}, "Please Enter State", FormField::State},
+                      PlaceCase{
+                          "NoCountry", {"Paris", "IDF", ""}, "Please Enter Country", FormField::Country},
+                      PlaceCase{"SpacesPass", {" ", " ", " "}, "", FormField::None},
+                      PlaceCase{"Complete", {"Paris", "IDF", "France"}, "", FormField::None}),
     [](const ::testing::TestParamInfo<PlaceCase>& row) { return std::string(row.param.label); });
 
 TEST(LocationQuery, JoinsTheBoxesUntrimmed) {

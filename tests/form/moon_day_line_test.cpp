@@ -14,17 +14,20 @@ const MoonDay kSteady{1987, 3, 14, "VI", "VI", {}};
 const MoonDay kChange{1987, 3, 15, "VI", "LI", {{23 * 60 + 36, "VI", "LI"}}};
 
 TEST(MoonDayLine, SteadyDay) {
-  EXPECT_EQ(MoonDayLine(kSteady, 9 * 60),
-            "The Moon stayed in Virgo all day on 14 March 1987, so your Moon sign is Virgo whatever the hour of "
-            "your birth.");
-  EXPECT_EQ(MoonDayLine(kSteady, std::nullopt),
-            "The Moon stayed in Virgo all day on 14 March 1987, so your Moon sign is Virgo even without a birth "
-            "time.");
+  EXPECT_EQ(
+      MoonDayLine(kSteady, 9 * 60),
+      "The Moon stayed in Virgo all day on 14 March 1987, so your Moon sign is Virgo whatever the hour of "
+      "your birth.");
+  EXPECT_EQ(
+      MoonDayLine(kSteady, std::nullopt),
+      "The Moon stayed in Virgo all day on 14 March 1987, so your Moon sign is Virgo even without a birth "
+      "time.");
 }
 
 TEST(MoonDayLine, ChangeTellsBothSignsAndTheClockTime) {
   EXPECT_EQ(MoonDayLine(kChange, 8 * 60 + 5),
-            "On 15 March 1987 the Moon entered Libra at 23:36. Born before then, your Moon sign is Virgo; from then "
+            "On 15 March 1987 the Moon entered Libra at 23:36. Born before then, your Moon sign is Virgo; "
+            "from then "
             "on, Libra.");
   EXPECT_EQ(MoonDayLine(kChange, std::nullopt),
             "On 15 March 1987 the Moon moved from Virgo into Libra at 23:36. You see the noon sign first.");
@@ -32,12 +35,16 @@ TEST(MoonDayLine, ChangeTellsBothSignsAndTheClockTime) {
 
 TEST(MoonDayLine, BirthWithinTenMinutesOfTheChangeDependsOnTheMinute) {
   const std::string close =
-      "On 15 March 1987 the Moon entered Libra at 23:36, minutes from your birth: your sign depends on the exact "
+      "On 15 March 1987 the Moon entered Libra at 23:36, minutes from your birth: your sign depends on the "
+      "exact "
       "minute (Virgo before, Libra after).";
   const int change = 23 * 60 + 36;
-  const std::array<std::pair<int, bool>, 6> births{
-      {{change - 11, false}, {change - 10, true}, {change - 1, true}, {change, true}, {change + 3, true},
-       {change - 120, false}}};
+  const std::array<std::pair<int, bool>, 6> births{{{change - 11, false},
+                                                    {change - 10, true},
+                                                    {change - 1, true},
+                                                    {change, true},
+                                                    {change + 3, true},
+                                                    {change - 120, false}}};
   for (const auto& [birth, isClose] : births) {
     EXPECT_EQ(MoonDayLine(kChange, birth) == close, isClose) << ClockText(birth);
   }

@@ -26,7 +26,7 @@ TEST(PlaceLookup, ClearMatchSeveralOrNone) {
   };
   const Row kRows[] = {
       {{"Madrid", "", "Spain"}, Outcome::Fill, "Madrid"},
-      {{"madrid", "", ""}, Outcome::Choose, "Madrid"},           // Spain, Colombia, Mexico ...
+      {{"madrid", "", ""}, Outcome::Choose, "Madrid"},  // Spain, Colombia, Mexico ...
       {{"Springfield", "", ""}, Outcome::Choose, "Missouri"},
       {{"Springfield", "Illinois", "United States"}, Outcome::Fill, "Illinois"},
       {{"Springfield", "IL", "USA"}, Outcome::Fill, "Illinois"},
@@ -52,7 +52,8 @@ TEST(PlaceLookup, ClearMatchSeveralOrNone) {
 
 TEST(PlaceLookup, RowsTellPlacesApart) {
   AtlasPlace place{"Springfield", "Missouri", "United States", "US", "America/Chicago", 37.2, -93.3, 166810};
-  EXPECT_EQ(PlaceRowText(place), "Springfield, Missouri, United States \xC2\xB7 166,810 \xC2\xB7 America/Chicago");
+  EXPECT_EQ(PlaceRowText(place),
+            "Springfield, Missouri, United States \xC2\xB7 166,810 \xC2\xB7 America/Chicago");
   place.population = 0;
   place.region.clear();
   EXPECT_EQ(PlaceRowText(place), "Springfield, United States \xC2\xB7 America/Chicago");

@@ -23,7 +23,8 @@ TEST(ScramblerTest, KeyAndDatesStayPrintableAscii) {
 }
 
 TEST(ScramblerTest, UnscrambleUndoesScramble) {
-  for (const std::string_view text : {"Duration", "13.12.2026", "١٣‏/١٢‏/٢٠٢٦", "2026年12月13日", ""}) {
+  for (const std::string_view text :
+       {"Duration", "13.12.2026", "١٣‏/١٢‏/٢٠٢٦", "2026年12月13日", ""}) {
     EXPECT_EQ(UnscrambleText(ScrambleText(text)), text);
   }
 }
@@ -31,7 +32,9 @@ TEST(ScramblerTest, UnscrambleUndoesScramble) {
 TEST(ScramblerTest, DamagedValuesStayDamaged) {
   // Characters below the offset, and broken UTF-8, cannot come from
   // ScrambleText; they read back as U+FFFD, never as a plausible digit.
-  EXPECT_EQ(UnscrambleText(std::string("\x01:", 2)), "\xEF\xBF\xBD" "1");
+  EXPECT_EQ(UnscrambleText(std::string("\x01:", 2)),
+            "\xEF\xBF\xBD"
+            "1");
   EXPECT_EQ(UnscrambleText("\xC3"), "\xEF\xBF\xBD");
   EXPECT_EQ(UnscrambleText("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }

@@ -15,7 +15,8 @@ TEST(ContrastRatio, AgreesWithPublishedValues) {
   EXPECT_NEAR(ContrastRatio({192, 192, 192}, colours::kBrown), 4.35, kTolerance);
   EXPECT_NEAR(ContrastRatio({255, 128, 255}, colours::kBrown), 3.69, kTolerance);
   EXPECT_DOUBLE_EQ(ContrastRatio(colours::kBrown, colours::kBrown), 1.0);
-  EXPECT_DOUBLE_EQ(ContrastRatio(colours::kBrown, colours::kWhite), ContrastRatio(colours::kWhite, colours::kBrown));
+  EXPECT_DOUBLE_EQ(ContrastRatio(colours::kBrown, colours::kWhite),
+                   ContrastRatio(colours::kWhite, colours::kBrown));
 }
 
 // Text at 4.5:1 against its ground; the focus ring at 3:1 against the brown

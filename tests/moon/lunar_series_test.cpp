@@ -1,8 +1,8 @@
 #include "moon/lunar_series.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "chart/position_text.h"
 #include "tests/support/expected.h"

@@ -1,11 +1,11 @@
 #include "moon/moon_chart.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "chart/time_scale.h"
 #include "tests/support/birth.h"
@@ -144,8 +144,7 @@ TEST(CalculateMoon, ASecondRunLeavesOnlyItsOwnValues) {
   CalculateMoon(fresh, expected, clock);
   EXPECT_EQ(moon, expected);
   EXPECT_EQ(state.strMoonPosition, fresh.strMoonPosition);
-  EXPECT_NE(moon.strMoonNakshatra + moon.strNextDasha,
-            afterFirst.strMoonNakshatra + afterFirst.strNextDasha);
+  EXPECT_NE(moon.strMoonNakshatra + moon.strNextDasha, afterFirst.strMoonNakshatra + afterFirst.strNextDasha);
 }
 
 bool IsLordTriple(std::string_view s) {
@@ -170,12 +169,12 @@ TEST(CalculateMoon, SweepOverTheAcceptedRange) {
   constexpr std::array<std::array<int, 2>, 5> times{{{0, 0}, {0, 30}, {7, 5}, {12, 0}, {23, 59}}};
   constexpr std::array<Place, 8> places{{
       {0, 0, false, 0, 0, false},
-      {74, 0, false, 40, 43, false},      // West, North
-      {151, 12, true, 33, 52, true},      // East, South
-      {77, 13, true, 28, 37, false},      // East, North
-      {70, 40, false, 33, 27, true},      // West, South
-      {180, 0, false, 89, 59, false},     // far West, far North
-      {179, 59, true, 89, 59, true},      // far East, far South
+      {74, 0, false, 40, 43, false},   // West, North
+      {151, 12, true, 33, 52, true},   // East, South
+      {77, 13, true, 28, 37, false},   // East, North
+      {70, 40, false, 33, 27, true},   // West, South
+      {180, 0, false, 89, 59, false},  // far West, far North
+      {179, 59, true, 89, 59, true},   // far East, far South
       {0, 1, true, 51, 28, false},
   }};
   // Zone shifts with both numbers of the same sign, as the zone list has them.
@@ -204,10 +203,9 @@ TEST(CalculateMoon, SweepOverTheAcceptedRange) {
       CalculateMoon(state, moon, clocks[k % clocks.size()]);
       ++births;
 
-      SCOPED_TRACE(::testing::Message() << year << "-" << date.month << "-" << day << " "
-                                        << time[0] << ":" << time[1] << " zone " << zone[0]
-                                        << ":" << zone[1] << " dst " << dst << " place "
-                                        << (k / 3) % places.size());
+      SCOPED_TRACE(::testing::Message()
+                   << year << "-" << date.month << "-" << day << " " << time[0] << ":" << time[1] << " zone "
+                   << zone[0] << ":" << zone[1] << " dst " << dst << " place " << (k / 3) % places.size());
       const std::string& position = state.strMoonPosition;
       ASSERT_GE(position.size(), 3u);
       const std::string_view abbrev = std::string_view(position).substr(position.size() - 3);
@@ -216,16 +214,15 @@ TEST(CalculateMoon, SweepOverTheAcceptedRange) {
       const int sign = static_cast<int>(at / 3);
       EXPECT_EQ(sign, static_cast<int>(moon.dblMoonLongitude / 30.0)) << position;
       constexpr std::array<std::string_view, 12> rashiStarts{
-          "Aries ", "Taurus ", "Gemini ", "Cancer ", "Leo ", "Virgo ",
+          "Aries ", "Taurus ",  "Gemini ",      "Cancer ",    "Leo ",      "Virgo ",
           "Libra ", "Scorpio ", "Sagittarius ", "Capricorn ", "Aquarius ", "Pisces "};
       EXPECT_TRUE(moon.strMoonRashi.starts_with(rashiStarts[static_cast<std::size_t>(sign)]))
           << moon.strMoonRashi << " for " << position;
 
-      for (const double v : {moon.dblLocalHour, moon.dblZone, moon.dblLongitude, moon.dblLatitude,
-                             moon.dblUT, moon.dblJulianDay, moon.dblMoonCenturies,
-                             moon.dblMoonSiderealTime, moon.dblMoonObliquity,
-                             moon.dblMoonLongitude, moon.dblMoonRA, moon.dblMoonDecl,
-                             moon.dblTopoMoonLongitude}) {
+      for (const double v :
+           {moon.dblLocalHour, moon.dblZone, moon.dblLongitude, moon.dblLatitude, moon.dblUT,
+            moon.dblJulianDay, moon.dblMoonCenturies, moon.dblMoonSiderealTime, moon.dblMoonObliquity,
+            moon.dblMoonLongitude, moon.dblMoonRA, moon.dblMoonDecl, moon.dblTopoMoonLongitude}) {
         ASSERT_TRUE(std::isfinite(v));
       }
       EXPECT_GE(moon.dblMoonLongitude, 0.0);

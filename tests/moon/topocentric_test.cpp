@@ -1,8 +1,8 @@
 #include "moon/topocentric.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "chart/position_text.h"
 #include "moon/lunar_series.h"
@@ -76,8 +76,7 @@ TEST_F(TopocentricChain, AnEastLongitudeRaisesTheLocalSiderealTime) {
   // also when s + 1 h passes 24 h.
   for (const double s : {sky.siderealTime, 23.5}) {
     const SkyFrame later{s + 1.0 >= 24.0 ? s + 1.0 - 24.0 : s + 1.0, kObliquity};
-    const TopocentricPlace east =
-        CorrectForParallax(geocentric, parallax, {s, kObliquity}, {-15.0, 40.0});
+    const TopocentricPlace east = CorrectForParallax(geocentric, parallax, {s, kObliquity}, {-15.0, 40.0});
     const TopocentricPlace greenwich = CorrectForParallax(geocentric, parallax, later, {0.0, 40.0});
     EXPECT_DOUBLE_EQ(east.dblMoonRA, greenwich.dblMoonRA) << "sidereal time " << s;
     EXPECT_DOUBLE_EQ(east.dblMoonDecl, greenwich.dblMoonDecl) << "sidereal time " << s;
@@ -98,8 +97,7 @@ TEST(EquatorialToEcliptic, AcceptsARightAscensionJustOutsideTheDay) {
 TEST(EquatorialToEcliptic, RoundTripsTheEclipticConversion) {
   for (const double lambda : {0.5, 89.0, 179.5, 223.3161, 271.0, 359.5}) {
     const Equatorial e = EclipticToEquatorial(lambda, 0.0, kObliquity);
-    EXPECT_NEAR(EquatorialToEcliptic(e.dblMoonRA, e.dblMoonDecl, kObliquity), lambda, 1e-9)
-        << "λ " << lambda;
+    EXPECT_NEAR(EquatorialToEcliptic(e.dblMoonRA, e.dblMoonDecl, kObliquity), lambda, 1e-9) << "λ " << lambda;
   }
 }
 

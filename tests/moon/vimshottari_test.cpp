@@ -1,11 +1,11 @@
 #include "moon/vimshottari.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <numeric>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "chart/time_scale.h"
 
@@ -53,19 +53,18 @@ TEST_P(BirthMansion, NamesTheMansionAndItsLord) {
   EXPECT_EQ(p.nextLord, (c.lord + 1) % 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Longitudes, BirthMansion,
-    ::testing::Values(
-        // A Moon at exactly 0° starts Ketu's period with all of it to run.
-        MansionCase{"ZeroDegrees", 0.0, "Aswini", Ke, 1.0, "Ke/Ke/Ke"},
-        MansionCase{"EndOfAswini", 13.33, "Aswini", Ke, 0.00025, "Ke/Me/Sa"},
-        MansionCase{"StartOfRohini", 40.0, "Rohini", Mo, 1.0, "Mo/Mo/Mo"},
-        MansionCase{"StartOfMaghaRestartsTheLords", 120.0, "Magha", Ke, 1.0, "Ke/Ke/Ke"},
-        MansionCase{"Anuradha", 223.3161, "Anuradha", Sa, 0.2513, "Sa/Ra/Ju"},
-        MansionCase{"EndOfRevati", 359.999, "Revati", Me, 0.000075, "Me/Sa/Ju"},
-        // Never produced, but must not read outside the table.
-        MansionCase{"ExactlyOneTurn", 360.0, "", Ke, 1.0, "Ke/Ke/Ke"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Longitudes, BirthMansion,
+                         ::testing::Values(
+                             // A Moon at exactly 0° starts Ketu's period with all of it to run.
+                             MansionCase{"ZeroDegrees", 0.0, "Aswini", Ke, 1.0, "Ke/Ke/Ke"},
+                             MansionCase{"EndOfAswini", 13.33, "Aswini", Ke, 0.00025, "Ke/Me/Sa"},
+                             MansionCase{"StartOfRohini", 40.0, "Rohini", Mo, 1.0, "Mo/Mo/Mo"},
+                             MansionCase{"StartOfMaghaRestartsTheLords", 120.0, "Magha", Ke, 1.0, "Ke/Ke/Ke"},
+                             MansionCase{"Anuradha", 223.3161, "Anuradha", Sa, 0.2513, "Sa/Ra/Ju"},
+                             MansionCase{"EndOfRevati", 359.999, "Revati", Me, 0.000075, "Me/Sa/Ju"},
+                             // Never produced, but must not read outside the table.
+                             MansionCase{"ExactlyOneTurn", 360.0, "", Ke, 1.0, "Ke/Ke/Ke"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SubPeriodLord, HalfwayThroughKetu) {
   // Shares of 120 from Ke: 7, 27, 33, 43, 50, 68 — the half passes inside
@@ -99,8 +98,8 @@ TEST(FormatPeriodDate, InvertsJulianDayNumber) {
     for (int month = 1; month <= 12; ++month) {
       const int days = kMonthDays[month - 1] + (month == 2 && leap ? 1 : 0);
       for (int day = 1; day <= days; ++day) {
-        const std::string expected = "(M/D/Y) " + std::to_string(month) + "/" +
-                                     std::to_string(day) + "/" + std::to_string(year);
+        const std::string expected =
+            "(M/D/Y) " + std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
         ASSERT_EQ(FormatPeriodDate(JulianDayNumber(month, day, year)), expected);
       }
     }
@@ -122,22 +121,21 @@ TEST_P(LordsOnDay, NamesThePeriodsRunning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, LordsOnDay,
-    ::testing::Values(
-        DayCase{"StartOfKetu", 0.0, Ke, "Ke/Ke/Ke"},
-        // 100 of Ketu's 2556.75 days: still Ketu's own sub-period, and
-        // 0.329 of it left puts the sub-sub-period in Jupiter's share.
-        DayCase{"HundredDaysIntoKetu", 100.0, Ke, "Ke/Ke/Ju"},
-        // Whole cycles of 43830 days either way change nothing, also more
-        // than 120 years on.
-        DayCase{"OneCycleLater", 100.0 + 43830.0, Ke, "Ke/Ke/Ju"},
-        DayCase{"ThreeCyclesLater", 100.0 + 3 * 43830.0, Ke, "Ke/Ke/Ju"},
-        DayCase{"OneCycleEarlier", 100.0 - 43830.0, Ke, "Ke/Ke/Ju"},
-        DayCase{"TwoCyclesEarlier", 100.0 - 2 * 43830.0, Ke, "Ke/Ke/Ju"},
-        // Before the period starts: the last days of the cycle, the end of
-        // the ninth lord from L (Saturn, counted from Mercury).
-        DayCase{"TenDaysBeforeMercury", -10.0, Me, "Sa/Ju/Ra"},
-        // 6209.25 days of Mercury, then Ketu; 7188 days in is 979 into Ketu.
-        DayCase{"IntoTheSecondLord", 7188.0, Me, "Ke/Ma/Sa"}),
+    ::testing::Values(DayCase{"StartOfKetu", 0.0, Ke, "Ke/Ke/Ke"},
+                      // 100 of Ketu's 2556.75 days: still Ketu's own sub-period, and
+                      // 0.329 of it left puts the sub-sub-period in Jupiter's share.
+                      DayCase{"HundredDaysIntoKetu", 100.0, Ke, "Ke/Ke/Ju"},
+                      // Whole cycles of 43830 days either way change nothing, also more
+                      // than 120 years on.
+                      DayCase{"OneCycleLater", 100.0 + 43830.0, Ke, "Ke/Ke/Ju"},
+                      DayCase{"ThreeCyclesLater", 100.0 + 3 * 43830.0, Ke, "Ke/Ke/Ju"},
+                      DayCase{"OneCycleEarlier", 100.0 - 43830.0, Ke, "Ke/Ke/Ju"},
+                      DayCase{"TwoCyclesEarlier", 100.0 - 2 * 43830.0, Ke, "Ke/Ke/Ju"},
+                      // Before the period starts: the last days of the cycle, the end of
+                      // the ninth lord from L (Saturn, counted from Mercury).
+                      DayCase{"TenDaysBeforeMercury", -10.0, Me, "Sa/Ju/Ra"},
+                      // 6209.25 days of Mercury, then Ketu; 7188 days in is 979 into Ketu.
+                      DayCase{"IntoTheSecondLord", 7188.0, Me, "Ke/Ma/Sa"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ShiftCase {
@@ -164,23 +162,22 @@ TEST_P(DashaShiftText, WritesYearsMonthsAndDays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gaps, DashaShiftText,
-    ::testing::Values(
-        ShiftCase{"YearAndDays", Sa, 2453289.0, Sa, 2453662.0, "1 year 7 days"},
-        ShiftCase{"YearsMonthsDays", Sa, 2453662.0, Sa, 2453662.0 - 800.0,
-                  "2 year 2 month(s) 9 days"},
-        ShiftCase{"None", Sa, 2453289.3, Sa, 2453289.1, "0 days"},
-        // |Pt − Pg| goes to the nearest day, halves to the even one.
-        ShiftCase{"HalfUpToEven", Mo, 0.0, Mo, 29.5, "1 month(s) 0 days"},
-        ShiftCase{"HalfDownToEven", Mo, 0.0, Mo, 28.5, "28 days"},
-        // Venus, then the Sun: the gap counts across the Sun's 2191.5 days
-        // and keeps its half day, which the days' count drops.
-        ShiftCase{"LaterLordKeepsTheFraction", Ve, 1000.0, Su, 3000.4, "6 month(s) 11 days"},
-        // The Sun, then Venus: counted across the Sun's 2191.5 days again,
-        // and this branch goes to a whole number (191.5 to 192).
-        ShiftCase{"EarlierLordRounds", Su, 1000.0, Ve, 3000.4, "6 month(s) 12 days"},
-        // Mercury's mansion, then Ketu's: 0 is below 8, so it is the second
-        // branch that applies, across Mercury's 6209.25 days.
-        ShiftCase{"MercuryThenKetu", Me, 1000.0, Ke, 3500.0, "10 year 1 month(s) 26 days"}),
+    ::testing::Values(ShiftCase{"YearAndDays", Sa, 2453289.0, Sa, 2453662.0, "1 year 7 days"},
+                      ShiftCase{"YearsMonthsDays", Sa, 2453662.0, Sa, 2453662.0 - 800.0,
+                                "2 year 2 month(s) 9 days"},
+                      ShiftCase{"None", Sa, 2453289.3, Sa, 2453289.1, "0 days"},
+                      // |Pt − Pg| goes to the nearest day, halves to the even one.
+                      ShiftCase{"HalfUpToEven", Mo, 0.0, Mo, 29.5, "1 month(s) 0 days"},
+                      ShiftCase{"HalfDownToEven", Mo, 0.0, Mo, 28.5, "28 days"},
+                      // Venus, then the Sun: the gap counts across the Sun's 2191.5 days
+                      // and keeps its half day, which the days' count drops.
+                      ShiftCase{"LaterLordKeepsTheFraction", Ve, 1000.0, Su, 3000.4, "6 month(s) 11 days"},
+                      // The Sun, then Venus: counted across the Sun's 2191.5 days again,
+                      // and this branch goes to a whole number (191.5 to 192).
+                      ShiftCase{"EarlierLordRounds", Su, 1000.0, Ve, 3000.4, "6 month(s) 12 days"},
+                      // Mercury's mansion, then Ketu's: 0 is below 8, so it is the second
+                      // branch that applies, across Mercury's 6209.25 days.
+                      ShiftCase{"MercuryThenKetu", Me, 1000.0, Ke, 3500.0, "10 year 1 month(s) 26 days"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

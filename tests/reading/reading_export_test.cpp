@@ -1,8 +1,8 @@
 #include "reading/reading_export.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {
@@ -16,14 +16,16 @@ TEST(ZoneOffsetText, ShowsTheZoneTheDaylightSavingAndTheClockOffset) {
   };
   const Case cases[] = {
       {{"Greenwich Mean Time,GMT,0.0", false, 0}, "Greenwich Mean Time,GMT,0.0, standard time (UTC+00:00)"},
-      {{"Greenwich Mean Time,GMT,0.0", true, 0}, "Greenwich Mean Time,GMT,0.0, daylight saving time (UTC+01:00)"},
+      {{"Greenwich Mean Time,GMT,0.0", true, 0},
+       "Greenwich Mean Time,GMT,0.0, daylight saving time (UTC+01:00)"},
       {{"Central Standard Time,CST,-6.0", true, 360},
        "Central Standard Time,CST,-6.0, daylight saving time (UTC-05:00)"},
       {{"Indian Time, IST, +5.3", false, -330}, "Indian Time, IST, +5.3, standard time (UTC+05:30)"},
       {{"Newfoundland Standard Time,NST,-3.5", false, 210},
        "Newfoundland Standard Time,NST,-3.5, standard time (UTC-03:30)"},
       // Half an hour west of Greenwich with the extra hour: the sign flips.
-      {{"Hawaiian Standard Time,HST,-10.5", true, 630}, "Hawaiian Standard Time,HST,-10.5, daylight saving time (UTC-09:30)"},
+      {{"Hawaiian Standard Time,HST,-10.5", true, 630},
+       "Hawaiian Standard Time,HST,-10.5, daylight saving time (UTC-09:30)"},
       {{"X,X,-0.5", true, 90}, "X,X,-0.5, daylight saving time (UTC-00:30)"},
       {{"New Zealand Std Summer Time,NZST,+13.0", false, -780},
        "New Zealand Std Summer Time,NZST,+13.0, standard time (UTC+13:00)"},
@@ -100,7 +102,8 @@ TEST(ReadingText, PlaceFallsBackToCoordinatesAndSkipsEmptyParts) {
 
   birth.city = "Lima";
   birth.country = "Peru";
-  EXPECT_EQ(MakeReadingDocument(birth, kSigns[11]).birth[1].value, "Lima, Peru (18\u00B0 31' S, 0\u00B0 0' W)");
+  EXPECT_EQ(MakeReadingDocument(birth, kSigns[11]).birth[1].value,
+            "Lima, Peru (18\u00B0 31' S, 0\u00B0 0' W)");
 }
 
 TEST(MakeReadingDocument, CarriesTheSignsRowsTextsAndPicture) {

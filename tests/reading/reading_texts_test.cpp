@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "reading/sign_table.h"
 
@@ -52,8 +52,20 @@ bool HasTypographicQuote(std::string_view text) {
                      decoded->find(kRightQuote) != std::u32string::npos);
 }
 
-enum SignIndex { kAries, kTaurus, kGemini, kCancer, kLeo, kVirgo, kLibra, kScorpio,
-                 kSagittarius, kCapricorn, kAquarius, kPisces };
+enum SignIndex {
+  kAries,
+  kTaurus,
+  kGemini,
+  kCancer,
+  kLeo,
+  kVirgo,
+  kLibra,
+  kScorpio,
+  kSagittarius,
+  kCapricorn,
+  kAquarius,
+  kPisces
+};
 
 struct TextCase {
   SignIndex sign;
@@ -175,11 +187,10 @@ TEST(ReadingTexts, ParagraphsAreSeparatedByOneBlankLineEach) {
   for (const Sign& sign : kSigns) {
     SCOPED_TRACE(sign.name);
     const std::string text = Interpretation(sign);
-    const std::size_t blankLines = sign.name == "Libra" ? 1
-                                   : (sign.name == "Aries" || sign.name == "Taurus" ||
-                                      sign.name == "Aquarius")
-                                       ? 3
-                                       : 2;
+    const std::size_t blankLines =
+        sign.name == "Libra"                                                         ? 1
+        : (sign.name == "Aries" || sign.name == "Taurus" || sign.name == "Aquarius") ? 3
+                                                                                     : 2;
     EXPECT_EQ(Count(text, "\r\n\r\n"), blankLines);
     // No line break other than the separators, and none at either end.
     EXPECT_EQ(Count(text, "\n"), 2 * blankLines);

@@ -1,10 +1,10 @@
 #include "reading/sign_table.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/recording_panel.h"
 
@@ -50,9 +50,8 @@ RecordingPanel ReadingFor(std::string_view code) {
   return panel;
 }
 
-const std::vector<std::string> kAllWrites = {
-    "result0", "result1", "result2", "result3",        "result4",
-    "result5", "result6", "result7", "interpretation", "picture"};
+const std::vector<std::string> kAllWrites = {"result0", "result1", "result2", "result3",        "result4",
+                                             "result5", "result6", "result7", "interpretation", "picture"};
 
 TEST(SignTable, EveryRowIsShownFieldByField) {
   ASSERT_EQ(std::size(kExpectedRows), kSigns.size());
@@ -103,8 +102,8 @@ TEST(SignTable, CodesAreUniqueAndCapricornIsNotCancer) {
 
 TEST(SignTable, TextsThatAreNotCodesChangeNothing) {
   const RecordingPanel leo = ReadingFor("LE");
-  const std::string notCodes[] = {"le", "Le", "lE", "cp", " LE", "LE ", "L E", "",
-                                  "Cap", "Leo", "LEO", "L", std::string("LE\0", 3)};
+  const std::string notCodes[] = {
+      "le", "Le", "lE", "cp", " LE", "LE ", "L E", "", "Cap", "Leo", "LEO", "L", std::string("LE\0", 3)};
   for (const std::string& text : notCodes) {
     SCOPED_TRACE("code \"" + text + "\"");
     EXPECT_EQ(FindSign(text), nullptr);
@@ -136,8 +135,7 @@ TEST(SignTable, ASecondCallReplacesEveryValue) {
 
 TEST(SignTable, FailedWritesAreSkippedAndTheRestStillRun) {
   const RecordingPanel sagittarius = ReadingFor("SA");
-  for (const auto failure : {RecordingPanel::Failure::kReturnFalse,
-                             RecordingPanel::Failure::kThrow}) {
+  for (const auto failure : {RecordingPanel::Failure::kReturnFalse, RecordingPanel::Failure::kThrow}) {
     SCOPED_TRACE(failure == RecordingPanel::Failure::kThrow ? "throwing" : "returning false");
     RecordingPanel panel;
     panel.failure = failure;

@@ -3,9 +3,6 @@
 
 #include "shell/single_copy_guard.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -15,6 +12,9 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvane {
 namespace {

@@ -15,12 +15,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "shell/frm_about.h"
-#include "shell/qt_settings_store.h"
 #include "form/scrambler.h"
-#include "shell/update_reminder.h"
 #include "form/version.h"
 #include "form/web_links.h"
+#include "shell/frm_about.h"
+#include "shell/qt_settings_store.h"
+#include "shell/update_reminder.h"
 #include "tests/support/fakes.h"
 
 namespace orvane {
@@ -78,7 +78,8 @@ class StartupTest : public QObject {
   RunningCopy StartHere(const QString& settingsFile) {
     SingleCopyGuard guard(LockPath());
     QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
-    return RunStartup(guard, {messages_, browser_, clock_, settings}, QLocale(QLocale::English, QLocale::UnitedStates));
+    return RunStartup(guard, {messages_, browser_, clock_, settings},
+                      QLocale(QLocale::English, QLocale::UnitedStates));
   }
 
  private slots:
@@ -198,7 +199,8 @@ class StartupTest : public QObject {
     QVERIFY(messages_.shown.empty() && messages_.asked.empty());
     QVERIFY(running.intCoBrandRandomNumber >= 1 && running.intCoBrandRandomNumber <= 7);
     QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
-    QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))), std::string("2026-12-13"));
+    QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))),
+             std::string("2026-12-13"));
   }
 
   void startsEvenWhereNoLockCanBeMade() {

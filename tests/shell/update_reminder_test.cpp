@@ -5,9 +5,9 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/qt_settings_store.h"
 #include "form/scrambler.h"
 #include "form/web_links.h"
+#include "shell/qt_settings_store.h"
 #include "tests/support/fakes.h"
 
 namespace orvane {

@@ -1,6 +1,5 @@
 // The About box, the promotion draw and the single-copy lock, each on its own.
 
-
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -11,15 +10,15 @@
 #include <QTimer>
 #include <array>
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
-#include <memory>
 
+#include "form/version.h"
+#include "form/web_links.h"
 #include "shell/co_brand.h"
 #include "shell/frm_about.h"
 #include "shell/single_copy_guard.h"
-#include "form/version.h"
-#include "form/web_links.h"
 #include "tests/support/fakes.h"
 
 namespace orvane {
@@ -48,7 +47,8 @@ class ShellWidgetsTest : public QObject {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Label2") << "Label2" << "Orvane v" ORVANE_VERSION << 9.75 << true << false << QColor(255, 255, 255);
+    QTest::newRow("Label2") << "Label2"
+                            << "Orvane v" ORVANE_VERSION << 9.75 << true << false << QColor(255, 255, 255);
     QTest::newRow("Label1") << "Label1"
                             << "Orvane describes in detail the characteristics of people born under the "
                                "different moon signs. This software shows the personality of a person based "
@@ -57,13 +57,15 @@ class ShellWidgetsTest : public QObject {
     // The links are lighter than the classic pink (255, 128, 255), which
     // reads at only 3.69:1 on the brown.
     QTest::newRow("lblHomePage") << "lblHomePage"
-                                 << QStringLiteral("Click here to visit ") + QString::fromStdString(HomePageUrl())
+                                 << QStringLiteral("Click here to visit ") +
+                                        QString::fromStdString(HomePageUrl())
                                  << 8.25 << false << true << QColor(255, 176, 255);
     QTest::newRow("Label3") << "Label3"
                             << "Home Business Opportunity. Start your own Internet business and make money "
                                "online. Get this software fully branded for your website."
                             << 8.25 << true << false << QColor(255, 192, 128);
-    QTest::newRow("lblCoBrand") << "lblCoBrand" << "Click here for more details" << 8.25 << false << true
+    QTest::newRow("lblCoBrand") << "lblCoBrand"
+                                << "Click here for more details" << 8.25 << false << true
                                 << QColor(255, 176, 255);
   }
   void aboutBoxShowsTheTabledContents() {
@@ -145,7 +147,8 @@ class ShellWidgetsTest : public QObject {
       QTimer::singleShot(0, [] {
         auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
         QVERIFY(about);
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Orvane v" ORVANE_VERSION));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("Orvane v" ORVANE_VERSION));
         QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
       });
       ShowAboutBox(browser, &owner);  // returns only once the box is closed
@@ -183,7 +186,8 @@ class ShellWidgetsTest : public QObject {
     for (std::size_t n = 1; n <= 7; ++n) {
       const double expectedShare = n == 1 || n == 7 ? 1.0 / 12.0 : 1.0 / 6.0;
       const double share = counts[n] / double{kDraws};
-      QVERIFY2(std::abs(share - expectedShare) < kTolerance, qPrintable(QStringLiteral("%1: %2").arg(n).arg(share)));
+      QVERIFY2(std::abs(share - expectedShare) < kTolerance,
+               qPrintable(QStringLiteral("%1: %2").arg(n).arg(share)));
     }
     // Full brand in front about half the time, co-brand five in twelve.
     QVERIFY(std::abs((counts[2] + counts[4] + counts[6]) / double{kDraws} - 0.5) < kTolerance);
@@ -201,7 +205,8 @@ class ShellWidgetsTest : public QObject {
     // However old a live owner's lock, it stays his.
     QFile lockFile(path);
     QVERIFY(lockFile.open(QIODevice::ReadWrite));
-    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    QVERIFY(
+        lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
     lockFile.close();
     QCOMPARE(SingleCopyGuard(path).TryAcquire(), SingleCopyGuard::Outcome::HeldElsewhere);
 

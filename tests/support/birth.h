@@ -59,8 +59,8 @@ inline ChartState Birth(const BirthInputs& b) {
   return s;
 }
 
-inline ChartState Birth(int year, int month, int day, int hour, int minute, int shiftHours,
-                        int shiftMinutes, bool daylightSaving, const Place& place = {}) {
+inline ChartState Birth(int year, int month, int day, int hour, int minute, int shiftHours, int shiftMinutes,
+                        bool daylightSaving, const Place& place = {}) {
   return Birth(BirthInputs{year, month, day, hour, minute, shiftHours, shiftMinutes, daylightSaving, place});
 }
 

@@ -47,8 +47,7 @@ class RecordingPanel : public ReadingPanel {
 
   // What the panel shows, without the log.
   bool SameContentAs(const RecordingPanel& other) const {
-    return results == other.results && interpretation == other.interpretation &&
-           picture == other.picture;
+    return results == other.results && interpretation == other.interpretation && picture == other.picture;
   }
 
  private:

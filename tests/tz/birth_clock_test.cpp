@@ -79,7 +79,7 @@ TEST(BirthClockForm, TheFoldChoosesTheOffsetOfARepeatedTime) {
   EXPECT_EQ(chart.intZoneShiftHours, -1);  // BST, in force before the change
   form.fold = Fold::Later;
   StoreBirthForm(form, chart);
-  EXPECT_EQ(chart.intZoneShiftHours, 0);   // GMT
+  EXPECT_EQ(chart.intZoneShiftHours, 0);  // GMT
 }
 
 TEST(BirthClockForm, ListEntriesHaveNoBirthplaceClock) {
@@ -93,16 +93,18 @@ TEST(ClockChangeWords, SayWhatTheClocksDidInPlainWords) {
   const BirthForm autumn = LondonBirth(2021, 9, 31, 1, 30);
   const auto repeated = ResolveBirthClock(autumn);
   ASSERT_TRUE(repeated.has_value());
-  EXPECT_EQ(DescribeClockChange(*repeated, autumn, ""),
-            "On 31 October 2021 the clocks in London went back from 02:00 to 01:00, so 01:30 happened twice.");
+  EXPECT_EQ(
+      DescribeClockChange(*repeated, autumn, ""),
+      "On 31 October 2021 the clocks in London went back from 02:00 to 01:00, so 01:30 happened twice.");
   EXPECT_EQ(DescribeClockReading(autumn, repeated->used), "01:30 BST (UTC+01:00)");
   EXPECT_EQ(DescribeClockReading(autumn, *repeated->other), "01:30 GMT (UTC+00:00)");
 
   const BirthForm spring = LondonBirth(2021, 2, 28, 1, 30);
   const auto skipped = ResolveBirthClock(spring);
   ASSERT_TRUE(skipped.has_value());
-  EXPECT_EQ(DescribeClockChange(*skipped, spring, "Greenwich"),
-            "On 28 March 2021 the clocks in Greenwich went forward from 01:00 to 02:00, so 01:30 never happened.");
+  EXPECT_EQ(
+      DescribeClockChange(*skipped, spring, "Greenwich"),
+      "On 28 March 2021 the clocks in Greenwich went forward from 01:00 to 02:00, so 01:30 never happened.");
 
   BirthForm apia = LondonBirth(2011, 11, 30, 12, 0);
   apia.zoneId = "Pacific/Apia";

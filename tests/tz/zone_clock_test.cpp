@@ -21,13 +21,14 @@
 // - Brazil kept local mean time until 1914; 4 seconds of time per minute
 //   of arc is the definition of mean solar time.
 
-#include <gtest/gtest.h>
+#include "tz/zone_clock.h"
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "chart/chart_state.h"
 #include "chart/universal_time.h"
-#include "tz/zone_clock.h"
 
 namespace orvane {
 namespace {
@@ -116,7 +117,8 @@ TEST_P(ClockChanges, BothOffsetsAreReportedAndTheEarlierIsTheDefault) {
   EXPECT_EQ(earlier->changedFrom, c.changedFrom);
   EXPECT_EQ(earlier->changedTo, c.changedTo);
 
-  const auto later = ResolveLocalTime(c.zone, c.year, c.month, c.day, c.hour, c.minute, c.second, 0.0, Fold::Later);
+  const auto later =
+      ResolveLocalTime(c.zone, c.year, c.month, c.day, c.hour, c.minute, c.second, 0.0, Fold::Later);
   ASSERT_TRUE(later.has_value());
   EXPECT_EQ(later->kind, c.kind);
   EXPECT_EQ(later->used.utcOffsetSeconds, c.offsetAfter);
@@ -209,7 +211,7 @@ TEST(ZoneShiftRule, SetsTheOffsetOfEachLocalMinuteOfTheBirthDate) {
   rule(1, 30, state);
   EXPECT_EQ(state.intZoneShiftHours, -1);  // repeated: the earlier, BST
   rule(2, 30, state);
-  EXPECT_EQ(state.intZoneShiftHours, 0);   // GMT
+  EXPECT_EQ(state.intZoneShiftHours, 0);  // GMT
   EXPECT_EQ(state.bDaylightSaving, kFalse);
 }
 

@@ -35,7 +35,9 @@ using testing::RecordingBrowser;
 using testing::RecordingMessageBoxes;
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Answers the save and print dialogs in advance and records that they asked.
 class PresetDialogs final : public DocumentDialogs {
@@ -65,7 +67,8 @@ QByteArray ReadAll(const QString& path) {
 
 // A PDF's page objects, and the page count its page tree declares.
 int PageObjects(const QByteArray& pdf) {
-  return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+  return static_cast<int>(
+      QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 int DeclaredPages(const QByteArray& pdf) {
   const auto match = QRegularExpression(QStringLiteral("/Type\\s*/Pages.*?/Count\\s+(\\d+)"),
@@ -169,7 +172,8 @@ QString FrmMainSharingTest::ExpectedKnownReading() {
       "Moon In This Sign\n");
   expected += Q(texts::kScorpioMoon) + QStringLiteral("\n\nInterpretation\n");
   QStringList paragraphs;
-  for (const std::string_view paragraph : texts::kScorpioInterpretation) paragraphs << Q(paragraph) + QLatin1Char('\n');
+  for (const std::string_view paragraph : texts::kScorpioInterpretation)
+    paragraphs << Q(paragraph) + QLatin1Char('\n');
   return expected + paragraphs.join(QLatin1Char('\n'));
 }
 
@@ -226,8 +230,8 @@ void FrmMainSharingTest::saveReadingReportsAFileThatCannotBeWritten() {
   dialogs_->saveTarget = SaveTarget{path, SavedFormat::PlainText};
   Find<QAction>("mnuSaveReading")->trigger();
   QCOMPARE(messages_->shown.size(), 1U);
-  QVERIFY(QString::fromStdString(messages_->shown[0].text).startsWith(
-      QStringLiteral("The reading could not be saved to ") + path));
+  QVERIFY(QString::fromStdString(messages_->shown[0].text)
+              .startsWith(QStringLiteral("The reading could not be saved to ") + path));
   QCOMPARE(messages_->shown[0].icon, MessageIcon::Error);
   QVERIFY(!QFile::exists(path));
 }
@@ -248,7 +252,8 @@ void FrmMainSharingTest::printGoesThroughThePrintDialog() {
 void FrmMainSharingTest::entriesAreEnabledOnlyWhileAReadingIsShown() {
   const auto enabled = [this] {
     QList<bool> states;
-    for (const char* name : {"mnuCopyReading", "mnuSaveReading", "mnuPrint"}) states << Find<QAction>(name)->isEnabled();
+    for (const char* name : {"mnuCopyReading", "mnuSaveReading", "mnuPrint"})
+      states << Find<QAction>(name)->isEnabled();
     return states;
   };
   const QList<bool> off{false, false, false};
@@ -321,7 +326,8 @@ void FrmMainSharingTest::signPictureKeepsItsProportions() {
 
 void FrmMainSharingTest::picturesAreDrawnForThePixelDensity() {
   for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
-    const QPixmap picture = RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(147, 133), ratio);
+    const QPixmap picture =
+        RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(147, 133), ratio);
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(picture.size(), QSize(qCeil(147 * ratio), qCeil(133 * ratio)));
   }
@@ -340,8 +346,8 @@ void FrmMainSharingTest::focusRingFollowsTheKeyboard() {
   QVERIFY(ring != nullptr);
   const auto ringsAround = [this, ring](QWidget* control) {
     const QRect area = FocusRing::RingedArea(*control);
-    const QRect expected = QRect(control->mapTo(ring->parentWidget(), area.topLeft()), area.size())
-                               .adjusted(-3, -3, 3, 3);
+    const QRect expected =
+        QRect(control->mapTo(ring->parentWidget(), area.topLeft()), area.size()).adjusted(-3, -3, 3, 3);
     return ring->isVisible() && ring->geometry() == expected;
   };
   auto* txtName = Find<QLineEdit>("txtName");

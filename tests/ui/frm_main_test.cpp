@@ -1,6 +1,8 @@
 // The main window driven through its widgets on the offscreen platform, with
 // recording message boxes and browser and a fixed calendar date.
 
+#include "ui/frm_main.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDesktopServices>
 #include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
@@ -22,19 +25,17 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QDesktopServices>
 #include <QUrl>
 #include <memory>
 
-#include "reading/sign_table.h"
-#include "form/version.h"
-#include "form/web_links.h"
-#include "tests/support/fakes.h"
-#include "ui/desktop_browser.h"
-#include "ui/frm_main.h"
-#include "ui/qt_message_boxes.h"
 #include "form/place_lookup.h"
 #include "form/search_address.h"
+#include "form/version.h"
+#include "form/web_links.h"
+#include "reading/sign_table.h"
+#include "tests/support/fakes.h"
+#include "ui/desktop_browser.h"
+#include "ui/qt_message_boxes.h"
 #include "ui/vector_picture.h"
 
 namespace orvane {
@@ -44,7 +45,9 @@ using testing::RecordingBrowser;
 using testing::RecordingMessageBoxes;
 using testing::ShownMessage;
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QStringList Texts(const std::vector<ShownMessage>& shown) {
   QStringList texts;
@@ -138,16 +141,21 @@ class FrmMainTest : public QObject {
   }
   // The four coordinate boxes and the two chosen options, "3 42 W 40 25 N".
   QString Coordinates() const {
-    return QStringList{Box("txtLonD")->text(), Box("txtLonM")->text(),
-                       Find<QRadioButton>("optLong_1")->isChecked() ? "W" : "E", Box("txtLatD")->text(),
-                       Box("txtLatM")->text(), Find<QRadioButton>("optLat_1")->isChecked() ? "S" : "N"}
+    return QStringList{Box("txtLonD")->text(),
+                       Box("txtLonM")->text(),
+                       Find<QRadioButton>("optLong_1")->isChecked() ? "W" : "E",
+                       Box("txtLatD")->text(),
+                       Box("txtLatM")->text(),
+                       Find<QRadioButton>("optLat_1")->isChecked() ? "S" : "N"}
         .join(QLatin1Char(' '));
   }
   void Pick(const char* list, const QString& item) const;
   void FillKnownBirth() const;
   void FillLondonBirth(const char* year, const char* month, const char* day, const char* hour,
                        const char* minute) const;
-  bool ResultInFront() const { return Find<QFrame>("fraResult")->isVisible() && !Find<QFrame>("fraMain")->isVisible(); }
+  bool ResultInFront() const {
+    return Find<QFrame>("fraResult")->isVisible() && !Find<QFrame>("fraMain")->isVisible();
+  }
   QString FocusName() const {
     // The window's focus child: the one that has the focus whenever the window is active.
     const QWidget* focus = window_->focusWidget();
@@ -171,8 +179,9 @@ void FrmMainTest::init() {
 void FrmMainTest::cleanup() {
   window_.reset();
   for (const QWidget* widget : QApplication::topLevelWidgets()) {
-    QVERIFY2(!widget->isVisible(), qPrintable(QStringLiteral("left open: ") + widget->metaObject()->className() +
-                                              QLatin1Char(' ') + widget->objectName()));
+    QVERIFY2(!widget->isVisible(),
+             qPrintable(QStringLiteral("left open: ") + widget->metaObject()->className() + QLatin1Char(' ') +
+                        widget->objectName()));
   }
 }
 
@@ -189,7 +198,8 @@ void FrmMainTest::FillKnownBirth() const {
   QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
   Pick("cboYear", QStringLiteral("2000"));
   Pick("cboHH", QStringLiteral("12"));
-  for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"}) QTest::keyClicks(Box(box), QStringLiteral("0"));
+  for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"})
+    QTest::keyClicks(Box(box), QStringLiteral("0"));
 }
 
 // A birth in London, 0 deg 7 min West, 51 deg 30 min North.
@@ -221,13 +231,19 @@ void FrmMainTest::startupDefaults() {
   QCOMPARE(Find<QLabel>("imgSign")->geometry(), QRect(407, 12, 147, 133));
 
   const QList<std::pair<const char*, const char*>> selected = {
-      {"cboMonth", "January"}, {"cboDate", "1"},  {"cboYear", "1901"},
-      {"cboHH", "0"},          {"cboMM", "0"},    {"cboSS", "0"},
+      {"cboMonth", "January"},
+      {"cboDate", "1"},
+      {"cboYear", "1901"},
+      {"cboHH", "0"},
+      {"cboMM", "0"},
+      {"cboSS", "0"},
       {"cmbTimeZone", "Greenwich Mean Time,GMT,0.0"}};
-  for (const auto& [list, text] : selected) QCOMPARE(Find<QComboBox>(list)->currentText(), QString::fromLatin1(text));
+  for (const auto& [list, text] : selected)
+    QCOMPARE(Find<QComboBox>(list)->currentText(), QString::fromLatin1(text));
   QCOMPARE(Find<QComboBox>("cmbTimeZone")->currentIndex(), 29);
 
-  for (const char* box : {"txtName", "txtLonD", "txtLonM", "txtLatD", "txtLatM", "txtMCity", "txtMState", "txtMCountry"}) {
+  for (const char* box :
+       {"txtName", "txtLonD", "txtLonM", "txtLatD", "txtLatM", "txtMCity", "txtMState", "txtMCountry"}) {
     QVERIFY2(Box(box)->text().isEmpty(), box);
   }
   QCOMPARE(Box("txtLonD")->maxLength(), 3);
@@ -245,7 +261,8 @@ void FrmMainTest::startupDefaults() {
   QVERIFY(Find<QPushButton>("cmdRashi")->font().families().contains(QStringLiteral("Verdana")));
   QCOMPARE(Find<QPushButton>("cmdRashi")->palette().color(QPalette::Button), QColor(224, 224, 224));
   QCOMPARE(window_->centralWidget()->palette().color(QPalette::Window), QColor(128, 64, 0));
-  QCOMPARE(Find<QPushButton>("cmdBrowser")->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
+  QCOMPARE(Find<QPushButton>("cmdBrowser")->text(),
+           QStringLiteral("Click Here To Find Latitude && Longitude"));
 
   QTRY_VERIFY(!Find<QLabel>("Picture1")->pixmap().isNull());  // drawn just after the window appears
   QVERIFY(Find<QAction>("mnuNext")->isEnabled());
@@ -268,7 +285,8 @@ void FrmMainTest::listsOfferEveryValue() {
   // The 71 zones keep their places; the birthplace's clock comes after them.
   QCOMPARE(Find<QComboBox>("cmbTimeZone")->count(), 72);
   QCOMPARE(Find<QComboBox>("cmbTimeZone")->itemText(70), QStringLiteral("Yukon War Time,YWT,-8.0"));
-  QCOMPARE(Find<QComboBox>("cmbTimeZone")->itemText(71), QStringLiteral("Birthplace's own clock (tz database)"));
+  QCOMPARE(Find<QComboBox>("cmbTimeZone")->itemText(71),
+           QStringLiteral("Birthplace's own clock (tz database)"));
   Pick("cboMonth", QStringLiteral("February"));
   QCOMPARE(Find<QComboBox>("cboDate")->count(), 31);  // every month offers 31 days
 }
@@ -291,9 +309,9 @@ void FrmMainTest::findShowsTheReadingForAKnownBirth() {
   QCOMPARE(Find<QLabel>("lblResult_7")->text(), Q(scorpio->moonText));
   // Image-list entry 8, the picture keyed "7.jpg", drawn from its vector source.
   auto* imgSign = Find<QLabel>("imgSign");
-  QCOMPARE(imgSign->pixmap().toImage(),
-           RenderVectorPicture(QStringLiteral(":/assets/signs/7.svg"), imgSign->size(), window_->devicePixelRatioF())
-               .toImage());
+  QCOMPARE(imgSign->pixmap().toImage(), RenderVectorPicture(QStringLiteral(":/assets/signs/7.svg"),
+                                                            imgSign->size(), window_->devicePixelRatioF())
+                                            .toImage());
   QVERIFY(!imgSign->hasScaledContents());
   QCOMPARE(FocusName(), QStringLiteral("cmdBack"));
 }
@@ -317,7 +335,8 @@ void FrmMainTest::backKeepsEveryInput() {
   QVERIFY(Find<QFrame>("fraMain")->isVisible());
   QVERIFY(!Find<QFrame>("fraResult")->isVisible());
   QCOMPARE(Box("txtName")->text(), QStringLiteral("ADA"));
-  for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"}) QCOMPARE(Box(box)->text(), QStringLiteral("0"));
+  for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"})
+    QCOMPARE(Box(box)->text(), QStringLiteral("0"));
   QCOMPARE(Box("txtMCity")->text(), QStringLiteral("Lyon"));
   QCOMPARE(Find<QComboBox>("cboMonth")->currentText(), QStringLiteral("March"));
   QCOMPARE(Find<QComboBox>("cboDate")->currentText(), QStringLiteral("15"));
@@ -393,17 +412,39 @@ void FrmMainTest::typedKeys_data() {
   const QString letters = QStringLiteral("Please Enter only Letters");
   const QString numbers = QStringLiteral("Only Numbers Are Accepted");
 
-  QTest::newRow("name lower case becomes upper") << "txtName" << "ada lovelace" << "ADA LOVELACE" << QStringList();
-  QTest::newRow("name minus") << "txtName" << "a-b" << "AB" << QStringList{letters};
-  QTest::newRow("name full stop and digit") << "txtName" << ".7" << "" << QStringList{letters, letters};
-  QTest::newRow("longitude degrees three digits") << "txtLonD" << "1795" << "179" << QStringList();
-  QTest::newRow("longitude minutes two digits") << "txtLonM" << "591" << "59" << QStringList();
-  QTest::newRow("latitude degrees two digits") << "txtLatD" << "899" << "89" << QStringList();
-  QTest::newRow("latitude minutes two digits") << "txtLatM" << "007" << "00" << QStringList();
-  QTest::newRow("coordinate minus") << "txtLatD" << "-5" << "5" << QStringList{numbers};
-  QTest::newRow("coordinate full stop") << "txtLonD" << "1.5" << "15" << QStringList{numbers};
-  QTest::newRow("coordinate space") << "txtLonM" << " " << "" << QStringList{numbers};
-  QTest::newRow("coordinate letter") << "txtLatM" << "N" << "" << QStringList{numbers};
+  QTest::newRow("name lower case becomes upper") << "txtName"
+                                                 << "ada lovelace"
+                                                 << "ADA LOVELACE" << QStringList();
+  QTest::newRow("name minus") << "txtName"
+                              << "a-b"
+                              << "AB" << QStringList{letters};
+  QTest::newRow("name full stop and digit") << "txtName"
+                                            << ".7"
+                                            << "" << QStringList{letters, letters};
+  QTest::newRow("longitude degrees three digits") << "txtLonD"
+                                                  << "1795"
+                                                  << "179" << QStringList();
+  QTest::newRow("longitude minutes two digits") << "txtLonM"
+                                                << "591"
+                                                << "59" << QStringList();
+  QTest::newRow("latitude degrees two digits") << "txtLatD"
+                                               << "899"
+                                               << "89" << QStringList();
+  QTest::newRow("latitude minutes two digits") << "txtLatM"
+                                               << "007"
+                                               << "00" << QStringList();
+  QTest::newRow("coordinate minus") << "txtLatD"
+                                    << "-5"
+                                    << "5" << QStringList{numbers};
+  QTest::newRow("coordinate full stop") << "txtLonD"
+                                        << "1.5"
+                                        << "15" << QStringList{numbers};
+  QTest::newRow("coordinate space") << "txtLonM"
+                                    << " "
+                                    << "" << QStringList{numbers};
+  QTest::newRow("coordinate letter") << "txtLatM"
+                                     << "N"
+                                     << "" << QStringList{numbers};
 }
 
 void FrmMainTest::typedKeys() {
@@ -449,16 +490,39 @@ void FrmMainTest::pastedText_data() {
   const QString letters = QStringLiteral("Please Enter only Letters");
   const QString numbers = QStringLiteral("Only Numbers Are Accepted");
 
-  QTest::newRow("name upper-cased") << "txtName" << "" << "Ann Lee" << "ANN LEE" << QStringList();
-  QTest::newRow("name punctuation dropped") << "txtName" << "" << "mary-jane o'neil\n" << "MARYJANE ONEIL"
-                                            << QStringList{letters};
-  QTest::newRow("name after typed text") << "txtName" << "jo" << "y2" << "JOY" << QStringList{letters};
+  QTest::newRow("name upper-cased") << "txtName"
+                                    << ""
+                                    << "Ann Lee"
+                                    << "ANN LEE" << QStringList();
+  QTest::newRow("name punctuation dropped") << "txtName"
+                                            << ""
+                                            << "mary-jane o'neil\n"
+                                            << "MARYJANE ONEIL" << QStringList{letters};
+  QTest::newRow("name after typed text") << "txtName"
+                                         << "jo"
+                                         << "y2"
+                                         << "JOY" << QStringList{letters};
   // Text that reads as a coordinate fills the boxes instead (below).
-  QTest::newRow("degrees with a space") << "txtLonD" << "" << "12 2" << "122" << QStringList{numbers};
-  QTest::newRow("minutes clean") << "txtLatM" << "" << "07" << "07" << QStringList();
-  QTest::newRow("minutes kept to two digits") << "txtLonM" << "" << "123" << "12" << QStringList();
-  QTest::newRow("letter dropped") << "txtLatD" << "" << "51x" << "51" << QStringList{numbers};
-  QTest::newRow("nothing usable") << "txtLatD" << "4" << "N" << "4" << QStringList{numbers};
+  QTest::newRow("degrees with a space") << "txtLonD"
+                                        << ""
+                                        << "12 2"
+                                        << "122" << QStringList{numbers};
+  QTest::newRow("minutes clean") << "txtLatM"
+                                 << ""
+                                 << "07"
+                                 << "07" << QStringList();
+  QTest::newRow("minutes kept to two digits") << "txtLonM"
+                                              << ""
+                                              << "123"
+                                              << "12" << QStringList();
+  QTest::newRow("letter dropped") << "txtLatD"
+                                  << ""
+                                  << "51x"
+                                  << "51" << QStringList{numbers};
+  QTest::newRow("nothing usable") << "txtLatD"
+                                  << "4"
+                                  << "N"
+                                  << "4" << QStringList{numbers};
 }
 
 void FrmMainTest::pastedText() {
@@ -517,32 +581,50 @@ void FrmMainTest::checks_data() {
   QTest::addColumn<QString>("day");
   QTest::addColumn<QString>("year");
   QTest::addColumn<QString>("message");
-  QTest::addColumn<bool>("error");    // error symbol, else information
+  QTest::addColumn<bool>("error");     // error symbol, else information
   QTest::addColumn<QString>("focus");  // object name of the focused widget
 
   const QStringList zeros{"0", "0", "0", "0"};
-  QTest::newRow("empty form") << "" << QStringList{"", "", "", ""} << "January" << "1" << "1901"
+  QTest::newRow("empty form") << "" << QStringList{"", "", "", ""} << "January"
+                              << "1"
+                              << "1901"
                               << "Please Enter Name" << true << "txtName";
-  QTest::newRow("name of spaces") << "   " << zeros << "January" << "1" << "1901" << "Please Enter Name" << true
-                                  << "txtName";
-  QTest::newRow("longitude degrees 180") << "A" << QStringList{"180", "0", "0", "0"} << "January" << "1" << "1901"
-                                         << "Please Enter Value Between 0 And 179 in the Degree of Longitude" << true
-                                         << "txtLonD";
-  QTest::newRow("longitude minutes empty") << "A" << QStringList{"10", "", "0", "0"} << "January" << "1" << "1901"
-                                           << "Please Enter Value Between 0 And 59 in the  Minute of Longitude"
-                                           << true << "txtLonM";
-  QTest::newRow("latitude degrees 90") << "A" << QStringList{"0", "0", "90", "0"} << "January" << "1" << "1901"
-                                       << "Please Enter Value Between 0 And 89 in the Degree of Latitude" << true
-                                       << "txtLatD";
-  QTest::newRow("latitude minutes 60") << "A" << QStringList{"0", "0", "0", "60"} << "January" << "1" << "1901"
-                                       << "Please Enter Value Between 0 And 59 in the  Minute of Latitude" << true
-                                       << "txtLatM";
-  QTest::newRow("29 February 1901") << "A" << zeros << "February" << "29" << "1901"
+  QTest::newRow("name of spaces") << "   " << zeros << "January"
+                                  << "1"
+                                  << "1901"
+                                  << "Please Enter Name" << true << "txtName";
+  QTest::newRow("longitude degrees 180")
+      << "A" << QStringList{"180", "0", "0", "0"} << "January"
+      << "1"
+      << "1901"
+      << "Please Enter Value Between 0 And 179 in the Degree of Longitude" << true << "txtLonD";
+  QTest::newRow("longitude minutes empty")
+      << "A" << QStringList{"10", "", "0", "0"} << "January"
+      << "1"
+      << "1901"
+      << "Please Enter Value Between 0 And 59 in the  Minute of Longitude" << true << "txtLonM";
+  QTest::newRow("latitude degrees 90")
+      << "A" << QStringList{"0", "0", "90", "0"} << "January"
+      << "1"
+      << "1901"
+      << "Please Enter Value Between 0 And 89 in the Degree of Latitude" << true << "txtLatD";
+  QTest::newRow("latitude minutes 60")
+      << "A" << QStringList{"0", "0", "0", "60"} << "January"
+      << "1"
+      << "1901"
+      << "Please Enter Value Between 0 And 59 in the  Minute of Latitude" << true << "txtLatM";
+  QTest::newRow("29 February 1901") << "A" << zeros << "February"
+                                    << "29"
+                                    << "1901"
                                     << "Please Enter Correct Date Or Month!" << false << "cmdRashi";
-  QTest::newRow("30 February 2000") << "A" << zeros << "February" << "30" << "2000"
+  QTest::newRow("30 February 2000") << "A" << zeros << "February"
+                                    << "30"
+                                    << "2000"
                                     << "Please Enter Correct Date Or Month!" << false << "cmdRashi";
-  QTest::newRow("31 April") << "A" << zeros << "April" << "31" << "1950" << "Please Enter Correct Date Or Month !"
-                            << false << "cmdRashi";
+  QTest::newRow("31 April") << "A" << zeros << "April"
+                            << "31"
+                            << "1950"
+                            << "Please Enter Correct Date Or Month !" << false << "cmdRashi";
 }
 
 void FrmMainTest::checks() {
@@ -557,7 +639,8 @@ void FrmMainTest::checks() {
 
   QTest::keyClicks(Box("txtName"), name);
   const std::array<const char*, 4> boxes = {"txtLonD", "txtLonM", "txtLatD", "txtLatM"};
-  for (std::size_t i = 0; i < boxes.size(); ++i) QTest::keyClicks(Box(boxes[i]), coordinates[static_cast<qsizetype>(i)]);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    QTest::keyClicks(Box(boxes[i]), coordinates[static_cast<qsizetype>(i)]);
   Pick("cboMonth", month);
   Pick("cboDate", day);
   Pick("cboYear", year);
@@ -576,10 +659,22 @@ void FrmMainTest::lookupChecks_data() {
   QTest::addColumn<QString>("country");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("focus");
-  QTest::newRow("all empty") << "" << "" << "" << "Please Enter City" << "txtMCity";
+  QTest::newRow("all empty") << ""
+                             << ""
+                             << ""
+                             << "Please Enter City"
+                             << "txtMCity";
   // Places the atlas does not know go to the web search and its checks.
-  QTest::newRow("city only") << "Xqzzyville" << "" << "" << "Please Enter State" << "txtMState";
-  QTest::newRow("no country") << "Xqzzyville" << "IDF" << "" << "Please Enter Country" << "txtMCountry";
+  QTest::newRow("city only") << "Xqzzyville"
+                             << ""
+                             << ""
+                             << "Please Enter State"
+                             << "txtMState";
+  QTest::newRow("no country") << "Xqzzyville"
+                              << "IDF"
+                              << ""
+                              << "Please Enter Country"
+                              << "txtMCountry";
 }
 
 void FrmMainTest::lookupChecks() {
@@ -637,7 +732,8 @@ void FrmMainTest::cityOffersAtlasPlacesFromTheThirdLetter() {
 
 void FrmMainTest::choosingAPlaceFillsCityAndCoordinates() {
   std::vector<AtlasPlace> chosen;
-  connect(window_.get(), &frmMain::placeChosen, this, [&](const AtlasPlace& place) { chosen.push_back(place); });
+  connect(window_.get(), &frmMain::placeChosen, this,
+          [&](const AtlasPlace& place) { chosen.push_back(place); });
   QTest::keyClicks(Box("txtMCity"), QStringLiteral("Madr"));
   QTRY_VERIFY(CityList()->isVisible());
   QTest::keyClick(CityList(), Qt::Key_Down);
@@ -681,7 +777,8 @@ void FrmMainTest::lookupWithSeveralPlacesOffersTheList() {
   const QStringList rows = CityRows();
   QVERIFY(rows.size() > 3);
   QVERIFY2(rows[0].startsWith(QStringLiteral("Springfield, Missouri, United States")), qPrintable(rows[0]));
-  QVERIFY2(rows[1].startsWith(QStringLiteral("Springfield, Massachusetts, United States")), qPrintable(rows[1]));
+  QVERIFY2(rows[1].startsWith(QStringLiteral("Springfield, Massachusetts, United States")),
+           qPrintable(rows[1]));
   QVERIFY(Box("txtLonD")->text().isEmpty());
   QVERIFY(messages_->shown.empty());
   QVERIFY(browser_->opened.empty());
@@ -697,14 +794,30 @@ void FrmMainTest::pastedCoordinatesFillTheirBoxes_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("clipboard");
   QTest::addColumn<QString>("coordinates");
-  QTest::newRow("decimal pair") << "txtLonD" << "40.4168, -3.7038" << "3 42 W 40 25 N";
-  QTest::newRow("decimal pair in a minute box") << "txtLatM" << "40.4168, -3.7038" << "3 42 W 40 25 N";
-  QTest::newRow("degrees and minutes") << "txtLatD" << "40\u00b025\u2032N 3\u00b042\u2032W" << "3 42 W 40 25 N";
-  QTest::newRow("with seconds") << "txtLonM" << "40\u00b0 25' 0\" N, 3\u00b0 42' 0\" W" << "3 42 W 40 25 N";
-  QTest::newRow("longitude alone") << "txtLonD" << "77\u00b013'E" << "77 13 E   N";
-  QTest::newRow("southern hemisphere") << "txtLatD" << "-33.8688, 151.2093" << "151 13 E 33 52 S";
-  QTest::newRow("signed decimal degrees") << "txtLonD" << "-122.5" << "122 30 W   N";
-  QTest::newRow("degree sign") << "txtLatD" << "51\u00b0" << "  E 51 0 N";
+  QTest::newRow("decimal pair") << "txtLonD"
+                                << "40.4168, -3.7038"
+                                << "3 42 W 40 25 N";
+  QTest::newRow("decimal pair in a minute box") << "txtLatM"
+                                                << "40.4168, -3.7038"
+                                                << "3 42 W 40 25 N";
+  QTest::newRow("degrees and minutes") << "txtLatD"
+                                       << "40\u00b025\u2032N 3\u00b042\u2032W"
+                                       << "3 42 W 40 25 N";
+  QTest::newRow("with seconds") << "txtLonM"
+                                << "40\u00b0 25' 0\" N, 3\u00b0 42' 0\" W"
+                                << "3 42 W 40 25 N";
+  QTest::newRow("longitude alone") << "txtLonD"
+                                   << "77\u00b013'E"
+                                   << "77 13 E   N";
+  QTest::newRow("southern hemisphere") << "txtLatD"
+                                       << "-33.8688, 151.2093"
+                                       << "151 13 E 33 52 S";
+  QTest::newRow("signed decimal degrees") << "txtLonD"
+                                          << "-122.5"
+                                          << "122 30 W   N";
+  QTest::newRow("degree sign") << "txtLatD"
+                               << "51\u00b0"
+                               << "  E 51 0 N";
 }
 
 void FrmMainTest::pastedCoordinatesFillTheirBoxes() {
@@ -791,11 +904,14 @@ void FrmMainTest::linksOpenTheirPages() {
 void FrmMainTest::menuCaptions() {
   QCOMPARE(Find<QMenu>("mnuFile")->title(), QStringLiteral("&File"));
   QCOMPARE(Find<QMenu>("mnuHelp")->title(), QStringLiteral("&Help"));
-  const QList<std::pair<const char*, const char*>> entries = {
-      {"mnuNext", "&Find My Moon Sign"},      {"mnuExit", "E&xit"},
-      {"mnuOnline", "&Online Help"},          {"mnuVisit", "&Visit Us Online"},
-      {"mnuUpdate", "Check for Software &Update"}, {"mnuAbout", "&About Software"},
-      {"mnuDonate", "&Donate"},               {"mkmoney", "Make Money &Online"}};
+  const QList<std::pair<const char*, const char*>> entries = {{"mnuNext", "&Find My Moon Sign"},
+                                                              {"mnuExit", "E&xit"},
+                                                              {"mnuOnline", "&Online Help"},
+                                                              {"mnuVisit", "&Visit Us Online"},
+                                                              {"mnuUpdate", "Check for Software &Update"},
+                                                              {"mnuAbout", "&About Software"},
+                                                              {"mnuDonate", "&Donate"},
+                                                              {"mkmoney", "Make Money &Online"}};
   for (const auto& [name, text] : entries) QCOMPARE(Find<QAction>(name)->text(), QString::fromLatin1(text));
   // "How to Use Orvane" (F1) comes first; the web entries follow as before.
   const QList<QAction*> help = Find<QMenu>("mnuHelp")->actions();
@@ -877,7 +993,8 @@ void FrmMainTest::birthplaceClockWithoutAZoneIsRefused() {
   window_->SetNearestZoneFinder({});
   FillLondonBirth("2021", "July", "1", "12", "0");
   Find<QComboBox>("cmbTimeZone")->setCurrentIndex(71);
-  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Pick the birthplace in the atlas to use its clock"));
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(),
+           QStringLiteral("Pick the birthplace in the atlas to use its clock"));
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QCOMPARE(Texts(messages_->shown), QStringList{Q(kMsgBirthplaceClock)});
   QVERIFY(!ResultInFront());
@@ -937,8 +1054,9 @@ void FrmMainTest::differentSignsAskWhichReading() {
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QCOMPARE(messages_->choices.size(), std::size_t{1});
   const auto& asked = messages_->choices.front();
-  QVERIFY2(asked.text.starts_with("On 28 October 2007 the clocks in London went back from 02:00 to 01:00, so 01:00 "
-                                  "happened twice."),
+  QVERIFY2(asked.text.starts_with(
+               "On 28 October 2007 the clocks in London went back from 02:00 to 01:00, so 01:00 "
+               "happened twice."),
            asked.text.c_str());
   QVERIFY2(asked.text.find("Taurus") != std::string::npos && asked.text.find("Gemini") != std::string::npos,
            asked.text.c_str());
@@ -961,7 +1079,8 @@ void FrmMainTest::sameSignEitherWayAsksNothing() {
   QVERIFY(messages_->choices.empty());
   QVERIFY(ResultInFront());
   const auto* note = Find<QLabel>("lblClockNote");
-  QCOMPARE(note->text(), QStringLiteral("01:30 happened twice that day in London; the Moon was in Virgo either way."));
+  QCOMPARE(note->text(),
+           QStringLiteral("01:30 happened twice that day in London; the Moon was in Virgo either way."));
   // One line above the Moon day's line, both whole.
   const auto* line = Find<QLabel>("lblMoonDay");
   QVERIFY(note->isVisible());
@@ -1026,7 +1145,8 @@ void FrmMainTest::choiceBoxOffersBothReadings() {
     });
     const int answer = boxes.AskChoice("Which one?", "01:30 BST (UTC+01:00)", "01:30 GMT (UTC+00:00)");
     QCOMPARE(title, QStringLiteral("Orvane"));
-    QCOMPARE(captions, (QStringList{QStringLiteral("01:30 BST (UTC+01:00)"), QStringLiteral("01:30 GMT (UTC+00:00)")}));
+    QCOMPARE(captions,
+             (QStringList{QStringLiteral("01:30 BST (UTC+01:00)"), QStringLiteral("01:30 GMT (UTC+00:00)")}));
     QCOMPARE(answer, pick);
   }
 }

@@ -122,20 +122,27 @@ void MoonDayWindowTest::lineOnAChangeDay_data() {
       "On 2 January 2000 the Moon entered Sagittarius at 21:33. Born before then, your Moon sign is Scorpio; "
       "from then on, Sagittarius.");
   const QString close = QStringLiteral(
-      "On 2 January 2000 the Moon entered Sagittarius at 21:33, minutes from your birth: your sign depends on the "
+      "On 2 January 2000 the Moon entered Sagittarius at 21:33, minutes from your birth: your sign depends "
+      "on the "
       "exact minute (Scorpio before, Sagittarius after).");
-  QTest::newRow("21:22, eleven minutes before") << "22" << "SCORPIO" << far;
-  QTest::newRow("21:23, ten minutes before") << "23" << "SCORPIO" << close;
-  QTest::newRow("21:33, the first minute") << "33" << "SAGITTARIUS" << close;
-  QTest::newRow("21:43, ten minutes after") << "43" << "SAGITTARIUS" << close;
-  QTest::newRow("21:44, eleven minutes after") << "44" << "SAGITTARIUS" << far;
+  QTest::newRow("21:22, eleven minutes before") << "22"
+                                                << "SCORPIO" << far;
+  QTest::newRow("21:23, ten minutes before") << "23"
+                                             << "SCORPIO" << close;
+  QTest::newRow("21:33, the first minute") << "33"
+                                           << "SAGITTARIUS" << close;
+  QTest::newRow("21:43, ten minutes after") << "43"
+                                            << "SAGITTARIUS" << close;
+  QTest::newRow("21:44, eleven minutes after") << "44"
+                                               << "SAGITTARIUS" << far;
 }
 
 void MoonDayWindowTest::lineOnAChangeDay() {
   QFETCH(QString, minute);
   QFETCH(QString, sign);
   QFETCH(QString, line);
-  FillBirth(QStringLiteral("January"), QStringLiteral("2"), QStringLiteral("2000"), QStringLiteral("21"), minute);
+  FillBirth(QStringLiteral("January"), QStringLiteral("2"), QStringLiteral("2000"), QStringLiteral("21"),
+            minute);
   Find_();
   QCOMPARE(SignShown(), sign);
   QCOMPARE(Line(), line);
@@ -148,16 +155,18 @@ void MoonDayWindowTest::lineOnASteadyDay() {
             QStringLiteral("0"));
   Find_();
   QCOMPARE(SignShown(), QStringLiteral("SAGITTARIUS"));
-  QCOMPARE(Line(), QStringLiteral("The Moon stayed in Sagittarius all day on 3 January 2000, so your Moon sign is "
-                                  "Sagittarius whatever the hour of your birth."));
+  QCOMPARE(Line(),
+           QStringLiteral("The Moon stayed in Sagittarius all day on 3 January 2000, so your Moon sign is "
+                          "Sagittarius whatever the hour of your birth."));
   QVERIFY(!Find<QPushButton>("cmdOtherSign")->isVisible());
 
   // Without a birth time a steady day offers nothing more.
   QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
   QTest::mouseClick(Find<QCheckBox>("chkTimeUnknown"), Qt::LeftButton);
   Find_();
-  QCOMPARE(Line(), QStringLiteral("The Moon stayed in Sagittarius all day on 3 January 2000, so your Moon sign is "
-                                  "Sagittarius even without a birth time."));
+  QCOMPARE(Line(),
+           QStringLiteral("The Moon stayed in Sagittarius all day on 3 January 2000, so your Moon sign is "
+                          "Sagittarius even without a birth time."));
   QVERIFY(!Find<QPushButton>("cmdOtherSign")->isVisible());
 }
 
@@ -172,8 +181,9 @@ void MoonDayWindowTest::unknownTimeShowsNoonAndTheOtherSign() {
 
   // Noon's sign first, whatever the lists say.
   QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
-  QCOMPARE(Line(), QStringLiteral("On 2 January 2000 the Moon moved from Scorpio into Sagittarius at 21:33. You see "
-                                  "the noon sign first."));
+  QCOMPARE(Line(),
+           QStringLiteral("On 2 January 2000 the Moon moved from Scorpio into Sagittarius at 21:33. You see "
+                          "the noon sign first."));
   auto* other = Find<QPushButton>("cmdOtherSign");
   QVERIFY(other->isVisible());
   QCOMPARE(other->text(), QStringLiteral("Show Sagittarius"));  // the longest name
@@ -185,12 +195,13 @@ void MoonDayWindowTest::unknownTimeShowsNoonAndTheOtherSign() {
   const Sign* sagittarius = FindSign("SA");
   QVERIFY(sagittarius != nullptr);
   QCOMPARE(SignShown(), QStringLiteral("SAGITTARIUS"));
-  QCOMPARE(Find<QLabel>("lblResult_7")->text(), QString::fromUtf8(sagittarius->moonText.data(),
-                                                                  static_cast<qsizetype>(sagittarius->moonText.size())));
+  QCOMPARE(
+      Find<QLabel>("lblResult_7")->text(),
+      QString::fromUtf8(sagittarius->moonText.data(), static_cast<qsizetype>(sagittarius->moonText.size())));
   auto* imgSign = Find<QLabel>("imgSign");
-  QCOMPARE(imgSign->pixmap().toImage(),
-           RenderVectorPicture(QStringLiteral(":/assets/signs/8.svg"), imgSign->size(), imgSign->devicePixelRatioF())
-               .toImage());
+  QCOMPARE(imgSign->pixmap().toImage(), RenderVectorPicture(QStringLiteral(":/assets/signs/8.svg"),
+                                                            imgSign->size(), imgSign->devicePixelRatioF())
+                                            .toImage());
   QCOMPARE(other->text(), QStringLiteral("Show Scorpio"));
   QTest::mouseClick(other, Qt::LeftButton);
   QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
@@ -218,7 +229,8 @@ void MoonDayWindowTest::longestLinesFit() {
   const int besideButton = Find<QPushButton>("cmdOtherSign")->x() - label->x() - 6;
   const MoonDay change{2000, 9, 30, "SA", "CP", {{23 * 60 + 59, "SA", "CP"}}};
   const MoonDay steady{2000, 9, 30, "SA", "SA", {}};
-  const MoonDay clockChanged{2000, 9, 30, "SA", "CP", {{150, "SA", "CP"}, {180, "CP", "SA"}, {210, "SA", "CP"}}};
+  const MoonDay clockChanged{2000, 9,    30,
+                             "SA", "CP", {{150, "SA", "CP"}, {180, "CP", "SA"}, {210, "SA", "CP"}}};
   QVERIFY(fits(MoonDayLine(change, 23 * 60 + 55), wide));
   QVERIFY(fits(MoonDayLine(change, 12 * 60), wide));
   QVERIFY(fits(MoonDayLine(steady, 12 * 60), wide));
