@@ -24,6 +24,7 @@
 #include "form/window_colours.h"
 #include "reading/reading_texts.h"
 #include "tests/support/fakes.h"
+#include "tests/support/widgets.h"
 #include "ui/document_dialogs.h"
 #include "ui/focus_ring.h"
 #include "ui/frm_main.h"
@@ -100,16 +101,9 @@ class FrmMainSharingTest : public QObject {
  private:
   template <typename T>
   T* Find(const char* name) const {
-    T* child = window_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return child;
+    return testing::FindChild<T>(*window_, name);
   }
-  void Pick(const char* list, const QString& item) const {
-    auto* combo = Find<QComboBox>(list);
-    const int index = combo->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
-  }
+  void Pick(const char* list, const QString& item) const { testing::PickItem(*Find<QComboBox>(list), item); }
   // 17:30 Indian Time on 1 January 2000 is noon UT, when the Moon stood at
   // 223.3 degrees, in Scorpio (Meeus, the Moon at J2000.0).
   void FindKnownBirth() const {

@@ -34,6 +34,7 @@
 #include "form/web_links.h"
 #include "reading/sign_table.h"
 #include "tests/support/fakes.h"
+#include "tests/support/widgets.h"
 #include "ui/desktop_browser.h"
 #include "ui/qt_message_boxes.h"
 #include "ui/vector_picture.h"
@@ -127,9 +128,7 @@ class FrmMainTest : public QObject {
  private:
   template <typename T>
   T* Find(const char* name) const {
-    T* child = window_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return child;
+    return testing::FindChild<T>(*window_, name);
   }
   QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
   QAbstractItemView* CityList() const { return Find<QCompleter>("cityCompleter")->popup(); }
@@ -186,10 +185,7 @@ void FrmMainTest::cleanup() {
 }
 
 void FrmMainTest::Pick(const char* list, const QString& item) const {
-  auto* combo = Find<QComboBox>(list);
-  const int index = combo->findText(item, Qt::MatchExactly);
-  QVERIFY2(index >= 0, qPrintable(item));
-  combo->setCurrentIndex(index);
+  testing::PickItem(*Find<QComboBox>(list), item);
 }
 
 // 1 January 2000, 12:00 GMT at 0 degrees East, 0 degrees North: the Moon

@@ -14,6 +14,7 @@
 #include "form/moon_day_line.h"
 #include "reading/sign_table.h"
 #include "tests/support/fakes.h"
+#include "tests/support/widgets.h"
 #include "ui/frm_main.h"
 #include "ui/vector_picture.h"
 
@@ -39,16 +40,9 @@ class MoonDayWindowTest : public QObject {
  private:
   template <typename T>
   T* Find(const char* name) const {
-    T* child = window_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return child;
+    return testing::FindChild<T>(*window_, name);
   }
-  void Pick(const char* list, const QString& item) const {
-    auto* combo = Find<QComboBox>(list);
-    const int index = combo->findText(item, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
-  }
+  void Pick(const char* list, const QString& item) const { testing::PickItem(*Find<QComboBox>(list), item); }
   // A birth at Greenwich on the equator, on the given date and clock time.
   void FillBirth(const QString& month, const QString& day, const QString& year, const QString& hour,
                  const QString& minute) const {
