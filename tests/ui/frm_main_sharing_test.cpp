@@ -286,7 +286,8 @@ void FrmMainSharingTest::f1OpensTheHelpPage() {
   QCOMPARE(help->windowTitle(), QStringLiteral("How to Use Orvane"));
   const QString page = help->findChild<QTextBrowser*>(QStringLiteral("txtHelp"))->toPlainText();
   for (const char* part : {"Your birth data", "The birthplace", "The clock", "What the reading means",
-                           "Where the data come from", "type the birthplace's name in City"}) {
+                           "Where the data come from", "of the birthplace's name in City",
+                           "Birthplace's own clock", "Birth time unknown", "GeoNames"}) {
     QVERIFY2(page.contains(QString::fromLatin1(part), Qt::CaseInsensitive), part);
   }
   // F1 again brings the same page forward rather than opening another.
