@@ -52,6 +52,7 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
     computed.minute = "0";
   }
   StoreBirthForm(computed, session.chart);
+  session.timeUnknown = form.timeUnknown;
   const bool birthplaceClock = UsesBirthplaceClock(computed);
   session.zoneId = birthplaceClock ? computed.zoneId : std::string();
   session.birthClock = ResolveBirthClock(computed);

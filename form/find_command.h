@@ -30,6 +30,7 @@ struct FindSession {
   // With the birth time unknown: the day's other sign, whose reading the
   // window offers besides the noon sign's; empty otherwise.
   std::string strOtherSignCode;
+  bool timeUnknown = false;  // the last run was for noon of a day whose birth time is unknown
   // The birthplace's clock as the last run read it; empty for a list entry.
   std::string zoneId;
   std::optional<LocalTimeResolution> birthClock;

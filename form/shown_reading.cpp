@@ -31,10 +31,17 @@ ReadingBirth ReadingBirthOf(const ChartState& chart, int zonePosition, const Bir
 }
 
 std::optional<ReadingDocument> ShownReadingDocument(const FindSession& session, int zonePosition,
-                                                    const BirthPlace& place) {
-  const Sign* sign = FindSign(session.strSignCode);
+                                                    const BirthPlace& place, std::string_view signCode) {
+  const Sign* sign = FindSign(signCode.empty() ? std::string_view(session.strSignCode) : signCode);
   if (sign == nullptr) return std::nullopt;
-  return MakeReadingDocument(ReadingBirthOf(session.chart, zonePosition, place), *sign);
+  ReadingBirth birth = ReadingBirthOf(session.chart, zonePosition, place);
+  if (session.birthClock) {
+    birth.zone.zoneName = session.zoneId;
+    birth.zone.birthplaceClock = DescribeOffset(session.birthClock->used);
+  }
+  birth.timeUnknown = session.timeUnknown;
+  birth.moonDay = session.strMoonDayLine;
+  return MakeReadingDocument(birth, *sign);
 }
 
 }  // namespace orvane

@@ -16,9 +16,9 @@ namespace orvane {
 // zone name.
 ReadingBirth ReadingBirthOf(const ChartState& chart, int zonePosition, const BirthPlace& place);
 
-// The document for the session's reading; nothing before a run has named a
-// sign.
+// The document for the session's reading, or for `signCode` when the window
+// shows the day's other sign; nothing before a run has named a sign.
 std::optional<ReadingDocument> ShownReadingDocument(const FindSession& session, int zonePosition,
-                                                    const BirthPlace& place);
+                                                    const BirthPlace& place, std::string_view signCode = {});
 
 }  // namespace orvane

@@ -30,8 +30,9 @@ std::string BornText(const ReadingBirth& birth) {
   const bool knownMonth = birth.month >= 1 && birth.month <= 12;
   const std::string month = knownMonth ? std::string(kMonthNames[static_cast<std::size_t>(birth.month - 1)])
                                        : "month " + std::to_string(birth.month);
-  return std::to_string(birth.day) + " " + month + " " + std::to_string(birth.year) + ", " +
-         TwoDigits(birth.hour) + ":" + TwoDigits(birth.minute) + " clock time";
+  const std::string date = std::to_string(birth.day) + " " + month + " " + std::to_string(birth.year);
+  if (birth.timeUnknown) return date + ", time unknown (read for 12:00 clock time)";
+  return date + ", " + TwoDigits(birth.hour) + ":" + TwoDigits(birth.minute) + " clock time";
 }
 
 std::string PlaceText(const ReadingBirth& birth) {
@@ -57,6 +58,7 @@ void AppendField(std::string& out, const ReadingField& field) {
 }  // namespace
 
 std::string ZoneOffsetText(const ZoneUsed& zone) {
+  if (!zone.birthplaceClock.empty()) return std::string(zone.zoneName) + ", " + zone.birthplaceClock;
   const int offset = -zone.shiftMinutes + (zone.daylightSaving ? 60 : 0);  // clock minus UT
   const int magnitude = std::abs(offset);
   return std::string(zone.zoneName) + (zone.daylightSaving ? ", daylight saving time" : ", standard time") +
@@ -69,6 +71,7 @@ ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign)
   document.title = "Moon Sign Reading for " + birth.name;
   document.birth = {
       {"Born", BornText(birth)}, {"Place", PlaceText(birth)}, {"Time zone", ZoneOffsetText(birth.zone)}};
+  if (!birth.moonDay.empty()) document.birth.push_back({"Moon's day", birth.moonDay});
   const std::array<std::string_view, 7> values{sign.name,    sign.keyPhrase,    sign.bodyPart, sign.symbol,
                                                sign.element, sign.rulingPlanet, sign.quality};
   for (std::size_t i = 0; i < values.size(); ++i) {

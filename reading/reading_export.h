@@ -25,9 +25,12 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
 // The clock the birth time was read on and how it was turned into Universal
 // Time.
 struct ZoneUsed {
-  std::string_view zoneName;  // the time-zone list's entry, as shown
+  std::string_view zoneName;  // the time-zone list's entry as shown, or the birthplace clock's zone id
   bool daylightSaving = false;
   int shiftMinutes = 0;  // the zone's correction: add to clock time to get UT
+  // The birthplace's own clock as it read at the birth ("UTC+01:00, BST,
+  // summer time"); empty for a list entry.
+  std::string birthplaceClock;
 };
 
 // The zone, whether daylight saving was applied, and the clock's offset from
@@ -54,6 +57,8 @@ struct ReadingBirth {
   int latMin = 0;
   bool south = false;
   ZoneUsed zone;
+  bool timeUnknown = false;  // the clock time given is noon, standing in for it
+  std::string moonDay;       // what the Moon did that day; empty: not said
 };
 
 struct ReadingField {

@@ -552,6 +552,8 @@ void frmMain::cmdOtherSign_Click() {
   if (other.empty()) return;
   shownSignCode_ = shownSignCode_ == other ? session_->strSignCode : other;
   ShowMoonSignReading(shownSignCode_, *this);
+  shownReading_ =
+      ShownReadingDocument(*session_, cmbTimeZone->currentIndex(), ReadBirthPlace(), shownSignCode_);
   ShowMoonDay();
 }
 

@@ -40,8 +40,10 @@ TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
   const auto document = ShownReadingDocument(session, form.zonePosition, {"Pune", "Maharashtra", "India"});
   ASSERT_TRUE(document.has_value());
   EXPECT_EQ(document->title, "Moon Sign Reading for Ada");
-  ASSERT_EQ(document->birth.size(), 3U);
+  ASSERT_EQ(document->birth.size(), 4U);
   EXPECT_EQ(document->birth[0].value, "1 January 2000, 17:30 clock time");
+  EXPECT_EQ(document->birth[3].heading, "Moon's day");
+  EXPECT_EQ(document->birth[3].value, session.strMoonDayLine);
   EXPECT_EQ(document->birth[1].value, "Pune, Maharashtra, India (18\u00B0 31' N, 73\u00B0 51' E)");
   EXPECT_EQ(document->birth[2].value, "Indian Time, IST, +5.3, standard time (UTC+05:30)");
   EXPECT_EQ(document->attributes[0].value, "SCORPIO");
@@ -57,6 +59,37 @@ TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
   EXPECT_TRUE(birth.south);
   EXPECT_EQ(ZoneOffsetText(birth.zone), "Central Standard Time,CST,-6.0, daylight saving time (UTC-05:00)");
   EXPECT_TRUE(ReadingBirthOf(session.chart, -1, {}).zone.zoneName.empty());
+}
+
+// London on its own clock in July 1990 kept BST (UTC+01:00); with the birth
+// time unknown the reading is for noon and says so, and the window's other
+// sign can be asked for by code.
+TEST(ShownReadingDocument, NamesTheBirthplaceClockAndAnUnknownTime) {
+  BirthForm form;
+  form.name = "Anna";
+  form.monthIndex = 6;  // July
+  form.day = "14";
+  form.year = "1990";
+  form.zonePosition = kBirthplaceClockPosition;
+  form.zoneId = "Europe/London";
+  form.timeUnknown = true;
+  form.lonDeg = "0";
+  form.lonMin = "7";
+  form.east = false;
+  form.latDeg = "51";
+  form.latMin = "30";
+  FindSession session;
+  IgnoringPanel panel;
+  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
+  const auto document =
+      ShownReadingDocument(session, form.zonePosition, {"London", "England", "United Kingdom"});
+  ASSERT_TRUE(document.has_value());
+  EXPECT_EQ(document->birth[0].value, "14 July 1990, time unknown (read for 12:00 clock time)");
+  EXPECT_EQ(document->birth[2].value, "Europe/London, UTC+01:00, BST, summer time");
+
+  const auto other = ShownReadingDocument(session, form.zonePosition, {}, "AR");
+  ASSERT_TRUE(other.has_value());
+  EXPECT_EQ(other->attributes[0].value, "ARIES");
 }
 
 }  // namespace

@@ -15,22 +15,26 @@ TEST(ZoneOffsetText, ShowsTheZoneTheDaylightSavingAndTheClockOffset) {
     const char* expected;
   };
   const Case cases[] = {
-      {{"Greenwich Mean Time,GMT,0.0", false, 0}, "Greenwich Mean Time,GMT,0.0, standard time (UTC+00:00)"},
-      {{"Greenwich Mean Time,GMT,0.0", true, 0},
+      {{"Greenwich Mean Time,GMT,0.0", false, 0, {}},
+       "Greenwich Mean Time,GMT,0.0, standard time (UTC+00:00)"},
+      {{"Greenwich Mean Time,GMT,0.0", true, 0, {}},
        "Greenwich Mean Time,GMT,0.0, daylight saving time (UTC+01:00)"},
-      {{"Central Standard Time,CST,-6.0", true, 360},
+      {{"Central Standard Time,CST,-6.0", true, 360, {}},
        "Central Standard Time,CST,-6.0, daylight saving time (UTC-05:00)"},
-      {{"Indian Time, IST, +5.3", false, -330}, "Indian Time, IST, +5.3, standard time (UTC+05:30)"},
-      {{"Newfoundland Standard Time,NST,-3.5", false, 210},
+      {{"Indian Time, IST, +5.3", false, -330, {}}, "Indian Time, IST, +5.3, standard time (UTC+05:30)"},
+      {{"Newfoundland Standard Time,NST,-3.5", false, 210, {}},
        "Newfoundland Standard Time,NST,-3.5, standard time (UTC-03:30)"},
       // Half an hour west of Greenwich with the extra hour: the sign flips.
-      {{"Hawaiian Standard Time,HST,-10.5", true, 630},
+      {{"Hawaiian Standard Time,HST,-10.5", true, 630, {}},
        "Hawaiian Standard Time,HST,-10.5, daylight saving time (UTC-09:30)"},
-      {{"X,X,-0.5", true, 90}, "X,X,-0.5, daylight saving time (UTC-00:30)"},
-      {{"New Zealand Std Summer Time,NZST,+13.0", false, -780},
+      {{"X,X,-0.5", true, 90, {}}, "X,X,-0.5, daylight saving time (UTC-00:30)"},
+      {{"New Zealand Std Summer Time,NZST,+13.0", false, -780, {}},
        "New Zealand Std Summer Time,NZST,+13.0, standard time (UTC+13:00)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ZoneOffsetText(c.zone), c.expected) << c.expected;
+  // The birthplace's own clock names its zone and what the clock read.
+  EXPECT_EQ(ZoneOffsetText({"Europe/London", false, 0, "UTC+01:00, BST, summer time"}),
+            "Europe/London, UTC+01:00, BST, summer time");
 }
 
 ReadingBirth Pune() {
@@ -50,7 +54,7 @@ ReadingBirth Pune() {
   birth.latDeg = 18;
   birth.latMin = 31;
   birth.south = false;
-  birth.zone = {"Indian Time, IST, +5.3", false, -330};
+  birth.zone = {"Indian Time, IST, +5.3", false, -330, {}};
   return birth;
 }
 
