@@ -27,6 +27,13 @@ struct Pipe {
 
 }  // namespace
 
+SpawnArguments::SpawnArguments(const std::string& program, const std::vector<std::string>& args)
+    : texts{program} {
+  texts.insert(texts.end(), args.begin(), args.end());
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+}
+
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
   Pipe out;
   Pipe err;
@@ -37,14 +44,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   posix_spawn_file_actions_addclose(&actions, out.read);
   posix_spawn_file_actions_addclose(&actions, err.read);
 
-  std::vector<std::string> argvStrings{program};
-  argvStrings.insert(argvStrings.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& s : argvStrings) argv.push_back(s.data());
-  argv.push_back(nullptr);
-
+  SpawnArguments argv(program, args);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.argv(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out.write);
   close(err.write);

@@ -15,4 +15,14 @@ struct ProcessResult {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
 
+// The program and its arguments as posix_spawn takes them: one text a
+// process keeps alive while it spawns, and pointers into it ending in null.
+struct SpawnArguments {
+  SpawnArguments(const std::string& program, const std::vector<std::string>& args);
+  char* const* argv() { return pointers.data(); }
+
+  std::vector<std::string> texts;
+  std::vector<char*> pointers;
+};
+
 }  // namespace orvane::testing
