@@ -9,7 +9,7 @@
 #include "atlas/atlas.h"
 #include "form/message_boxes.h"
 #include "form/web_links.h"
-#include "shell/program_icon.h"
+#include "ui/program_icon.h"
 #include "ui/clickable_label.h"
 #include "ui/focus_ring.h"
 #include "ui/qt_colour.h"

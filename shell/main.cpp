@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "chart/clock.h"
-#include "shell/program_icon.h"
+#include "ui/program_icon.h"
 #include "shell/qt_settings_store.h"
 #include "shell/single_copy_guard.h"
 #include "shell/startup.h"

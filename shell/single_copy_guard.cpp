@@ -2,18 +2,23 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <array>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -67,15 +72,34 @@ QString SocketPathFor(const QString& lockPath) {
 
 // Only a process of the same user may ask; the folder already keeps others
 // out, and this holds even if the socket were reachable some other way.
-bool PeerIsThisUser([[maybe_unused]] qintptr descriptor) {
+bool PeerIsThisUser([[maybe_unused]] int descriptor) {
 #ifdef SO_PEERCRED
   ucred peer{};
   socklen_t size = sizeof peer;
-  return ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-         peer.uid == ::geteuid();
+  return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
 #else
   return true;
 #endif
+}
+
+// The local socket's address; false when the path does not fit in one.
+bool SocketAddress(const QString& path, sockaddr_un& address) {
+  const QByteArray native = QFile::encodeName(path);
+  address = {};
+  address.sun_family = AF_UNIX;
+  if (native.isEmpty() || static_cast<std::size_t>(native.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+  return true;
+}
+
+// Waits at most `timeoutMs` for `events` on `fd`.
+bool WaitFor(int fd, short events, int timeoutMs) {
+  pollfd entry{fd, events, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&entry, 1, timeoutMs);
+  } while (ready < 0 && errno == EINTR);
+  return ready == 1 && (entry.revents & events) != 0;
 }
 
 }  // namespace
@@ -107,8 +131,17 @@ SingleCopyGuard::SingleCopyGuard(const QString& lockPath, QObject* parent)
     : QObject(parent), lockPath_(lockPath), socketPath_(SocketPathFor(lockPath)) {}
 
 SingleCopyGuard::~SingleCopyGuard() {
-  if (server_) server_->close();  // removes the socket file
+  StopListening();
   if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void SingleCopyGuard::StopListening() {
+  if (listenFd_ < 0) return;
+  delete listener_;
+  listener_ = nullptr;
+  ::close(listenFd_);
+  listenFd_ = -1;
+  ::unlink(QFile::encodeName(socketPath_).constData());
 }
 
 SingleCopyGuard::Outcome SingleCopyGuard::TryAcquire() {
@@ -144,49 +177,99 @@ SingleCopyGuard::Outcome SingleCopyGuard::TryAcquire() {
   return Outcome::Acquired;
 }
 
+// The socket is the system's own local (AF_UNIX) socket, watched by the
+// event loop; the requests are five bytes, so no socket library is needed.
 void SingleCopyGuard::Listen() {
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  sockaddr_un address{};
+  if (!SocketAddress(socketPath_, address)) return;  // a second copy only cannot raise the window
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return;
   // A socket left by a copy that died. Only the lock's holder gets here, so
   // it is no other live copy's.
-  QLocalServer::removeServer(socketPath_);
-  if (!server_->listen(socketPath_)) {
-    delete server_;
-    server_ = nullptr;  // the guard still works; a second copy only cannot raise the window
+  ::unlink(address.sun_path);
+  // Closed to others once bound (the private folder keeps them out until
+  // then; the file-creation mask is process-wide and is left alone).
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::chmod(address.sun_path, 0600) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    ::close(fd);
+    ::unlink(address.sun_path);
     return;
   }
-  connect(server_, &QLocalServer::newConnection, this, &SingleCopyGuard::TakeConnections);
+  listenFd_ = fd;
+  listener_ = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, this);
+  connect(listener_, &QSocketNotifier::activated, this, &SingleCopyGuard::TakeConnections);
 }
 
 void SingleCopyGuard::TakeConnections() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!PeerIsThisUser(socket->socketDescriptor())) {
-      socket->abort();
-      socket->deleteLater();
+  for (;;) {
+    const int connection = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (connection < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none left (EAGAIN), or out of descriptors for now
+    }
+    if (!PeerIsThisUser(connection)) {
+      ::close(connection);
       continue;
     }
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      constexpr qint64 kRequestSize = sizeof kShowRequest - 1;
-      if (socket->bytesAvailable() < kRequestSize) return;
-      const QByteArray request = socket->read(kRequestSize);
-      socket->abort();
-      if (request == kShowRequest) emit showRequested();
-    });
-    // A peer that says nothing is not waited for.
-    QTimer::singleShot(2 * kRequestTimeoutMs, socket, [socket] { socket->abort(); });
+    Serve(connection);
   }
 }
 
+// Reads the request from one connection and closes it: at once when the
+// peer sent the request or something else, and after a while when it sends
+// nothing.
+void SingleCopyGuard::Serve(int connection) {
+  constexpr std::size_t kRequestSize = sizeof kShowRequest - 1;
+  auto* notifier = new QSocketNotifier(static_cast<qintptr>(connection), QSocketNotifier::Read, this);
+  auto received = std::make_shared<std::string>();
+  const auto finish = [notifier, connection] {
+    notifier->setEnabled(false);
+    ::close(connection);
+    notifier->deleteLater();
+  };
+  connect(notifier, &QSocketNotifier::activated, this, [this, notifier, received, finish] {
+    if (!notifier->isEnabled()) return;
+    std::array<char, kRequestSize> buffer{};
+    const std::size_t wanted = kRequestSize - received->size();
+    const ssize_t got = ::read(static_cast<int>(notifier->socket()), buffer.data(), wanted);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (got > 0) received->append(buffer.data(), static_cast<std::size_t>(got));
+    if (got > 0 && received->size() < kRequestSize) return;
+    const bool asked = *received == std::string_view(kShowRequest, kRequestSize);
+    finish();
+    if (asked) emit showRequested();
+  });
+  // A peer that says nothing is not waited for.
+  QTimer::singleShot(2 * kRequestTimeoutMs, notifier, [notifier, finish] {
+    if (notifier->isEnabled()) finish();
+  });
+}
+
 bool SingleCopyGuard::AskRunningCopyToShow() {
-  if (socketPath_.isEmpty()) return false;
-  QLocalSocket socket;
-  socket.connectToServer(socketPath_);
-  if (!socket.waitForConnected(kRequestTimeoutMs)) return false;
-  const qint64 size = sizeof kShowRequest - 1;
-  bool sent = socket.write(kShowRequest, size) == size;
-  sent = sent && (socket.bytesToWrite() == 0 || socket.waitForBytesWritten(kRequestTimeoutMs));
-  socket.disconnectFromServer();
+  sockaddr_un address{};
+  if (socketPath_.isEmpty() || !SocketAddress(socketPath_, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (!connected && (errno == EINPROGRESS || errno == EAGAIN)) {
+    int error = 0;
+    socklen_t size = sizeof error;
+    connected = WaitFor(fd, POLLOUT, kRequestTimeoutMs) &&
+                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+  }
+  constexpr std::size_t kRequestSize = sizeof kShowRequest - 1;
+  bool sent = false;
+  if (connected) {
+    ssize_t written = 0;
+    do {
+      written = ::send(fd, kShowRequest, kRequestSize, MSG_NOSIGNAL);
+    } while (written < 0 && errno == EINTR);
+    if (written < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, kRequestTimeoutMs)) {
+      written = ::send(fd, kShowRequest, kRequestSize, MSG_NOSIGNAL);
+    }
+    sent = written == static_cast<ssize_t>(kRequestSize);
+  }
+  ::close(fd);
   return sent;
 }
 

@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace orvane {
 
@@ -67,11 +67,14 @@ class SingleCopyGuard final : public QObject {
  private:
   void Listen();
   void TakeConnections();
+  void Serve(int connection);
+  void StopListening();
 
   QString lockPath_;
   QString socketPath_;
   int lockFd_ = -1;
-  QLocalServer* server_ = nullptr;
+  int listenFd_ = -1;
+  QSocketNotifier* listener_ = nullptr;
 };
 
 }  // namespace orvane

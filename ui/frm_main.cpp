@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
+#include "ui/program_icon.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 #include "ui/vector_picture.h"
@@ -186,7 +188,9 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   nearestZone_ = AtlasNearestZone(atlas_);
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(kWindowCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/icons/256x256/orvane.png")));
+  // The program's icon is the application's; a window made on its own
+  // (as in the tests) draws its own.
+  if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
