@@ -1,5 +1,6 @@
 #include "moon/moon_day.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -15,9 +16,15 @@ class DayClock {
  public:
   DayClock(ChartState birth, const ZoneShiftRule& rule) : state_(std::move(birth)), rule_(rule) {}
 
-  std::string_view SignAt(int minute) {
+  // The Moon's longitude and sign at a minute.
+  struct Sample {
+    double longitude = 0.0;
+    std::string_view sign;
+  };
+  Sample At(int minute) {
     SetClock(minute);
-    return MoonSignCode(state_).value_or(std::string_view{});
+    const double longitude = MoonLongitude(state_);
+    return {longitude, SignCodeOfMoonLongitude(longitude).value_or(std::string_view{})};
   }
 
   // Hours from local clock time to Universal Time at this minute, up to the
@@ -51,6 +58,66 @@ int FirstMinuteWhere(int lo, int hi, Predicate differs) {
       hi = mid;
     } else {
       lo = mid;
+    }
+  }
+  return hi;
+}
+
+// The first minute in (lo, hi] whose sign is not `from`, given that the sign
+// at lo is `from`, at hi is not, and changes once in between, with the Moon
+// moving forward at a nearly steady pace. The minute is guessed from the
+// longitudes where the Moon meets the next sign's boundary, and a guess
+// counts only once the sign on either side of it proves it; each miss
+// narrows the stretch, and a stretch that does not shrink by half is
+// halved, so the answer is the one bisection gives, in a few samples.
+int FirstMinuteInNextSign(DayClock& clock, int lo, double lonLo, int hi, double lonHi,
+                          std::string_view from) {
+  // Positions are read to the minute of arc, so the sign turns half a
+  // minute before the boundary itself.
+  constexpr double kSignWidth = 30.0;
+  constexpr double kHalfArcMinute = 0.5 / 60.0;
+  const double boundary = (std::floor(lonLo / kSignWidth) + 1.0) * kSignWidth - kHalfArcMinute;
+  const auto ahead = [lonLo](double longitude) {  // degrees past lonLo, across 360
+    const double d = longitude - lonLo;
+    return d < 0.0 ? d + 360.0 : d;
+  };
+  double aheadLo = 0.0;
+  double aheadHi = ahead(lonHi);
+  const double target = boundary - lonLo;
+  while (hi - lo > 1) {
+    const int width = hi - lo;
+    int guess = lo + (width + 1) / 2;
+    if (aheadHi > aheadLo) {
+      const double share = (target - aheadLo) / (aheadHi - aheadLo);
+      guess = lo + static_cast<int>(std::ceil(share * width));
+    }
+    guess = std::clamp(guess, lo + 1, hi);
+    // Test the guess together with its neighbour on the side it may be off.
+    const DayClock::Sample at = clock.At(guess);
+    if (at.sign != from) {
+      if (guess == lo + 1) return guess;
+      const DayClock::Sample before = clock.At(guess - 1);
+      if (before.sign == from) return guess;
+      hi = guess - 1;
+      aheadHi = ahead(before.longitude);
+    } else {
+      if (guess == hi) return hi;  // cannot happen: the sign at hi is not `from`
+      const DayClock::Sample after = clock.At(guess + 1);
+      if (after.sign != from) return guess + 1;
+      lo = guess + 1;
+      aheadLo = ahead(after.longitude);
+    }
+    if (hi - lo > width / 2) {
+      // The pace was not steady enough to trust: halve instead.
+      const int mid = lo + (hi - lo) / 2;
+      const DayClock::Sample middle = clock.At(mid);
+      if (middle.sign != from) {
+        hi = mid;
+        aheadHi = ahead(middle.longitude);
+      } else {
+        lo = mid;
+        aheadLo = ahead(middle.longitude);
+      }
     }
   }
   return hi;
@@ -91,7 +158,8 @@ MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule) {
   DayClock clock(birth, rule);
   const std::vector<int> starts = ConstantOffsetStretches(clock, static_cast<bool>(rule));
 
-  std::string current(clock.SignAt(0));
+  DayClock::Sample start = clock.At(0);
+  std::string current(start.sign);
   day.signAtStart = current;
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const int first = starts[i];
@@ -99,19 +167,20 @@ MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule) {
     if (i > 0) {
       // The clock crossed an offset change: the sign may differ from the
       // minute before it.
-      std::string entering(clock.SignAt(first));
+      start = clock.At(first);
+      std::string entering(start.sign);
       if (entering != current) {
         day.changes.push_back({first, current, entering});
         current = std::move(entering);
       }
     }
-    std::string atEnd(clock.SignAt(last));
-    if (atEnd != current) {
-      const int change =
-          FirstMinuteWhere(first, last, [&](int m) { return clock.SignAt(m) != std::string_view(current); });
-      day.changes.push_back({change, current, atEnd});
-      current = std::move(atEnd);
+    const DayClock::Sample end = clock.At(last);
+    if (end.sign != current) {
+      const int change = FirstMinuteInNextSign(clock, first, start.longitude, last, end.longitude, current);
+      day.changes.push_back({change, current, std::string(end.sign)});
+      current = end.sign;
     }
+    start = end;
   }
   day.signAtEnd = current;
   return day;

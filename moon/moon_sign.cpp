@@ -19,9 +19,16 @@ std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row) {
   return std::nullopt;
 }
 
+double MoonLongitude(const ChartState& birth) {
+  return LunarSeries(MoonCenturies(DeriveUniversalTime(birth))).lambda;
+}
+
+std::optional<std::string_view> SignCodeOfMoonLongitude(double longitude) {
+  return SignCodeOfMoonRow(ShortPosition(FormatSignPosition(longitude)));
+}
+
 std::optional<std::string_view> MoonSignCode(const ChartState& birth) {
-  const double lambda = LunarSeries(MoonCenturies(DeriveUniversalTime(birth))).lambda;
-  return SignCodeOfMoonRow(ShortPosition(FormatSignPosition(lambda)));
+  return SignCodeOfMoonLongitude(MoonLongitude(birth));
 }
 
 }  // namespace orvane

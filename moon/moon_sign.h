@@ -22,6 +22,11 @@ double MoonCenturies(const UniversalTime& ut);
 // shorter than six characters.
 std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row);
 
+// The Moon's geocentric longitude in degrees from the lunar series for the
+// birth inputs of `birth`, and the sign code the reading takes from it.
+double MoonLongitude(const ChartState& birth);
+std::optional<std::string_view> SignCodeOfMoonLongitude(double longitude);
+
 // The sign code of the Moon for the birth inputs of `birth` (date, clock
 // time, zone fields, daylight saving): the code the reading shows for them.
 // Nothing when the Moon's longitude names no sign (a series value of exactly
