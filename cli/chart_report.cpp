@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/json_line.h"
 #include "cli/place_options.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
@@ -25,23 +26,23 @@ std::string UnixLines(std::string_view text) {
 
 // The birth date's Moon day: the date, the signs at 00:00 and 23:59 and
 // each change with the first clock minute in the new sign.
-nlohmann::ordered_json MoonDayJson(const MoonDay& day) {
+void WriteMoonDay(const MoonDay& day, JsonLine& j) {
   std::array<char, 16> date{};
   std::snprintf(date.data(), date.size(), "%04d-%02d-%02d", day.year, day.month, day.day);
-  nlohmann::ordered_json changes = nlohmann::ordered_json::array();
+  j.BeginObject();
+  j.Key("date").String(date.data());
+  j.Key("signAtStart").String(day.signAtStart);
+  j.Key("signAtEnd").String(day.signAtEnd);
+  j.Key("changes").BeginArray();
   for (const MoonDayChange& change : day.changes) {
-    nlohmann::ordered_json entry;
-    entry["localTime"] = ClockText(change.minuteOfDay);
-    entry["from"] = change.from;
-    entry["to"] = change.to;
-    changes.push_back(std::move(entry));
+    j.BeginObject();
+    j.Key("localTime").String(ClockText(change.minuteOfDay));
+    j.Key("from").String(change.from);
+    j.Key("to").String(change.to);
+    j.EndObject();
   }
-  nlohmann::ordered_json j;
-  j["date"] = date.data();
-  j["signAtStart"] = day.signAtStart;
-  j["signAtEnd"] = day.signAtEnd;
-  j["changes"] = std::move(changes);
-  return j;
+  j.EndArray();
+  j.EndObject();
 }
 
 std::string_view LocalTimeKindName(LocalTimeKind kind) {
@@ -129,71 +130,78 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
   const ChartState& c = session.chart;
   const MoonChart& m = session.moon;
 
-  nlohmann::ordered_json j;
-  j["strBirthName"] = c.strBirthName;
-  j["signCode"] = session.strSignCode;
-  j["intZoneShiftHours"] = c.intZoneShiftHours;
-  j["intZoneShiftMinutes"] = c.intZoneShiftMinutes;
+  JsonLine j;
+  j.Key("strBirthName").String(c.strBirthName);
+  j.Key("signCode").String(session.strSignCode);
+  j.Key("intZoneShiftHours").Integer(c.intZoneShiftHours);
+  j.Key("intZoneShiftMinutes").Integer(c.intZoneShiftMinutes);
   if (session.birthClock) {
     const LocalTimeResolution& used = *session.birthClock;
-    j["zoneId"] = session.zoneId;
-    j["utcOffsetSeconds"] = used.used.utcOffsetSeconds;
-    j["zoneAbbreviation"] = used.used.abbreviation;
-    j["localTimeKind"] = LocalTimeKindName(used.kind);
+    j.Key("zoneId").String(session.zoneId);
+    j.Key("utcOffsetSeconds").Integer(used.used.utcOffsetSeconds);
+    j.Key("zoneAbbreviation").String(used.used.abbreviation);
+    j.Key("localTimeKind").String(LocalTimeKindName(used.kind));
+    j.Key("alternative");
     if (used.other && clock.alternativeSignCode) {
-      j["alternative"] = {{"utcOffsetSeconds", used.other->utcOffsetSeconds},
-                          {"signCode", *clock.alternativeSignCode}};
+      j.BeginObject();
+      j.Key("utcOffsetSeconds").Integer(used.other->utcOffsetSeconds);
+      j.Key("signCode").String(*clock.alternativeSignCode);
+      j.EndObject();
     } else {
-      j["alternative"] = nullptr;
+      j.Null();
     }
   } else {
     // A list entry: its offset with the daylight-saving hour, always unique.
-    j["zoneId"] = nullptr;
-    j["utcOffsetSeconds"] =
-        -(3600 * c.intZoneShiftHours + 60 * c.intZoneShiftMinutes + c.intZoneShiftSeconds) +
-        (c.bDaylightSaving != kFalse ? 3600 : 0);
-    j["zoneAbbreviation"] = clock.listAbbreviation;
-    j["localTimeKind"] = LocalTimeKindName(LocalTimeKind::Unique);
-    j["alternative"] = nullptr;
+    j.Key("zoneId").Null();
+    j.Key("utcOffsetSeconds")
+        .Integer(-(3600 * c.intZoneShiftHours + 60 * c.intZoneShiftMinutes + c.intZoneShiftSeconds) +
+                 (c.bDaylightSaving != kFalse ? 3600 : 0));
+    j.Key("zoneAbbreviation").String(clock.listAbbreviation);
+    j.Key("localTimeKind").String(LocalTimeKindName(LocalTimeKind::Unique));
+    j.Key("alternative").Null();
   }
-  j["dblUT"] = c.dblUT;
-  j["dblJulianDay"] = c.dblJulianDay;
-  j["dblCenturies"] = c.dblCenturies;
-  j["dblMidheaven"] = c.dblMidheaven;
-  j["dblAscendant"] = c.dblAscendant;
-  j["strAscendant"] = c.strAscendant;
-  j["strMidheaven"] = c.strMidheaven;
-  j["strAyanamsa"] = c.strAyanamsa;
-  j["strMoonPosition"] = c.strMoonPosition;
-  j["dblMoonLongitude"] = m.dblMoonLongitude;
-  j["dblTopoMoonLongitude"] = m.dblTopoMoonLongitude;
-  j["strTopoMoonPosition"] = m.strTopoMoonPosition;
-  j["strMoonNakshatra"] = m.strMoonNakshatra;
-  j["strTopoNakshatra"] = m.strTopoNakshatra;
-  j["strDashaAtBirth"] = m.strDashaAtBirth;
-  j["strTopoDashaAtBirth"] = m.strTopoDashaAtBirth;
-  j["strNextDasha"] = m.strNextDasha;
-  j["strTopoNextDasha"] = m.strTopoNextDasha;
-  j["strDashaShift"] = m.strDashaShift;
-  j["strDashaNow"] = m.strDashaNow;
-  j["strTopoDashaNow"] = m.strTopoDashaNow;
-  j["strMoonRashi"] = m.strMoonRashi;
-  j["astrChartNames"] = c.astrChartNames;
-  j["astrChartPositions"] = c.astrChartPositions;
-  j["place"] = place != nullptr ? PlaceObject(*place) : nlohmann::ordered_json(nullptr);
-  j["moonDay"] = MoonDayJson(session.moonDay);
-  // "reading" comes last. Shortest text that reads back to the same double;
-  // UTF-8 kept as it is.
-  if (indent < 0) {
-    std::string line = j.dump(-1, ' ', false, kReplaceInvalidUtf8);
-    line.pop_back();  // the closing brace
-    line += ",\"reading\":";
-    line += CompactReading(*sign);
-    line += "}\n";
-    return line;
+  j.Key("dblUT").Number(c.dblUT);
+  j.Key("dblJulianDay").Number(c.dblJulianDay);
+  j.Key("dblCenturies").Number(c.dblCenturies);
+  j.Key("dblMidheaven").Number(c.dblMidheaven);
+  j.Key("dblAscendant").Number(c.dblAscendant);
+  j.Key("strAscendant").String(c.strAscendant);
+  j.Key("strMidheaven").String(c.strMidheaven);
+  j.Key("strAyanamsa").String(c.strAyanamsa);
+  j.Key("strMoonPosition").String(c.strMoonPosition);
+  j.Key("dblMoonLongitude").Number(m.dblMoonLongitude);
+  j.Key("dblTopoMoonLongitude").Number(m.dblTopoMoonLongitude);
+  j.Key("strTopoMoonPosition").String(m.strTopoMoonPosition);
+  j.Key("strMoonNakshatra").String(m.strMoonNakshatra);
+  j.Key("strTopoNakshatra").String(m.strTopoNakshatra);
+  j.Key("strDashaAtBirth").String(m.strDashaAtBirth);
+  j.Key("strTopoDashaAtBirth").String(m.strTopoDashaAtBirth);
+  j.Key("strNextDasha").String(m.strNextDasha);
+  j.Key("strTopoNextDasha").String(m.strTopoNextDasha);
+  j.Key("strDashaShift").String(m.strDashaShift);
+  j.Key("strDashaNow").String(m.strDashaNow);
+  j.Key("strTopoDashaNow").String(m.strTopoDashaNow);
+  j.Key("strMoonRashi").String(m.strMoonRashi);
+  j.Key("astrChartNames").Strings(c.astrChartNames);
+  j.Key("astrChartPositions").Strings(c.astrChartPositions);
+  j.Key("place");
+  if (place != nullptr) {
+    j.Value(PlaceObject(*place));
+  } else {
+    j.Null();
   }
-  j["reading"] = ReadingObject(*sign);
-  return j.dump(indent, ' ', false, kReplaceInvalidUtf8) + "\n";
+  j.Key("moonDay");
+  WriteMoonDay(session.moonDay, j);
+  // "reading" comes last.
+  j.Key("reading").Raw(CompactReading(*sign));
+  std::string line = std::move(j).Finish();
+  if (indent >= 0) {
+    // The same object laid out: parsing gives back every value exactly
+    // (numbers were written as their shortest round-trip text).
+    line = nlohmann::ordered_json::parse(line).dump(indent, ' ', false, kReplaceInvalidUtf8);
+  }
+  line += '\n';
+  return line;
 }
 
 std::string ZoneList() {

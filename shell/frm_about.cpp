@@ -9,9 +9,9 @@
 #include "atlas/atlas.h"
 #include "form/message_boxes.h"
 #include "form/web_links.h"
-#include "ui/program_icon.h"
 #include "ui/clickable_label.h"
 #include "ui/focus_ring.h"
+#include "ui/program_icon.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "chart/clock.h"
-#include "ui/program_icon.h"
 #include "shell/qt_settings_store.h"
 #include "shell/single_copy_guard.h"
 #include "shell/startup.h"
 #include "ui/desktop_browser.h"
+#include "ui/program_icon.h"
 #include "ui/qt_message_boxes.h"
 
 int main(int argc, char* argv[]) {

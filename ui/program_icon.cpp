@@ -1,12 +1,11 @@
 #include "ui/program_icon.h"
 
-#include <array>
-
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <array>
 
 namespace orvane {
 namespace {
