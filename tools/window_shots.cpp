@@ -2,7 +2,8 @@
 // whole screen in each with ImageMagick's `import`: the focused name box, a
 // focused option, the focused Find button and the reading with its picture;
 // then saves the reading as reading.pdf and reading.txt and prints it to
-// printed.pdf; last the help page. Run under Xvfb, at any scale factor:
+// printed.pdf; the help page, the birthplace's clock and last the About box. Run under Xvfb, at any scale
+// factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
 //   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
@@ -22,6 +23,7 @@
 #include <optional>
 
 #include "chart/clock.h"
+#include "shell/frm_about.h"
 #include "ui/desktop_browser.h"
 #include "ui/document_dialogs.h"
 #include "ui/frm_main.h"
@@ -144,5 +146,11 @@ int main(int argc, char* argv[]) {
   ok &= Shoot(folder, "7-birthplace-clock");
   Find<QPushButton>(window, "cmdRashi")->click();
   ok &= Shoot(folder, "8-clock-note");
+
+  // The About box with the program's icon.
+  orvane::frmAbout about(browser, &window);
+  about.show();
+  ok &= Shoot(folder, "9-about");
+  about.close();
   return ok ? 0 : 1;
 }
