@@ -43,6 +43,13 @@ class ShortText {
   // are not finite, or too large to be an angle, are written as 0 rather
   // than risking an undefined conversion.
   void AppendWhole(double v) {
+    // Degrees, minutes and seconds are mostly below 100: written directly.
+    if (v >= 0.0 && v < 100.0 && size_ + 2 <= data_.size()) {
+      const int whole = static_cast<int>(v);
+      if (whole >= 10) data_[size_++] = static_cast<char>('0' + whole / 10);
+      data_[size_++] = static_cast<char>('0' + whole % 10);
+      return;
+    }
     if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
     const auto [end, error] =
         std::to_chars(data_.data() + size_, data_.data() + data_.size(), static_cast<long long>(v));
@@ -66,9 +73,11 @@ void AppendDms(const Dms& dms, ShortText& text) {
   text.Append('"');
 }
 
-void AppendPaddedTwo(std::string_view part, std::string& text) {
-  if (part.size() <= 1) text += '0';
-  text += part;
+// Writes `part` at `out`, with a leading 0 when it has fewer than two
+// characters; returns the end.
+char* PutPaddedTwo(std::string_view part, char* out) {
+  if (part.size() <= 1) *out++ = '0';
+  return std::copy(part.begin(), part.end(), out);
 }
 
 }  // namespace
@@ -105,13 +114,11 @@ std::string ShortPosition(std::string_view longText) {
   const std::string_view abbrev =
       TrimSpaces(longText.size() >= 3 ? longText.substr(longText.size() - 3) : longText);
 
-  std::string text;
-  text.reserve(degreePart.size() + abbrev.size() + minutePart.size() + 4);
-  AppendPaddedTwo(degreePart, text);
-  text += ' ';
-  text += abbrev;
-  text += ' ';
-  AppendPaddedTwo(minutePart, text);
+  const auto padded = [](std::string_view part) { return part.size() + (part.size() <= 1 ? 1 : 0); };
+  std::string text(padded(degreePart) + 1 + abbrev.size() + 1 + padded(minutePart), ' ');
+  char* out = PutPaddedTwo(degreePart, text.data());
+  out = std::copy(abbrev.begin(), abbrev.end(), out + 1);
+  PutPaddedTwo(minutePart, out + 1);
   return text;
 }
 
