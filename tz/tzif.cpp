@@ -1,14 +1,14 @@
 #include "tz/tzif.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "chart/calendar.h"
 
@@ -291,7 +291,7 @@ std::optional<PosixRule> ParsePosixRule(std::string_view text) { return RulePars
 std::string ZoneDirectory() {
   const char* variable = std::getenv("TZDIR");
   return std::string(variable != nullptr && *variable != '\0' ? std::string_view(variable)
-                                                               : kSystemZoneDirectory);
+                                                              : kSystemZoneDirectory);
 }
 
 std::optional<Zone> LoadZoneFile(const std::string& path) {
@@ -309,7 +309,8 @@ RuleYear RuleChangesIn(const PosixRule& rule, long long year) {
 std::int64_t LocalSecondsOf(long long year, long long month, long long day, long long hour, long long minute,
                             long long second) {
   const long long monthsFromYear = FloorDiv(month - 1, 12);
-  const long long days = DaysFromCivil(year + monthsFromYear, month - 1 - 12 * monthsFromYear + 1, 1) + day - 1;
+  const long long days =
+      DaysFromCivil(year + monthsFromYear, month - 1 - 12 * monthsFromYear + 1, 1) + day - 1;
   return days * kSecondsPerDay + hour * kSecondsPerHour + minute * kSecondsPerMinute + second;
 }
 
@@ -483,8 +484,9 @@ CivilLookup Zone::Lookup(std::int64_t localSeconds) const {
 
 CivilLookup Zone::LookupInRange(std::int64_t localSeconds) const {
   // The first transition whose new clock reading is later than this one.
-  const auto next = std::upper_bound(transitions_.begin(), transitions_.end(), localSeconds,
-                                     [](std::int64_t local, const Transition& t) { return local < t.localAfter; });
+  const auto next =
+      std::upper_bound(transitions_.begin(), transitions_.end(), localSeconds,
+                       [](std::int64_t local, const Transition& t) { return local < t.localAfter; });
   const auto index = static_cast<std::size_t>(next - transitions_.begin());
   const auto change = [&](LocalTimeKind kind, std::size_t at) {
     const Transition& t = transitions_[at];

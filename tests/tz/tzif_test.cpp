@@ -13,9 +13,6 @@
 
 #include "tz/tzif.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +21,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tz/zone_clock.h"
 
@@ -62,8 +61,8 @@ void Put64(Bytes& out, std::uint64_t value) {
 void PutHeader(Bytes& out, char version, const TzifSpec& spec, std::size_t timeCount) {
   out.insert(out.end(), {'T', 'Z', 'i', 'f', static_cast<unsigned char>(version)});
   out.insert(out.end(), 15, 0);
-  for (const std::size_t count : {std::size_t{0}, std::size_t{0}, std::size_t{0}, timeCount, spec.types.size(),
-                                  spec.abbreviations.size()}) {
+  for (const std::size_t count : {std::size_t{0}, std::size_t{0}, std::size_t{0}, timeCount,
+                                  spec.types.size(), spec.abbreviations.size()}) {
     Put32(out, static_cast<std::uint32_t>(count));
   }
 }
@@ -76,7 +75,8 @@ void PutData(Bytes& out, const TzifSpec& spec, std::size_t width, std::size_t ti
       Put64(out, static_cast<std::uint64_t>(spec.times[i]));
     }
   }
-  out.insert(out.end(), spec.typeOfTime.begin(), spec.typeOfTime.begin() + static_cast<std::ptrdiff_t>(timeCount));
+  out.insert(out.end(), spec.typeOfTime.begin(),
+             spec.typeOfTime.begin() + static_cast<std::ptrdiff_t>(timeCount));
   for (const TypeSpec& type : spec.types) {
     Put32(out, static_cast<std::uint32_t>(type.offset));
     out.push_back(type.isDst ? 1 : 0);
@@ -251,11 +251,28 @@ TEST(PosixRules, ReadOffsetsNamesAndTimes) {
 }
 
 TEST(PosixRules, MalformedStringsAreRefused) {
-  for (const char* text :
-       {"", "EST", "ES5", "5", "EST25", "EST5:60", "EST5EDT", "EST5EDT,M3.2.0", "EST5EDT,M3.2.0,", "EST5EDT,M13.2.0,M11.1.0",
-        "EST5EDT,M3.6.0,M11.1.0", "EST5EDT,M3.2.7,M11.1.0", "EST5EDT,M3.2,M11.1.0", "EST5EDT,J0,J300",
-        "EST5EDT,366,J300", "EST5EDT,M3.2.0/168,M11.1.0", "EST5EDT,M3.2.0,M11.1.0x", "<AB>3", "<-03>3<-02",
-        "<-0 3>3", ":Europe/London", "EST5EDT,M3.2.0/2:,M11.1.0"}) {
+  for (const char* text : {"",
+                           "EST",
+                           "ES5",
+                           "5",
+                           "EST25",
+                           "EST5:60",
+                           "EST5EDT",
+                           "EST5EDT,M3.2.0",
+                           "EST5EDT,M3.2.0,",
+                           "EST5EDT,M13.2.0,M11.1.0",
+                           "EST5EDT,M3.6.0,M11.1.0",
+                           "EST5EDT,M3.2.7,M11.1.0",
+                           "EST5EDT,M3.2,M11.1.0",
+                           "EST5EDT,J0,J300",
+                           "EST5EDT,366,J300",
+                           "EST5EDT,M3.2.0/168,M11.1.0",
+                           "EST5EDT,M3.2.0,M11.1.0x",
+                           "<AB>3",
+                           "<-03>3<-02",
+                           "<-0 3>3",
+                           ":Europe/London",
+                           "EST5EDT,M3.2.0/2:,M11.1.0"}) {
     EXPECT_FALSE(ParsePosixRule(text).has_value()) << text;
   }
 }
@@ -281,7 +298,8 @@ TEST_P(SlimFile, TransitionsThenTheRule) {
     const auto zone = Zone::Parse(Build(spec));
     ASSERT_TRUE(zone.has_value()) << version;
     const LocalClockTime& r = c.reading;
-    const CivilLookup found = zone->Lookup(LocalSecondsOf(r.year, r.month, r.day, r.hour, r.minute, r.second));
+    const CivilLookup found =
+        zone->Lookup(LocalSecondsOf(r.year, r.month, r.day, r.hour, r.minute, r.second));
     EXPECT_EQ(found.kind, c.kind) << version;
     EXPECT_EQ(found.before->utcOffset, c.offset) << version;
     EXPECT_EQ(found.before->abbreviation, c.abbreviation) << version;
@@ -424,7 +442,8 @@ class ZoneDirectoryFiles : public ::testing::Test {
 };
 
 TEST_F(ZoneDirectoryFiles, OnlyWellFormedRegularFilesAreZones) {
-  for (const char* id : {"Test/Truncated", "Test/Empty", "Test/Big", "Test/Pipe", "Test/Folder", "Test/Missing"}) {
+  for (const char* id :
+       {"Test/Truncated", "Test/Empty", "Test/Big", "Test/Pipe", "Test/Folder", "Test/Missing"}) {
     EXPECT_FALSE(IsKnownZone(id)) << id;
     EXPECT_FALSE(ResolveLocalTime(id, 2030, 3, 10, 2, 30, 0, 0.0).has_value()) << id;
   }
