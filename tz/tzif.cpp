@@ -27,6 +27,8 @@ constexpr long long kRuleYears = 401;
 // A file with a rule and no transitions of its own gets the rule's
 // transitions from this year on.
 constexpr long long kRuleOnlyFirstYear = 1800;
+// The farthest local reading looked up, either side of 1970.
+constexpr std::int64_t kFarthestReading = std::int64_t{1} << 61;
 
 // ---------------------------------------------------------------------------
 // POSIX TZ strings.
@@ -429,13 +431,14 @@ bool Zone::ApplyFooter(const PosixRule& rule) {
   long long firstYear = kRuleOnlyFirstYear;
   std::int64_t after = std::numeric_limits<std::int64_t>::min();
   if (transitions_.empty()) {
-    ruleFirstYear_ = firstYear + 1;
+    ruleFrom_ = LocalSecondsOf(firstYear + 1, 1, 1, 0, 0, 0);
   } else {
     after = transitions_.back().at;
     firstYear = ClockTimeOf(after + types_[lastType].utcOffset).year;
   }
-  ruleLastYear_ = firstYear + kRuleYears;
-  for (long long year = firstYear; year <= *ruleLastYear_; ++year) {
+  const long long lastYear = firstYear + kRuleYears;
+  ruleUntil_ = LocalSecondsOf(lastYear + 1, 1, 1, 0, 0, 0);
+  for (long long year = firstYear; year <= lastYear; ++year) {
     const RuleYear changes = RuleChangesIn(rule, year);
     Transition start{changes.summerStarts, summer, 0, 0};
     Transition end{changes.summerEnds, standard, 0, 0};
@@ -463,23 +466,20 @@ const TimeType& Zone::TypeBefore(std::size_t transition) const {
 }
 
 CivilLookup Zone::Lookup(std::int64_t localSeconds) const {
-  if (ruleLastYear_) {
-    const long long year = CivilFromDays(FloorDiv(localSeconds, kSecondsPerDay)).year;
-    long long cycles = 0;
-    if (year > *ruleLastYear_ && localSeconds > transitions_.back().localBefore) {
-      cycles = -((year - *ruleLastYear_ - 1) / 400 + 1);
-    } else if (ruleFirstYear_ && year < *ruleFirstYear_) {
-      cycles = (*ruleFirstYear_ - 1 - year) / 400 + 1;
-    }
-    if (cycles != 0) {
-      const std::int64_t shift = cycles * kSecondsPer400Years;
-      CivilLookup found = LookupInRange(localSeconds + shift);
-      found.changedFrom -= shift;
-      found.changedTo -= shift;
-      return found;
-    }
+  localSeconds = std::clamp(localSeconds, -kFarthestReading, kFarthestReading);
+  // Whole 400-year cycles (the calendar repeats after each) to move the
+  // reading by into the rule's years.
+  std::int64_t shift = 0;
+  if (localSeconds >= ruleUntil_ && !transitions_.empty() && localSeconds > transitions_.back().localBefore) {
+    shift = -((localSeconds - ruleUntil_) / kSecondsPer400Years + 1) * kSecondsPer400Years;
+  } else if (localSeconds < ruleFrom_) {
+    shift = ((ruleFrom_ - 1 - localSeconds) / kSecondsPer400Years + 1) * kSecondsPer400Years;
   }
-  return LookupInRange(localSeconds);
+  if (shift == 0) return LookupInRange(localSeconds);
+  CivilLookup found = LookupInRange(localSeconds + shift);
+  found.changedFrom -= shift;
+  found.changedTo -= shift;
+  return found;
 }
 
 CivilLookup Zone::LookupInRange(std::int64_t localSeconds) const {

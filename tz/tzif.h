@@ -19,6 +19,7 @@
 // seconds" count a clock's reading from 1970-01-01 00:00 on that clock.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -110,13 +111,16 @@ struct OffsetChange {
 
 // A zone's offsets through time: its transitions, extended by the footer's
 // rule (when it has summer time) for 401 years after the last one; later
-// years are answered from the year 400 years (one Gregorian cycle) earlier.
+// years are answered from the year a whole number of 400-year cycles (the
+// Gregorian calendar's) earlier.
 class Zone {
  public:
   // The zone of a TZif file's bytes, or nothing for a file that is not
   // well formed (every count and index is checked against the data).
   static std::optional<Zone> Parse(std::span<const unsigned char> bytes);
 
+  // Readings beyond 2^61 seconds either side (any reading of int fields is
+  // well inside) are taken as 2^61 seconds.
   CivilLookup Lookup(std::int64_t localSeconds) const;
 
   // The changes of offset at instants after `from` and before `until`.
@@ -139,12 +143,12 @@ class Zone {
   std::vector<TimeType> types_;
   std::vector<Transition> transitions_;
   std::size_t initialType_ = 0;  // in force before the first transition
-  // Where the footer's rule added transitions: the years they cover. A
-  // reading after the last of them (or, in a file with no transitions of
-  // its own, before the first) is answered from its year shifted by whole
-  // 400-year cycles into them.
-  std::optional<long long> ruleFirstYear_;
-  std::optional<long long> ruleLastYear_;
+  // Where the footer's rule added transitions: the local seconds of the
+  // first second after its last year, and, in a file with no transitions of
+  // its own, of its first year. A reading outside them is answered from
+  // the reading whole 400-year cycles away inside them.
+  std::int64_t ruleFrom_ = std::numeric_limits<std::int64_t>::min();
+  std::int64_t ruleUntil_ = std::numeric_limits<std::int64_t>::max();
 };
 
 // The directory of the zone files: $TZDIR where set, else the system's.
