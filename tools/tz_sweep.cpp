@@ -11,15 +11,14 @@
 //                           2050, one "year month day hour minute second"
 //                           a line.
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include <cctz/civil_time.h>
-#include <cctz/time_zone.h>
-
+#include "tz/tzif.h"
 #include "tz/zone_clock.h"
 
 namespace {
@@ -63,26 +62,20 @@ int Resolve() {
 }
 
 int Changes(const std::string& name) {
-  cctz::time_zone zone;
-  if (!cctz::load_time_zone(name, &zone)) {
+  const auto zone = orvane::tzif::LoadZoneFile(orvane::tzif::ZoneDirectory() + '/' + name);
+  if (!zone) {
     std::cerr << "tz_sweep: unknown zone " << name << '\n';
     return 2;
   }
-  const cctz::time_zone utc = cctz::utc_time_zone();
-  auto at = cctz::convert(cctz::civil_second(1900, 12, 30, 0, 0, 0), utc);
-  const auto end = cctz::convert(cctz::civil_second(2051, 1, 2, 0, 0, 0), utc);
-  cctz::time_zone::civil_transition change;
-  while (at < end && zone.next_transition(at, &change)) {
-    at = zone.lookup(change.to).trans;
-    const auto before = zone.lookup(at - cctz::seconds(1)).offset;
-    const auto after = zone.lookup(at).offset;
-    if (before != after) {
-      // The stretch runs between the two clock readings of the change.
-      const cctz::civil_second middle = change.from + (after - before) / 2;
-      if (middle.year() >= 1901 && middle.year() <= 2050) {
-        std::printf("%lld %d %d %d %d %d\n", static_cast<long long>(middle.year()), middle.month(),
-                    middle.day(), middle.hour(), middle.minute(), middle.second());
-      }
+  const std::int64_t from = orvane::tzif::LocalSecondsOf(1900, 12, 30, 0, 0, 0);
+  const std::int64_t until = orvane::tzif::LocalSecondsOf(2051, 1, 2, 0, 0, 0);
+  for (const orvane::tzif::OffsetChange& change : zone->OffsetChanges(from, until)) {
+    // The stretch runs between the two clock readings of the change.
+    const orvane::LocalClockTime middle =
+        orvane::tzif::ClockTimeOf(change.localBefore + (change.offsetAfter - change.offsetBefore) / 2);
+    if (middle.year >= 1901 && middle.year <= 2050) {
+      std::printf("%d %d %d %d %d %d\n", middle.year, middle.month, middle.day, middle.hour, middle.minute,
+                  middle.second);
     }
   }
   return 0;

@@ -6,10 +6,8 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include <cctz/civil_time.h>
-#include <cctz/time_zone.h>
-
 #include "chart/chart_state.h"
+#include "tz/tzif.h"
 
 namespace orvane {
 namespace {
@@ -25,11 +23,10 @@ bool IsIdCharacter(char c) {
          c == '+' || c == '.';
 }
 
-// The tz library opens a zone id as a file below the zone directory, an
-// absolute path or "file:" prefix as that file, and "localtime" as the
-// computer's own zone. Only names shaped like the database's own reach it:
-// components of letters, digits and "_-+.", none of them "." or "..", no
-// leading "/", and not the leap-second ("right/") or "posix/" copies.
+// A zone id names a file below the zone directory. Only names shaped like
+// the database's own are read: components of letters, digits and "_-+.",
+// none of them "." or "..", no leading "/", not "localtime" (the computer's
+// own zone) and not the leap-second ("right/") or "posix/" copies.
 bool LooksLikeZoneId(std::string_view id) {
   if (id.empty() || id.size() > kLongestZoneId || id == "localtime") return false;
   if (id.starts_with("right/") || id.starts_with("posix/")) return false;
@@ -48,27 +45,27 @@ bool LooksLikeZoneId(std::string_view id) {
 
 // The zones loaded so far, each read from the database once per process.
 // One instance lives in a function-local static (initialised once, thread
-// safe); readers share the lock, a first load takes it alone. Ids that the
-// database does not know are not kept (the tz library keeps its own note
-// of them), so typed nonsense cannot grow the map.
+// safe); readers share the lock, a first load takes it alone. Entries are
+// never removed, so a zone's address stays valid for the process. Ids that
+// the database does not know are not kept, so typed nonsense cannot grow
+// the map.
 class ZoneCache {
  public:
-  std::optional<cctz::time_zone> Find(std::string_view id) {
+  const tzif::Zone* Find(std::string_view id) {
     {
       std::shared_lock lock(mutex_);
-      if (const auto found = zones_.find(id); found != zones_.end()) return found->second;
+      if (const auto found = zones_.find(id); found != zones_.end()) return &found->second;
     }
-    if (!LooksLikeZoneId(id)) return std::nullopt;
-    cctz::time_zone zone;
-    if (!cctz::load_time_zone(std::string(id), &zone)) return std::nullopt;
+    if (!LooksLikeZoneId(id)) return nullptr;
+    std::optional<tzif::Zone> zone = tzif::LoadZoneFile(tzif::ZoneDirectory() + '/' + std::string(id));
+    if (!zone) return nullptr;
     std::unique_lock lock(mutex_);
-    zones_.emplace(std::string(id), zone);
-    return zone;
+    return &zones_.try_emplace(std::string(id), std::move(*zone)).first->second;
   }
 
  private:
   std::shared_mutex mutex_;
-  std::map<std::string, cctz::time_zone, std::less<>> zones_;
+  std::map<std::string, tzif::Zone, std::less<>> zones_;
 };
 
 ZoneCache& Zones() {
@@ -76,12 +73,8 @@ ZoneCache& Zones() {
   return cache;
 }
 
-LocalClockTime ClockTimeOf(const cctz::civil_second& cs) {
-  return {static_cast<int>(cs.year()), cs.month(), cs.day(), cs.hour(), cs.minute(), cs.second()};
-}
-
-ZoneReading ReadingOf(const cctz::time_zone::absolute_lookup& lookup, double longitudeEastDegrees) {
-  ZoneReading reading{lookup.offset, lookup.abbr, lookup.is_dst};
+ZoneReading ReadingOf(const tzif::TimeType& type, double longitudeEastDegrees) {
+  ZoneReading reading{type.utcOffset, type.abbreviation, type.isDst};
   if (reading.abbreviation == kLocalMeanTime) {
     reading.utcOffsetSeconds =
         static_cast<int>(std::lround(longitudeEastDegrees * kMeanTimeSecondsPerDegree));
@@ -94,32 +87,27 @@ ZoneReading ReadingOf(const cctz::time_zone::absolute_lookup& lookup, double lon
 std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int year, int month, int day,
                                                     int hour, int minute, int second,
                                                     double longitudeEastDegrees, Fold fold) {
-  const std::optional<cctz::time_zone> zone = Zones().Find(zoneId);
-  if (!zone) return std::nullopt;
-  const cctz::time_zone::civil_lookup civil =
-      zone->lookup(cctz::civil_second(year, month, day, hour, minute, second));
+  const tzif::Zone* zone = Zones().Find(zoneId);
+  if (zone == nullptr) return std::nullopt;
+  const tzif::CivilLookup found = zone->Lookup(tzif::LocalSecondsOf(year, month, day, hour, minute, second));
 
   LocalTimeResolution resolution;
-  if (civil.kind == cctz::time_zone::civil_lookup::UNIQUE) {
-    resolution.used = ReadingOf(zone->lookup(civil.pre), longitudeEastDegrees);
+  resolution.kind = found.kind;
+  if (found.kind == LocalTimeKind::Unique) {
+    resolution.used = ReadingOf(*found.before, longitudeEastDegrees);
     return resolution;
   }
-  resolution.kind =
-      civil.kind == cctz::time_zone::civil_lookup::SKIPPED ? LocalTimeKind::Skipped : LocalTimeKind::Repeated;
-  // The offsets in force just before and at the change itself.
-  const auto justBefore = zone->lookup(civil.trans - cctz::seconds(1));
-  const auto atChange = zone->lookup(civil.trans);
-  resolution.changedFrom = ClockTimeOf(atChange.cs - atChange.offset + justBefore.offset);
-  resolution.changedTo = ClockTimeOf(atChange.cs);
-  ZoneReading before = ReadingOf(justBefore, longitudeEastDegrees);
-  ZoneReading after = ReadingOf(atChange, longitudeEastDegrees);
+  resolution.changedFrom = tzif::ClockTimeOf(found.changedFrom);
+  resolution.changedTo = tzif::ClockTimeOf(found.changedTo);
+  ZoneReading before = ReadingOf(*found.before, longitudeEastDegrees);
+  ZoneReading after = ReadingOf(*found.after, longitudeEastDegrees);
   if (fold == Fold::Later) std::swap(before, after);
   resolution.used = std::move(before);
   resolution.other = std::move(after);
   return resolution;
 }
 
-bool IsKnownZone(std::string_view zoneId) { return Zones().Find(zoneId).has_value(); }
+bool IsKnownZone(std::string_view zoneId) { return Zones().Find(zoneId) != nullptr; }
 
 void StoreZoneOffset(int utcOffsetSeconds, ChartState& state) {
   // What to add to local time to get UT is the offset turned round.
