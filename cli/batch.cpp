@@ -207,6 +207,7 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
                       std::string_view source) {
   CsvReader reader(in);
   Atlas atlas(DefaultAtlasPath());  // opened by the first row that names a place
+  ReadingLines readings;
   std::vector<std::string> fields;
 
   switch (reader.Next(fields)) {
@@ -265,7 +266,7 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
         if (!fields[i].empty()) problem = columns[i]->set(args, columns[i]->name, fields[i]);
       }
       if (!problem) {
-        ChartOutcome outcome = RunChart(args, ReportForm::kJsonLine, atlas);
+        ChartOutcome outcome = RunChart(args, ReportForm::kJsonLine, atlas, &readings);
         if (outcome.ok) {
           line = std::move(outcome.text);
         } else {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/json_line.h"
+#include "cli/json_writer.h"
 #include "cli/place_options.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
@@ -26,7 +26,7 @@ std::string UnixLines(std::string_view text) {
 
 // The birth date's Moon day: the date, the signs at 00:00 and 23:59 and
 // each change with the first clock minute in the new sign.
-void WriteMoonDay(const MoonDay& day, JsonLine& j) {
+void WriteMoonDay(const MoonDay& day, JsonWriter& j) {
   std::array<char, 16> date{};
   std::snprintf(date.data(), date.size(), "%04d-%02d-%02d", day.year, day.month, day.day);
   j.BeginObject();
@@ -57,37 +57,31 @@ std::string_view LocalTimeKindName(LocalTimeKind kind) {
   return "unique";
 }
 
-constexpr auto kReplaceInvalidUtf8 = nlohmann::json::error_handler_t::replace;
-
-nlohmann::ordered_json ReadingObject(const Sign& sign) {
-  nlohmann::ordered_json reading;
-  reading["name"] = sign.name;
-  reading["keyPhrase"] = sign.keyPhrase;
-  reading["bodyPart"] = sign.bodyPart;
-  reading["symbol"] = sign.symbol;
-  reading["element"] = sign.element;
-  reading["rulingPlanet"] = sign.rulingPlanet;
-  reading["quality"] = sign.quality;
-  reading["moonText"] = sign.moonText;
-  reading["interpretation"] = Interpretation(sign);
-  reading["pictureKey"] = sign.pictureKey;
-  return reading;
-}
-
-// The reading object of each sign on one line. Its long texts are the same
-// for every chart of the sign, so they are escaped once, not once a row.
-const std::string& CompactReading(const Sign& sign) {
-  static const std::array<std::string, kSigns.size()> kLines = [] {
-    std::array<std::string, kSigns.size()> lines;
-    for (std::size_t k = 0; k < kSigns.size(); ++k) {
-      lines[k] = ReadingObject(kSigns[k]).dump(-1, ' ', false, kReplaceInvalidUtf8);
-    }
-    return lines;
-  }();
-  return kLines[static_cast<std::size_t>(&sign - kSigns.data())];
+// The sign's row of the reading table, as members of the open object.
+void WriteReadingMembers(const Sign& sign, JsonWriter& j) {
+  j.Key("name").String(sign.name);
+  j.Key("keyPhrase").String(sign.keyPhrase);
+  j.Key("bodyPart").String(sign.bodyPart);
+  j.Key("symbol").String(sign.symbol);
+  j.Key("element").String(sign.element);
+  j.Key("rulingPlanet").String(sign.rulingPlanet);
+  j.Key("quality").String(sign.quality);
+  j.Key("moonText").String(sign.moonText);
+  j.Key("interpretation").String(Interpretation(sign));
+  j.Key("pictureKey").String(sign.pictureKey);
 }
 
 }  // namespace
+
+std::string_view ReadingLines::For(const Sign& sign) {
+  std::string& line = lines_[static_cast<std::size_t>(&sign - kSigns.data())];
+  if (line.empty()) {
+    JsonWriter j;
+    WriteReadingMembers(sign, j);
+    line = std::move(j).Finish();
+  }
+  return line;
+}
 
 bool RecordedReading::SetResultText(int index, std::string_view text) {
   if (index < 0 || index >= kResultLabels) return false;
@@ -124,13 +118,13 @@ std::string TextReport(const RecordedReading& reading, const AtlasPlace* place) 
 }
 
 std::string JsonReport(const FindSession& session, const ClockDetails& clock, const AtlasPlace* place,
-                       int indent) {
+                       int indent, ReadingLines* lines) {
   const Sign* sign = FindSign(session.strSignCode);
   if (sign == nullptr) return {};
   const ChartState& c = session.chart;
   const MoonChart& m = session.moon;
 
-  JsonLine j;
+  JsonWriter j(indent);
   j.Key("strBirthName").String(c.strBirthName);
   j.Key("signCode").String(session.strSignCode);
   j.Key("intZoneShiftHours").Integer(c.intZoneShiftHours);
@@ -193,15 +187,15 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
   j.Key("moonDay");
   WriteMoonDay(session.moonDay, j);
   // "reading" comes last.
-  j.Key("reading").Raw(CompactReading(*sign));
-  std::string line = std::move(j).Finish();
-  if (indent >= 0) {
-    // The same object laid out: parsing gives back every value exactly
-    // (numbers were written as their shortest round-trip text).
-    line = nlohmann::ordered_json::parse(line).dump(indent, ' ', false, kReplaceInvalidUtf8);
+  j.Key("reading");
+  if (indent < 0 && lines != nullptr) {
+    j.Raw(lines->For(*sign));
+  } else {
+    j.BeginObject();
+    WriteReadingMembers(*sign, j);
+    j.EndObject();
   }
-  line += '\n';
-  return line;
+  return std::move(j).Finish() + "\n";
 }
 
 std::string ZoneList() {

@@ -10,6 +10,7 @@
 #include "atlas/atlas.h"
 #include "form/find_command.h"
 #include "reading/reading_panel.h"
+#include "reading/sign_table.h"
 
 namespace orvane::cli {
 
@@ -40,13 +41,25 @@ struct ClockDetails {
   std::optional<std::string> alternativeSignCode;  // the other offset's sign, for a skipped or repeated time
 };
 
+// The reading objects of the twelve signs, each written on one line the
+// first time it is asked for; a batch keeps one for all its rows, whose
+// readings repeat.
+class ReadingLines {
+ public:
+  std::string_view For(const Sign& sign);
+
+ private:
+  std::array<std::string, kSigns.size()> lines_{};
+};
+
 // One JSON object with the chart state's and the Moon chart's own field
 // names and the sign's row under "reading" (the last key), indented by
 // `indent` spaces per level, or on one line for a negative `indent`; ends in
 // a line end. Empty when the session holds no sign code. "place" is the
-// atlas's place, or null.
+// atlas's place, or null. A one-line report takes the reading from `lines`
+// when given.
 std::string JsonReport(const FindSession& session, const ClockDetails& clock = {},
-                       const AtlasPlace* place = nullptr, int indent = 2);
+                       const AtlasPlace* place = nullptr, int indent = 2, ReadingLines* lines = nullptr);
 
 // "<position>  <list text>", one line per zone.
 std::string ZoneList();

@@ -10,7 +10,7 @@
 
 namespace orvane::cli {
 
-ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas) {
+ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas, ReadingLines* lines) {
   ChartArguments args = given;
   std::optional<AtlasPlace> place;
   if (args.place) {
@@ -53,7 +53,7 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
     details.alternativeSignCode =
         SignCodeForOffset(birth, session.birthClock->other->utcOffsetSeconds, clock);
   }
-  std::string report = JsonReport(session, details, usedPlace, form == ReportForm::kJson ? 2 : -1);
+  std::string report = JsonReport(session, details, usedPlace, form == ReportForm::kJson ? 2 : -1, lines);
   if (report.empty()) return {false, std::string(kNoSign)};
   return {true, std::move(report)};
 }

@@ -6,6 +6,7 @@
 
 #include "atlas/atlas.h"
 #include "cli/chart_input.h"
+#include "cli/chart_report.h"
 
 namespace orvane::cli {
 
@@ -22,7 +23,9 @@ struct ChartOutcome {
 };
 
 // `atlas` is opened only when the arguments name a place or ask for the
-// nearest place's clock.
-ChartOutcome RunChart(const ChartArguments& args, ReportForm form, Atlas& atlas);
+// nearest place's clock. A one-line report takes its reading from `lines`
+// when given.
+ChartOutcome RunChart(const ChartArguments& args, ReportForm form, Atlas& atlas,
+                      ReadingLines* lines = nullptr);
 
 }  // namespace orvane::cli
