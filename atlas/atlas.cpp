@@ -7,72 +7,18 @@
 #include <type_traits>
 #include <utility>
 
-#include <dlfcn.h>
 #include <sqlite3.h>
 
 #include "atlas/atlas_format.h"
 #include "atlas/atlas_path.h"
 #include "atlas/fold.h"
+#include "atlas/sqlite_library.h"
 #include "chart/angles.h"
 
 namespace orvane {
 namespace {
 
 constexpr double kDegreesToRadians = dblRadPerDeg;
-
-// SQLite is loaded when the atlas is first opened, not when the program
-// starts: neither the window nor orvane-chart pays for it until a place is
-// looked up. The functions keep the types of sqlite3.h.
-struct SqliteLibrary {
-// NOLINTNEXTLINE(bugprone-macro-parentheses): a pasted name cannot stand in parentheses
-#define ORVANE_SQLITE_FUNCTION(name) decltype(&sqlite3_##name) name = nullptr;
-  ORVANE_SQLITE_FUNCTION(open_v2)
-  ORVANE_SQLITE_FUNCTION(close)
-  ORVANE_SQLITE_FUNCTION(busy_timeout)
-  ORVANE_SQLITE_FUNCTION(prepare_v3)
-  ORVANE_SQLITE_FUNCTION(finalize)
-  ORVANE_SQLITE_FUNCTION(step)
-  ORVANE_SQLITE_FUNCTION(reset)
-  ORVANE_SQLITE_FUNCTION(bind_text)
-  ORVANE_SQLITE_FUNCTION(bind_int64)
-  ORVANE_SQLITE_FUNCTION(bind_double)
-  ORVANE_SQLITE_FUNCTION(column_text)
-  ORVANE_SQLITE_FUNCTION(column_int64)
-  ORVANE_SQLITE_FUNCTION(column_double)
-#undef ORVANE_SQLITE_FUNCTION
-  bool loaded = false;
-};
-
-constexpr const char* kSqliteLibrary = "libsqlite3.so.0";
-
-SqliteLibrary LoadSqlite() {
-  SqliteLibrary library;
-  // Kept for the rest of the run: statements may outlive any one atlas.
-  void* handle = dlopen(kSqliteLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return library;
-  bool all = true;
-  const auto load = [&](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-    all = all && function != nullptr;
-  };
-#define ORVANE_SQLITE_LOAD(name) load(library.name, "sqlite3_" #name);
-  ORVANE_SQLITE_LOAD(open_v2)
-  ORVANE_SQLITE_LOAD(close)
-  ORVANE_SQLITE_LOAD(busy_timeout)
-  ORVANE_SQLITE_LOAD(prepare_v3)
-  ORVANE_SQLITE_LOAD(finalize)
-  ORVANE_SQLITE_LOAD(step)
-  ORVANE_SQLITE_LOAD(reset)
-  ORVANE_SQLITE_LOAD(bind_text)
-  ORVANE_SQLITE_LOAD(bind_int64)
-  ORVANE_SQLITE_LOAD(bind_double)
-  ORVANE_SQLITE_LOAD(column_text)
-  ORVANE_SQLITE_LOAD(column_int64)
-  ORVANE_SQLITE_LOAD(column_double)
-#undef ORVANE_SQLITE_LOAD
-  library.loaded = all;
-  return library;
-}
 
 // Loaded on the first call; every other call only reads it.
 const SqliteLibrary& Sql() {

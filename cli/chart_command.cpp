@@ -19,6 +19,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/atlas_handover.h"
 #include "cli/batch.h"
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
@@ -182,6 +183,11 @@ int Run(int argc, char** argv) {
   }
 
   if (listZones) return Print(cli::ZoneList());
+  const bool needsAtlas = batchOption->count() > 0 || app.count("--find-place") > 0 ||
+                          app.count("--place") > 0 || args.tz == "nearest";
+  if (needsAtlas) {
+    if (const auto failed = cli::HandAtlasRunOver(argv)) return Fail(*failed);
+  }
   args.zoneGiven = app.count("--zone") > 0 || app.count("--dst") > 0;
   if (app.count("--place") > 0) args.place = placeText;
   if (batchOption->count() > 0) return RunBatchCommand(batch, args);

@@ -45,6 +45,12 @@ install(FILES ${ORVANE_PACKAGING_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/
         DESTINATION ${ORVANE_DOC_DIR})
 
 install(TARGETS orvane-chart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(ORVANE_CHART_IS_STATIC)
+  # The complete command that the static one hands runs needing the atlas to.
+  install(TARGETS orvane-chart-complete RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/orvane)
+  install(FILES ${ORVANE_PACKAGING_DIR}/orvane.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME orvane)
+endif()
 
 # The window and everything a desktop needs to offer it.
 if(TARGET orvane)

@@ -1,11 +1,13 @@
 // --place and --find-place on the atlas that the build makes.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "run_process.h"
 
@@ -143,6 +145,38 @@ TEST_F(OrvaneChartPlace, UnknownEmptyOrUnreadableGetOneLineAndStatusTwo) {
     EXPECT_NE(r.err.find("/nonexistent/atlas.sqlite"), std::string::npos) << r.err;
   }
 }
+
+#ifdef ORVANE_CHART_HANDS_OVER
+// The static command hands runs that need the atlas to the complete command
+// beside it; a copy of it alone still computes everything else, and says
+// what is missing for the rest.
+TEST_F(OrvaneChartPlace, StaticCommandWithoutTheCompleteOneSaysWhatIsMissing) {
+  char folder[] = "/tmp/orvane-chart-alone-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string alone = std::string(folder) + "/orvane-chart";
+  ASSERT_EQ(testing::RunProcess("/bin/cp", {ORVANE_CHART_PATH, alone}).exitCode, 0);
+
+  const Args listEntry = With(kBirth, {"--lon", "3:42W", "--lat", "40:25N", "--json"});
+  const ProcessResult alonesChart = testing::RunProcess(alone, listEntry);
+  EXPECT_EQ(alonesChart.exitCode, 0) << alonesChart.err;
+  EXPECT_EQ(alonesChart.out, Chart(listEntry).out);
+
+  for (const Args& args :
+       {With(kBirth, {"--place", "Madrid"}), Args{"--find-place", "Madrid"},
+        Args{"--date", "1988-03-02", "--tz", "nearest", "--lon", "3:42W", "--lat", "40:25N"},
+        Args{"--batch", "/dev/null"}}) {
+    const ProcessResult r = testing::RunProcess(alone, args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("orvane-chart: the place atlas needs " + std::string(folder) + "/", 0), 0U)
+        << r.err;
+    EXPECT_NE(r.err.find("/orvane-chart, which cannot be run: No such file or directory"), std::string::npos)
+        << r.err;
+  }
+  std::remove(alone.c_str());
+  rmdir(folder);
+}
+#endif
 
 }  // namespace
 }  // namespace orvane

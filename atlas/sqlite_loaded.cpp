@@ -1,0 +1,40 @@
+// SQLite loaded at run time, on the atlas's first use.
+
+#include <type_traits>
+
+#include <dlfcn.h>
+
+#include "atlas/sqlite_library.h"
+
+namespace orvane {
+
+SqliteLibrary LoadSqlite() {
+  SqliteLibrary library;
+  // Kept for the rest of the run: statements may outlive any one atlas.
+  void* handle = dlopen(kSqliteLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return library;
+  bool all = true;
+  const auto load = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+    all = all && function != nullptr;
+  };
+#define ORVANE_SQLITE_LOAD(name) load(library.name, "sqlite3_" #name);
+  ORVANE_SQLITE_LOAD(open_v2)
+  ORVANE_SQLITE_LOAD(close)
+  ORVANE_SQLITE_LOAD(busy_timeout)
+  ORVANE_SQLITE_LOAD(prepare_v3)
+  ORVANE_SQLITE_LOAD(finalize)
+  ORVANE_SQLITE_LOAD(step)
+  ORVANE_SQLITE_LOAD(reset)
+  ORVANE_SQLITE_LOAD(bind_text)
+  ORVANE_SQLITE_LOAD(bind_int64)
+  ORVANE_SQLITE_LOAD(bind_double)
+  ORVANE_SQLITE_LOAD(column_text)
+  ORVANE_SQLITE_LOAD(column_int64)
+  ORVANE_SQLITE_LOAD(column_double)
+#undef ORVANE_SQLITE_LOAD
+  library.loaded = all;
+  return library;
+}
+
+}  // namespace orvane
