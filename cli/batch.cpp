@@ -244,11 +244,27 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
 
   bool anyFailed = false;
   unsigned long long row = 0;
+  // Lines are written in chunks, not one write each; whatever is pending is
+  // written before the next read might wait for more input (a pipe, a
+  // terminal), so that every row's line is out before the row after it is
+  // waited for.
+  constexpr std::size_t kOutputChunk = 64 * 1024;
+  std::string pending;
+  const auto writePending = [&] {
+    out << pending;
+    out.flush();
+    pending.clear();
+    return static_cast<bool>(out);
+  };
   for (;;) {
+    if (!pending.empty() && (pending.size() >= kOutputChunk || in.rdbuf()->in_avail() <= 0) &&
+        !writePending()) {
+      return {kBatchUnreadable, "could not write the output"};
+    }
     const CsvReader::Result result = reader.Next(fields);
     if (result == CsvReader::Result::kEnd) break;
     if (result == CsvReader::Result::kReadError) {
-      out.flush();
+      writePending();
       return {kBatchUnreadable, Unreadable(source, "reading stopped after row " + std::to_string(row))};
     }
     ++row;
@@ -278,11 +294,9 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
       anyFailed = true;
       line = ErrorLine(row, *problem);
     }
-    out << line;
-    if (!out) return {kBatchUnreadable, "could not write the output"};
+    pending += line;
   }
-  out.flush();
-  if (!out) return {kBatchUnreadable, "could not write the output"};
+  if (!writePending()) return {kBatchUnreadable, "could not write the output"};
   return {anyFailed ? kBatchSomeFailed : kBatchAllRows, {}};
 }
 

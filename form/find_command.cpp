@@ -5,6 +5,7 @@
 #include "form/birth_clock.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
+#include "moon/moon_sign.h"
 #include "reading/sign_table.h"
 
 namespace orvane {
@@ -60,7 +61,8 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
   CalculateMoon(session.chart, session.moon, clock);
   ComputeChart(session.chart);
 
-  if (const auto code = MoonSignCode(session.chart)) {
+  // The same longitude MoonSignCode would compute again from the birth inputs.
+  if (const auto code = SignCodeOfMoonLongitude(session.moon.dblMoonLongitude)) {
     session.strSignCode = *code;
   }
   // The birthplace's clock may change its offset during the day; a list

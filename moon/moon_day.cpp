@@ -123,6 +123,23 @@ int FirstMinuteInNextSign(DayClock& clock, int lo, double lonLo, int hi, double 
   return hi;
 }
 
+// The most the Moon moves in a day of 1,439 minutes: its mean motion is
+// 13.18 degrees a day and the series' periodic terms add at most 2.4 (the
+// sum of each term's amplitude times its rate); no day from 1901 to 2050
+// covers 15.5 degrees.
+constexpr double kMostMoonMotionInADay = 16.5;
+
+// True when the Moon at `longitude` cannot reach the next sign's boundary
+// (half a minute of arc before it, where positions read to the minute turn
+// over) within a day.
+bool MoonStaysInSign(double longitude) {
+  constexpr double kSignWidth = 30.0;
+  constexpr double kHalfArcMinute = 0.5 / 60.0;
+  if (!(longitude >= 0.0 && longitude < 360.0)) return false;
+  const double inSign = longitude - kSignWidth * std::floor(longitude / kSignWidth);
+  return inSign + kMostMoonMotionInADay < kSignWidth - kHalfArcMinute;
+}
+
 // Offsets are whole seconds at the finest; the difference of two sums of
 // hours carries rounding far below that.
 bool SameOffset(double a, double b) { return std::fabs(a - b) < 1e-6; }
@@ -174,6 +191,9 @@ MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule) {
         current = std::move(entering);
       }
     }
+    // Without a rule the stretch is the whole day, 1,439 minutes of
+    // Universal Time; a Moon that far from the next sign stays in its sign.
+    if (!rule && MoonStaysInSign(start.longitude)) continue;
     const DayClock::Sample end = clock.At(last);
     if (end.sign != current) {
       const int change = FirstMinuteInNextSign(clock, first, start.longitude, last, end.longitude, current);

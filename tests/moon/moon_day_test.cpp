@@ -1,5 +1,6 @@
 #include "moon/moon_day.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,6 +167,25 @@ int IngressOnSecondJanuary() {
   const MoonDay greenwich = MinuteByMinute(Birth(2000, 1, 2));
   EXPECT_EQ(greenwich.changes.size(), 1u);
   return greenwich.changes.empty() ? 0 : greenwich.changes[0].minuteOfDay;
+}
+
+// A day whose Moon starts far enough from the next sign is taken as steady
+// without looking at its end: that rests on the series never moving the Moon
+// 16.5 degrees in 1,439 minutes. Every 3 hours from 1901 to 2050.
+TEST(ComputeMoonDay, MoonNeverOutrunsTheDayBoundUsedForSteadyDays) {
+  constexpr double kCenturiesPerMinute = 1.0 / (36525.0 * 1440.0);
+  const double first = (2415385.5 - 2451545.0) / 36525.0;  // 1 January 1901
+  const double last = (2470172.5 - 2451545.0) / 36525.0;   // 1 January 2051
+  double fastest = 0.0;
+  double slowest = 360.0;
+  for (double T = first; T < last; T += 180 * kCenturiesPerMinute) {
+    double moved = LunarSeries(T + 1439 * kCenturiesPerMinute).lambda - LunarSeries(T).lambda;
+    if (moved < 0) moved += 360.0;
+    fastest = std::max(fastest, moved);
+    slowest = std::min(slowest, moved);
+  }
+  EXPECT_LT(fastest, 15.5);
+  EXPECT_GT(slowest, 11.5);  // and it always moves on: never back across a boundary
 }
 
 TEST(ComputeMoonDay, SkippedHourCanShowTheChangeThreeTimes) {
