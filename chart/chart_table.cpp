@@ -5,6 +5,7 @@
 
 #include "chart/planets.h"
 #include "chart/position_text.h"
+#include "chart/text.h"
 
 namespace orvane {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kKeplerTolerance = 1e-12;  // radians of eccentric anomaly
 void ComputeChart(ChartState& state) {
   state.dblKeplerTolerance = kKeplerTolerance;
   for (int slot = 0; slot < kPlanetSlots; ++slot) {
-    state.astrPlanetNames[static_cast<std::size_t>(slot)] = PlanetName(slot);
+    AssignText(state.astrPlanetNames[static_cast<std::size_t>(slot)], PlanetName(slot));
   }
 
   ComputePlanets(state);
@@ -47,7 +48,7 @@ void ComputeChart(ChartState& state) {
       {"Ketu", &state.strKetu},
   }};
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    state.astrChartNames[row] = rows[row].name;
+    AssignText(state.astrChartNames[row], rows[row].name);
     state.astrChartPositions[row] = ShortPosition(*rows[row].position);
   }
 }

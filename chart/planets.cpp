@@ -182,7 +182,8 @@ void ComputePlanetPositions(ChartState& state, double d) {
   const EarthPoint earth = PlaceEarth(d, tolerance);
   for (int slot = 0; slot < kPlanetSlots; ++slot) {
     state.dblPlanetLongitude = LongitudeSeenFrom(earth, BodyElements(slot, d), tolerance);
-    state.astrPlanetPositions[static_cast<std::size_t>(slot)] = FormatSignPosition(state.dblPlanetLongitude);
+    FormatSignPositionInto(state.dblPlanetLongitude,
+                           state.astrPlanetPositions[static_cast<std::size_t>(slot)]);
   }
   StoreOrbitalElements(*LoadOrbitalElements(kSlotSun, d), state);
 }
@@ -196,8 +197,8 @@ void ComputeLunarNodes(ChartState& state, double d) {
   if (rahu < 0) rahu += 360.0;
   double ketu = rahu + 180.0;
   while (ketu > 360.0) ketu -= 360.0;
-  state.strRahu = FormatSignPosition(rahu);
-  state.strKetu = FormatSignPosition(ketu);
+  FormatSignPositionInto(rahu, state.strRahu);
+  FormatSignPositionInto(ketu, state.strKetu);
 }
 
 std::string_view PlanetName(int slot) {

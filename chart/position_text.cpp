@@ -20,11 +20,18 @@ struct Dms {
   double seconds;
 };
 
+// floor() of a value that is not negative: below 2^52 the conversion to a
+// whole number cuts off exactly what floor() does, without a call.
+double FloorOfNonNegative(double x) {
+  constexpr double kWholeAbove = 4503599627370496.0;  // 2^52: every double from here on is whole
+  return x < kWholeAbove ? static_cast<double>(static_cast<long long>(x)) : std::floor(x);
+}
+
 Dms SplitDms(double x) {
-  const double D = std::floor(x);
+  const double D = FloorOfNonNegative(x);
   const double f = 60.0 * (x - D);
-  const double M = std::floor(f);
-  const double S = std::floor(60.0 * (f - M));
+  const double M = FloorOfNonNegative(f);
+  const double S = FloorOfNonNegative(60.0 * (f - M));
   return {D, M, S};
 }
 
@@ -32,12 +39,14 @@ Dms SplitDms(double x) {
 // text is three 16-digit numbers and a dozen more characters.
 class ShortText {
  public:
+  // Byte by byte: the parts are a few characters, shorter than a call to
+  // copy them would be.
   void Append(std::string_view part) {
-    const std::size_t n = std::min(part.size(), data_.size() - size_);
-    part.copy(data_.data() + size_, n);
-    size_ += n;
+    for (const char c : part) Append(c);
   }
-  void Append(char c) { Append(std::string_view(&c, 1)); }
+  void Append(char c) {
+    if (size_ < data_.size()) data_[size_++] = c;
+  }
 
   // A whole number written without leading zeros or decimals. Values that
   // are not finite, or too large to be an angle, are written as 0 rather
@@ -56,7 +65,7 @@ class ShortText {
     if (error == std::errc{}) size_ = static_cast<std::size_t>(end - data_.data());
   }
 
-  std::string str() const { return {data_.data(), size_}; }
+  std::string_view view() const { return {data_.data(), size_}; }
 
  private:
   std::array<char, 96> data_;  // written before read; no need to clear
@@ -82,10 +91,10 @@ char* PutPaddedTwo(std::string_view part, char* out) {
 
 }  // namespace
 
-std::string FormatSignPosition(double longitude) {
+void FormatSignPositionInto(double longitude, std::string& out) {
   const double x = std::fabs(longitude);
   Dms dms = SplitDms(x);
-  const double k = std::floor(dms.degrees / 30.0);
+  const double k = FloorOfNonNegative(dms.degrees / 30.0);
   // The degrees within the sign; one subtraction instead of a loop of 30s so
   // that a huge argument cannot spin.
   if (dms.degrees >= 30.0) dms.degrees -= 30.0 * k;
@@ -94,14 +103,20 @@ std::string FormatSignPosition(double longitude) {
   AppendDms(dms, text);
   text.Append(' ');
   text.Append(SignAbbrev(sign));
-  return text.str();
+  out.assign(text.view());
+}
+
+std::string FormatSignPosition(double longitude) {
+  std::string text;
+  FormatSignPositionInto(longitude, text);
+  return text;
 }
 
 std::string FormatDMS(double angle) {
   ShortText text;
   if (angle < 0) text.Append('-');
   AppendDms(SplitDms(std::fabs(angle)), text);
-  return text.str();
+  return std::string(text.view());
 }
 
 std::string ShortPosition(std::string_view longText) {

@@ -8,6 +8,12 @@
 
 namespace orvane {
 
+// Assigns `value` unless `text` holds it already: a state computed again
+// keeps its texts and their storage.
+inline void AssignText(std::string& text, std::string_view value) {
+  if (text != value) text.assign(value);
+}
+
 // `s` without its leading and trailing spaces (only ' ', not other blanks).
 constexpr std::string_view TrimSpaces(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

@@ -70,8 +70,8 @@ void ComputeChartAngles(ChartState& state) {
 
   state.dblAscendant += state.dblLongitudeShift;
   state.dblMidheaven += state.dblLongitudeShift;
-  state.strAscendant = FormatSignPosition(Normalize360(state.dblAscendant));
-  state.strMidheaven = FormatSignPosition(Normalize360(state.dblMidheaven));
+  FormatSignPositionInto(Normalize360(state.dblAscendant), state.strAscendant);
+  FormatSignPositionInto(Normalize360(state.dblMidheaven), state.strMidheaven);
 }
 
 }  // namespace orvane

@@ -61,13 +61,13 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
                                            {moon.dblLongitude, moon.dblLatitude}),
                         moon);
 
-  state.strMoonPosition = FormatSignPosition(moon.dblMoonLongitude);
+  FormatSignPositionInto(moon.dblMoonLongitude, state.strMoonPosition);
   const BirthPeriods geo = BirthReckoning(moon.dblMoonLongitude, N);
   moon.strMoonNakshatra = geo.nakshatra;
   moon.strDashaAtBirth = geo.dashaAtBirth;
   moon.strNextDasha = geo.nextDasha;
 
-  moon.strTopoMoonPosition = FormatSignPosition(moon.dblTopoMoonLongitude);
+  FormatSignPositionInto(moon.dblTopoMoonLongitude, moon.strTopoMoonPosition);
   const BirthPeriods topo = BirthReckoning(moon.dblTopoMoonLongitude, N);
   moon.strTopoNakshatra = topo.nakshatra;
   moon.strTopoDashaAtBirth = topo.dashaAtBirth;

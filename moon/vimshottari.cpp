@@ -1,7 +1,10 @@
 #include "moon/vimshottari.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "chart/calendar.h"
 #include "chart/text.h"
@@ -63,20 +66,59 @@ std::string_view NakshatraName(int i) {
 
 int SubPeriodLord(double r, int L) { return WalkSubPeriods(r, L).j; }
 
-int SubSubPeriodLord(double r, int L) {
-  const SubPeriodWalk walk = WalkSubPeriods(r, L);
+namespace {
+
+// The sub-sub-period's lord, from the walk that found the sub-period's.
+int SubSubPeriodLordAfter(const SubPeriodWalk& walk) {
   const double r2 = (walk.c - walk.elapsed) / (YearsOf(walk.j) / 120.0);
   return SubPeriodLord(r2, walk.j);
 }
 
-std::string FormatPeriodDate(double x) {
+// "Ven/Sun/Moo": the lords of the period, sub-period and sub-sub-period at
+// the share r of lord L's period still to run.
+std::string LordsAt(double r, int L) {
+  const SubPeriodWalk walk = WalkSubPeriods(r, L);
+  return LordTriple(L, walk.j, SubSubPeriodLordAfter(walk));
+}
+
+}  // namespace
+
+int SubSubPeriodLord(double r, int L) { return SubSubPeriodLordAfter(WalkSubPeriods(r, L)); }
+
+namespace {
+
+// Appends "(M/D/Y) 3/1/2001" for the day number x to `text`.
+void AppendPeriodDate(double x, std::string& text) {
   // Day numbers far outside any calendar are held to a range where the
   // calendar arithmetic cannot overflow.
   if (std::isnan(x)) x = 0;
   x = std::clamp(x, -1e12, 1e12);
   const CalendarDay date = CivilFromJulianDay(static_cast<long long>(std::floor(x + 0.5)));
-  return "(M/D/Y) " + std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
-         std::to_string(date.year);
+  // "(M/D/Y) " and three numbers of at most 20 characters, with two slashes.
+  std::array<char, 8 + 3 * 20 + 2> buffer{};
+  constexpr std::string_view kLead = "(M/D/Y) ";
+  std::size_t size = kLead.copy(buffer.data(), kLead.size());
+  const auto put = [&buffer, &size](long long value) {
+    size = static_cast<std::size_t>(
+        std::to_chars(buffer.data() + size, buffer.data() + buffer.size(), value).ptr - buffer.data());
+  };
+  const auto slash = [&buffer, &size] {
+    if (size < buffer.size()) buffer[size++] = '/';
+  };
+  put(date.month);
+  slash();
+  put(date.day);
+  slash();
+  put(date.year);
+  text.append(buffer.data(), size);
+}
+
+}  // namespace
+
+std::string FormatPeriodDate(double x) {
+  std::string text;
+  AppendPeriodDate(x, text);
+  return text;
 }
 
 std::string PeriodLordsOnDay(double d, int L) {
@@ -95,7 +137,7 @@ std::string PeriodLordsOnDay(double d, int L) {
     j = NextLord(j);
   }
   const double r = (c - d) / (kDaysPerYear * YearsOf(j));
-  return LordTriple(j, SubPeriodLord(r, j), SubSubPeriodLord(r, j));
+  return LordsAt(r, j);
 }
 
 BirthPeriods BirthReckoning(double x, double N) {
@@ -116,13 +158,15 @@ BirthPeriods BirthReckoning(double x, double N) {
   const double r = periods.remaining;
   periods.periodEnd = N + kDaysPerYear * YearsOf(L) * r;
   periods.nextLord = NextLord(L);
-  periods.dashaAtBirth = LordTriple(L, SubPeriodLord(r, L), SubSubPeriodLord(r, L));
+  periods.dashaAtBirth = LordsAt(r, L);
 
-  periods.nextDasha = std::string{DashaLord(periods.nextLord)};
-  periods.nextDasha += '/';
-  periods.nextDasha += DashaLord(periods.nextLord);
-  periods.nextDasha += "  ";
-  periods.nextDasha += FormatPeriodDate(periods.periodEnd);
+  std::string& next = periods.nextDasha;
+  next.reserve(48);
+  next = DashaLord(periods.nextLord);
+  next += '/';
+  next += DashaLord(periods.nextLord);
+  next += "  ";
+  AppendPeriodDate(periods.periodEnd, next);
   return periods;
 }
 
