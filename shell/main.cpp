@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <cstdlib>
 
 #include "chart/clock.h"
@@ -18,7 +19,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("orvane"));
   // Lets Wayland compositors match the window to its desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
-  QApplication::setWindowIcon(orvane::ProgramIcon());
+  // Decoded once the window is up: nothing needs it before the window is on
+  // screen, and every window takes it from the application when it comes.
+  QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(orvane::ProgramIcon()); });
 
   orvane::QtMessageBoxes messages;
   orvane::DesktopBrowser browser;

@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -39,7 +38,6 @@
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
-#include "ui/program_icon.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 #include "ui/vector_picture.h"
@@ -188,9 +186,6 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   nearestZone_ = AtlasNearestZone(atlas_);
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(kWindowCaption));
-  // The program's icon is the application's; a window made on its own
-  // (as in the tests) draws its own.
-  if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
