@@ -82,6 +82,16 @@ void AppendDms(const Dms& dms, ShortText& text) {
   text.Append('"');
 }
 
+bool IsBelow100(double v) { return v >= 0.0 && v < 100.0; }
+
+// Writes a whole number from 0 to 99 without a leading zero; returns the end.
+char* PutBelow100(double v, char* out) {
+  const int whole = static_cast<int>(v);
+  if (whole >= 10) *out++ = static_cast<char>('0' + whole / 10);
+  *out++ = static_cast<char>('0' + whole % 10);
+  return out;
+}
+
 // Writes `part` at `out`, with a leading 0 when it has fewer than two
 // characters; returns the end.
 char* PutPaddedTwo(std::string_view part, char* out) {
@@ -99,10 +109,27 @@ void FormatSignPositionInto(double longitude, std::string& out) {
   // that a huge argument cannot spin.
   if (dms.degrees >= 30.0) dms.degrees -= 30.0 * k;
   const int sign = (std::isfinite(k) && k < kSignCount) ? static_cast<int>(k) : kSignCount;
+  const std::string_view abbreviation = SignAbbrev(sign);
+  if (IsBelow100(dms.degrees) && IsBelow100(dms.minutes) && IsBelow100(dms.seconds)) {
+    // Every position of a sign: the same text, laid out in one pass.
+    std::array<char, 32> text{};
+    char* end = PutBelow100(dms.degrees, text.data());
+    end = std::copy(kDegreeSign.begin(), kDegreeSign.end(), end);
+    *end++ = ' ';
+    end = PutBelow100(dms.minutes, end);
+    *end++ = '\'';
+    *end++ = ' ';
+    end = PutBelow100(dms.seconds, end);
+    *end++ = '"';
+    *end++ = ' ';
+    end = std::copy_n(abbreviation.begin(), std::min<std::size_t>(abbreviation.size(), 3), end);
+    out.assign(text.data(), end);
+    return;
+  }
   ShortText text;
   AppendDms(dms, text);
   text.Append(' ');
-  text.Append(SignAbbrev(sign));
+  text.Append(abbreviation);
   out.assign(text.view());
 }
 

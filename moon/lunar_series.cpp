@@ -144,6 +144,49 @@ double SumTerms(const std::array<LunarTerm, N>& terms, const Arguments& a, Trig 
   return sum;
 }
 
+// For each parallax term, the longitude term with the same argument (most
+// of them share one), or -1: the cosine of a shared argument is taken with
+// its sine (sin and cos of one argument in a single sincos call, which gives
+// the same two values).
+constexpr std::array<int, kParallaxTerms.size()> kParallaxArgumentInLongitude = [] {
+  std::array<int, kParallaxTerms.size()> index{};
+  for (std::size_t p = 0; p < kParallaxTerms.size(); ++p) {
+    index[p] = -1;
+    const LunarTerm& q = kParallaxTerms[p];
+    for (std::size_t l = 0; l < kLongitudeTerms.size(); ++l) {
+      const LunarTerm& t = kLongitudeTerms[l];
+      if (t.jD == q.jD && t.jM == q.jM && t.jMdash == q.jMdash && t.jF == q.jF)
+        index[p] = static_cast<int>(l);
+    }
+  }
+  return index;
+}();
+
+// Sigma l, with the cosines of the longitude arguments kept for Sigma r.
+double SumLongitudeTerms(const Arguments& a, std::array<double, kLongitudeTerms.size()>& cosines) {
+  double sum = 0;
+  for (std::size_t l = 0; l < kLongitudeTerms.size(); ++l) {
+    const LunarTerm& term = kLongitudeTerms[l];
+    const double x = TermArgument(term, a);
+    const double sine = std::sin(x);
+    cosines[l] = std::cos(x);
+    sum += term.coefficient * TermFactor(term, a) * sine;
+  }
+  return sum;
+}
+
+double SumParallaxTerms(const Arguments& a, const std::array<double, kLongitudeTerms.size()>& cosines) {
+  double sum = 0;
+  for (std::size_t p = 0; p < kParallaxTerms.size(); ++p) {
+    const LunarTerm& term = kParallaxTerms[p];
+    const int shared = kParallaxArgumentInLongitude[p];
+    const double cosine =
+        shared >= 0 ? cosines[static_cast<std::size_t>(shared)] : std::cos(TermArgument(term, a));
+    sum += term.coefficient * TermFactor(term, a) * cosine;
+  }
+  return sum;
+}
+
 // Whole turns off: while below 0 add 360, then while above 360 take 360
 // away, so 360 itself (or a whole multiple from above) ends as 360. fmod is
 // exact, so this gives what turn-by-turn steps give, in one step.
@@ -170,11 +213,11 @@ LunarPosition LunarSeries(double T) {
       1.0 - 0.002516 * T - 0.0000074 * T * T,
   };
   const auto sine = [](double x) { return std::sin(x); };
-  const auto cosine = [](double x) { return std::cos(x); };
 
-  const double SigmaL = SumTerms(kLongitudeTerms, a, sine);
+  std::array<double, kLongitudeTerms.size()> cosines{};
+  const double SigmaL = SumLongitudeTerms(a, cosines);
   const double SigmaB = SumTerms(kLatitudeTerms, a, sine);
-  const double SigmaP = SumTerms(kParallaxTerms, a, cosine);
+  const double SigmaP = SumParallaxTerms(a, cosines);
 
   LunarPosition position;
   position.lambda = ReduceTurns(Ldash + SigmaL);
