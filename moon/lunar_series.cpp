@@ -148,19 +148,25 @@ double SumTerms(const std::array<LunarTerm, N>& terms, const Arguments& a, Trig 
 // of them share one), or -1: the cosine of a shared argument is taken with
 // its sine (sin and cos of one argument in a single sincos call, which gives
 // the same two values).
-constexpr std::array<int, kParallaxTerms.size()> kParallaxArgumentInLongitude = [] {
-  std::array<int, kParallaxTerms.size()> index{};
-  for (std::size_t p = 0; p < kParallaxTerms.size(); ++p) {
-    index[p] = -1;
-    const LunarTerm& q = kParallaxTerms[p];
-    for (std::size_t l = 0; l < kLongitudeTerms.size(); ++l) {
-      const LunarTerm& t = kLongitudeTerms[l];
-      if (t.jD == q.jD && t.jM == q.jM && t.jMdash == q.jMdash && t.jF == q.jF)
-        index[p] = static_cast<int>(l);
-    }
+constexpr int LongitudeTermWithArgumentOf(const LunarTerm& q) {
+  for (std::size_t l = 0; l < kLongitudeTerms.size(); ++l) {
+    const LunarTerm& t = kLongitudeTerms[l];
+    if (t.jD == q.jD && t.jM == q.jM && t.jMdash == q.jMdash && t.jF == q.jF) return static_cast<int>(l);
   }
+  return -1;
+}
+
+using ParallaxIndex = std::array<int, kParallaxTerms.size()>;
+
+constexpr ParallaxIndex SharedLongitudeTerms() {
+  ParallaxIndex index{};
+  std::size_t p = 0;
+  for (const LunarTerm& term : kParallaxTerms) index[p++] = LongitudeTermWithArgumentOf(term);
   return index;
-}();
+}
+
+constexpr ParallaxIndex kParallaxArgumentInLongitude = SharedLongitudeTerms();
+static_assert(kParallaxArgumentInLongitude[0] == 0 && kParallaxArgumentInLongitude[10] == -1);
 
 // Sigma l, with the cosines of the longitude arguments kept for Sigma r.
 double SumLongitudeTerms(const Arguments& a, std::array<double, kLongitudeTerms.size()>& cosines) {
