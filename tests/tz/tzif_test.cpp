@@ -34,18 +34,18 @@ constexpr int kMinute = 60;
 
 using Bytes = std::vector<unsigned char>;
 
-struct TypeSpec {
+struct TypeLayout {
   std::int32_t offset;
   bool isDst;
   std::uint8_t abbreviation;  // index into the abbreviation characters
 };
 
 // What a TZif file holds; Build writes it as zic does.
-struct TzifSpec {
+struct TzifLayout {
   char version = '2';
   std::vector<std::int64_t> times;
   std::vector<std::uint8_t> typeOfTime;
-  std::vector<TypeSpec> types;
+  std::vector<TypeLayout> types;
   std::string abbreviations;  // NUL-terminated names, one after another
   std::string footer;
 };
@@ -58,56 +58,56 @@ void Put64(Bytes& out, std::uint64_t value) {
   for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
-void PutHeader(Bytes& out, char version, const TzifSpec& spec, std::size_t timeCount) {
+void PutHeader(Bytes& out, char version, const TzifLayout& layout, std::size_t timeCount) {
   out.insert(out.end(), {'T', 'Z', 'i', 'f', static_cast<unsigned char>(version)});
   out.insert(out.end(), 15, 0);
   for (const std::size_t count : {std::size_t{0}, std::size_t{0}, std::size_t{0}, timeCount,
-                                  spec.types.size(), spec.abbreviations.size()}) {
+                                  layout.types.size(), layout.abbreviations.size()}) {
     Put32(out, static_cast<std::uint32_t>(count));
   }
 }
 
-void PutData(Bytes& out, const TzifSpec& spec, std::size_t width, std::size_t timeCount) {
+void PutData(Bytes& out, const TzifLayout& layout, std::size_t width, std::size_t timeCount) {
   for (std::size_t i = 0; i < timeCount; ++i) {
     if (width == 4) {
-      Put32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(spec.times[i])));
+      Put32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(layout.times[i])));
     } else {
-      Put64(out, static_cast<std::uint64_t>(spec.times[i]));
+      Put64(out, static_cast<std::uint64_t>(layout.times[i]));
     }
   }
-  out.insert(out.end(), spec.typeOfTime.begin(),
-             spec.typeOfTime.begin() + static_cast<std::ptrdiff_t>(timeCount));
-  for (const TypeSpec& type : spec.types) {
+  out.insert(out.end(), layout.typeOfTime.begin(),
+             layout.typeOfTime.begin() + static_cast<std::ptrdiff_t>(timeCount));
+  for (const TypeLayout& type : layout.types) {
     Put32(out, static_cast<std::uint32_t>(type.offset));
     out.push_back(type.isDst ? 1 : 0);
     out.push_back(type.abbreviation);
   }
-  out.insert(out.end(), spec.abbreviations.begin(), spec.abbreviations.end());
+  out.insert(out.end(), layout.abbreviations.begin(), layout.abbreviations.end());
 }
 
 // Version 0 files hold only the 32-bit block. Later versions get, as zic's
 // slim output, a 32-bit block without transitions, then the 64-bit block
 // and the footer.
-Bytes Build(const TzifSpec& spec) {
+Bytes Build(const TzifLayout& layout) {
   Bytes out;
-  if (spec.version == '\0') {
-    PutHeader(out, '\0', spec, spec.times.size());
-    PutData(out, spec, 4, spec.times.size());
+  if (layout.version == '\0') {
+    PutHeader(out, '\0', layout, layout.times.size());
+    PutData(out, layout, 4, layout.times.size());
     return out;
   }
-  PutHeader(out, spec.version, spec, 0);
-  PutData(out, spec, 4, 0);
-  PutHeader(out, spec.version, spec, spec.times.size());
-  PutData(out, spec, 8, spec.times.size());
+  PutHeader(out, layout.version, layout, 0);
+  PutData(out, layout, 4, 0);
+  PutHeader(out, layout.version, layout, layout.times.size());
+  PutData(out, layout, 8, layout.times.size());
   out.push_back('\n');
-  out.insert(out.end(), spec.footer.begin(), spec.footer.end());
+  out.insert(out.end(), layout.footer.begin(), layout.footer.end());
   out.push_back('\n');
   return out;
 }
 
 // New York as a slim file: local mean time, then standard time from 1883,
 // the 2007 changes, and the rule for everything later.
-TzifSpec SlimNewYork() {
+TzifLayout SlimNewYork() {
   return {'2',
           {-2717650800, 1173596400, 1194156000},  // 1883-11-18 17:00, 2007-03-11 07:00, 2007-11-04 06:00 UT
           {1, 2, 1},
@@ -118,13 +118,13 @@ TzifSpec SlimNewYork() {
 
 // The same as a version 1 file, whose 32-bit times start in 1901: from the
 // 2007 changes on, with no rule after them.
-TzifSpec VersionOneNewYork() {
-  TzifSpec spec = SlimNewYork();
-  spec.version = '\0';
-  spec.times.erase(spec.times.begin());
-  spec.typeOfTime.erase(spec.typeOfTime.begin());
-  spec.footer.clear();
-  return spec;
+TzifLayout VersionOneNewYork() {
+  TzifLayout layout = SlimNewYork();
+  layout.version = '\0';
+  layout.times.erase(layout.times.begin());
+  layout.typeOfTime.erase(layout.typeOfTime.begin());
+  layout.footer.clear();
+  return layout;
 }
 
 // A file with no transitions: one standard type and a footer rule.
@@ -293,9 +293,9 @@ class SlimFile : public ::testing::TestWithParam<SlimCase> {};
 TEST_P(SlimFile, TransitionsThenTheRule) {
   const SlimCase& c = GetParam();
   for (const char version : {'2', '3', '4'}) {
-    TzifSpec spec = SlimNewYork();
-    spec.version = version;
-    const auto zone = Zone::Parse(Build(spec));
+    TzifLayout layout = SlimNewYork();
+    layout.version = version;
+    const auto zone = Zone::Parse(Build(layout));
     ASSERT_TRUE(zone.has_value()) << version;
     const LocalClockTime& r = c.reading;
     const CivilLookup found =
