@@ -63,6 +63,14 @@ int FirstMinuteWhere(int lo, int hi, Predicate differs) {
   return hi;
 }
 
+// Where the Moon at `longitude` turns into the next sign: positions are read
+// to the minute of arc, so half a minute before the boundary itself.
+double NextSignTurn(double longitude) {
+  constexpr double kSignWidth = 30.0;
+  constexpr double kHalfArcMinute = 0.5 / 60.0;
+  return (std::floor(longitude / kSignWidth) + 1.0) * kSignWidth - kHalfArcMinute;
+}
+
 // The first minute in (lo, hi] whose sign is not `from`, given that the sign
 // at lo is `from`, at hi is not, and changes once in between, with the Moon
 // moving forward at a nearly steady pace. The minute is guessed from the
@@ -72,11 +80,7 @@ int FirstMinuteWhere(int lo, int hi, Predicate differs) {
 // halved, so the answer is the one bisection gives, in a few samples.
 int FirstMinuteInNextSign(DayClock& clock, int lo, double lonLo, int hi, double lonHi,
                           std::string_view from) {
-  // Positions are read to the minute of arc, so the sign turns half a
-  // minute before the boundary itself.
-  constexpr double kSignWidth = 30.0;
-  constexpr double kHalfArcMinute = 0.5 / 60.0;
-  const double boundary = (std::floor(lonLo / kSignWidth) + 1.0) * kSignWidth - kHalfArcMinute;
+  const double boundary = NextSignTurn(lonLo);
   const auto ahead = [lonLo](double longitude) {  // degrees past lonLo, across 360
     const double d = longitude - lonLo;
     return d < 0.0 ? d + 360.0 : d;
@@ -129,15 +133,11 @@ int FirstMinuteInNextSign(DayClock& clock, int lo, double lonLo, int hi, double 
 // covers 15.5 degrees.
 constexpr double kMostMoonMotionInADay = 16.5;
 
-// True when the Moon at `longitude` cannot reach the next sign's boundary
-// (half a minute of arc before it, where positions read to the minute turn
-// over) within a day.
+// True when the Moon at `longitude` cannot reach the next sign's turn
+// within a day.
 bool MoonStaysInSign(double longitude) {
-  constexpr double kSignWidth = 30.0;
-  constexpr double kHalfArcMinute = 0.5 / 60.0;
   if (!(longitude >= 0.0 && longitude < 360.0)) return false;
-  const double inSign = longitude - kSignWidth * std::floor(longitude / kSignWidth);
-  return inSign + kMostMoonMotionInADay < kSignWidth - kHalfArcMinute;
+  return longitude + kMostMoonMotionInADay < NextSignTurn(longitude);
 }
 
 // Offsets are whole seconds at the finest; the difference of two sums of

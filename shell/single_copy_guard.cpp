@@ -25,7 +25,7 @@ namespace orvane {
 namespace {
 
 // What a second copy sends; anything else is ignored.
-constexpr char kShowRequest[] = "show\n";
+constexpr std::string_view kShowRequest = "show\n";
 constexpr int kRequestTimeoutMs = 1000;
 
 bool IsPrivate(const struct stat& info) {
@@ -219,7 +219,6 @@ void SingleCopyGuard::TakeConnections() {
 // peer sent the request or something else, and after a while when it sends
 // nothing.
 void SingleCopyGuard::Serve(int connection) {
-  constexpr std::size_t kRequestSize = sizeof kShowRequest - 1;
   auto* notifier = new QSocketNotifier(static_cast<qintptr>(connection), QSocketNotifier::Read, this);
   auto received = std::make_shared<std::string>();
   const auto finish = [notifier, connection] {
@@ -229,13 +228,13 @@ void SingleCopyGuard::Serve(int connection) {
   };
   connect(notifier, &QSocketNotifier::activated, this, [this, notifier, received, finish] {
     if (!notifier->isEnabled()) return;
-    std::array<char, kRequestSize> buffer{};
-    const std::size_t wanted = kRequestSize - received->size();
+    std::array<char, kShowRequest.size()> buffer{};
+    const std::size_t wanted = kShowRequest.size() - received->size();
     const ssize_t got = ::read(static_cast<int>(notifier->socket()), buffer.data(), wanted);
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (got > 0) received->append(buffer.data(), static_cast<std::size_t>(got));
-    if (got > 0 && received->size() < kRequestSize) return;
-    const bool asked = *received == std::string_view(kShowRequest, kRequestSize);
+    if (got > 0 && received->size() < kShowRequest.size()) return;
+    const bool asked = *received == kShowRequest;
     finish();
     if (asked) emit showRequested();
   });
@@ -257,17 +256,16 @@ bool SingleCopyGuard::AskRunningCopyToShow() {
     connected = WaitFor(fd, POLLOUT, kRequestTimeoutMs) &&
                 ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
   }
-  constexpr std::size_t kRequestSize = sizeof kShowRequest - 1;
   bool sent = false;
   if (connected) {
     ssize_t written = 0;
     do {
-      written = ::send(fd, kShowRequest, kRequestSize, MSG_NOSIGNAL);
+      written = ::send(fd, kShowRequest.data(), kShowRequest.size(), MSG_NOSIGNAL);
     } while (written < 0 && errno == EINTR);
     if (written < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, kRequestTimeoutMs)) {
-      written = ::send(fd, kShowRequest, kRequestSize, MSG_NOSIGNAL);
+      written = ::send(fd, kShowRequest.data(), kShowRequest.size(), MSG_NOSIGNAL);
     }
-    sent = written == static_cast<ssize_t>(kRequestSize);
+    sent = written == static_cast<ssize_t>(kShowRequest.size());
   }
   ::close(fd);
   return sent;
