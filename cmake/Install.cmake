@@ -96,7 +96,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVANE_PROGRAM_SITE_URL}")
 # font is declared, and the birthplace's clock reads the system tz database; the desktop integration plugins are welcome but optional.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The place atlas's search loads libsqlite3.so.0 only when it is first used,
-# so dpkg-shlibdeps cannot see it: it is declared here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata, libsqlite3-0")
+# and the window's SVG pictures are read through Qt's SVG image plug-in, so
+# dpkg-shlibdeps can see neither: both are declared here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata, libsqlite3-0, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland")
 include(CPack)

@@ -134,7 +134,7 @@ void frmMain::RedrawPictures() {
   const qreal ratio = devicePixelRatioF();
   if (Picture1 != nullptr &&
       (Picture1->pixmap().isNull() || Picture1->pixmap().devicePixelRatio() != ratio)) {
-    Picture1->setPixmap(RenderVectorPicture(QStringLiteral(":/assets/decor.svg"), Picture1->size(), ratio));
+    Picture1->setPixmap(PictureAtDensity(u"decor", Picture1->size(), ratio));
   }
   if (shownPicture_ > 0) SetPicture(shownPicture_);
 }

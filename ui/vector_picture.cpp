@@ -1,32 +1,58 @@
 #include "ui/vector_picture.h"
 
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace orvane {
 
-QPixmap RenderVectorPicture(const QString& resource, QSize box, qreal ratio) {
+QImage RenderVectorImage(const QString& resource, QSize box, qreal ratio) {
   if (box.isEmpty() || ratio <= 0) return {};
-  QSvgRenderer renderer(resource);
-  if (!renderer.isValid()) return {};
+  // Qt's SVG image plug-in draws the picture: the SVG library is loaded the
+  // first time a picture is drawn, not with the program.
+  QImageReader reader(resource, "svg");
+  const QSize natural = reader.size();
+  if (natural.isEmpty()) return {};
 
-  QSizeF drawing = renderer.viewBoxF().size();
-  if (drawing.isEmpty()) drawing = QSizeF(renderer.defaultSize());
-  if (drawing.isEmpty()) return {};
-  drawing.scale(QSizeF(box), Qt::KeepAspectRatio);
-  const QRectF target((box.width() - drawing.width()) / 2, (box.height() - drawing.height()) / 2,
-                      drawing.width(), drawing.height());
+  const QSize pixels(static_cast<int>(std::ceil(box.width() * ratio)),
+                     static_cast<int>(std::ceil(box.height() * ratio)));
+  const QSize drawing = natural.scaled(pixels, Qt::KeepAspectRatio);
+  reader.setScaledSize(drawing);
+  const QImage picture = reader.read();
+  if (picture.isNull()) return {};
 
-  QPixmap pixmap(static_cast<int>(std::ceil(box.width() * ratio)),
-                 static_cast<int>(std::ceil(box.height() * ratio)));
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  renderer.render(&painter, target);
-  return pixmap;
+  QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  painter.drawImage(QPoint((pixels.width() - drawing.width()) / 2, (pixels.height() - drawing.height()) / 2),
+                    picture);
+  painter.end();
+  canvas.setDevicePixelRatio(ratio);
+  return canvas;
+}
+
+QPixmap RenderVectorPicture(const QString& resource, QSize box, qreal ratio) {
+  return QPixmap::fromImage(RenderVectorImage(resource, box, ratio));
+}
+
+QString RenderedPictureResource(QStringView name, int ratio) {
+  return QStringLiteral(":/assets/rendered/%1%2.png")
+      .arg(name, ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio));
+}
+
+QPixmap PictureAtDensity(QStringView name, QSize box, qreal ratio) {
+  for (const int drawn : {1, 2}) {
+    if (ratio != drawn) continue;
+    // Named format: without it the reader would load every image plug-in to
+    // ask each whether it knows the file.
+    QImageReader reader(RenderedPictureResource(name, drawn), "png");
+    if (reader.size() != box * drawn) break;
+    QImage image = reader.read();
+    if (image.isNull()) break;
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
+  }
+  return RenderVectorPicture(QStringLiteral(":/assets/%1.svg").arg(name), box, ratio);
 }
 
 }  // namespace orvane

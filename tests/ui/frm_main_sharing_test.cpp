@@ -96,6 +96,7 @@ class FrmMainSharingTest : public QObject {
   void f1OpensTheHelpPage();
   void signPictureKeepsItsProportions();
   void picturesAreDrawnForThePixelDensity();
+  void sidePictureBitmapsMatchTheVectorDrawing();
   void focusRingFollowsTheKeyboard();
 
  private:
@@ -333,6 +334,26 @@ void FrmMainSharingTest::picturesAreDrawnForThePixelDensity() {
   QTRY_VERIFY(!Picture1->pixmap().isNull());
   QCOMPARE(Picture1->pixmap().devicePixelRatio(), window_->devicePixelRatioF());
   QVERIFY(RenderVectorPicture(QStringLiteral(":/assets/no-such.svg"), QSize(10, 10), 1).isNull());
+}
+
+// The side picture's bitmaps, drawn by the build, are the vector drawing's
+// pixels; at other ratios and sizes the picture is drawn from its SVG.
+void FrmMainSharingTest::sidePictureBitmapsMatchTheVectorDrawing() {
+  const QSize box(153, 256);
+  const auto pixels = [](const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  };
+  for (const int ratio : {1, 2}) {
+    QVERIFY(QFile::exists(RenderedPictureResource(u"decor", ratio)));
+    const QPixmap fromBitmap = PictureAtDensity(u"decor", box, ratio);
+    QCOMPARE(fromBitmap.devicePixelRatio(), ratio);
+    QCOMPARE(pixels(fromBitmap), pixels(RenderVectorPicture(QStringLiteral(":/assets/decor.svg"), box, ratio)));
+  }
+  for (const auto& [size, ratio] : {std::pair{box, 1.5}, std::pair{QSize(100, 100), 1.0}}) {
+    const QPixmap drawn = PictureAtDensity(u"decor", size, ratio);
+    QCOMPARE(drawn.devicePixelRatio(), ratio);
+    QCOMPARE(pixels(drawn), pixels(RenderVectorPicture(QStringLiteral(":/assets/decor.svg"), size, ratio)));
+  }
 }
 
 // The ring sits two pixels wide, one pixel clear of the focused control, and
