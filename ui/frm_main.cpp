@@ -98,6 +98,13 @@ QPalette BrownPalette() {
   return palette;
 }
 
+// The result panel's values: grey on the panel's brown.
+QPalette ValuePalette(QPalette palette) {
+  palette.setColor(QPalette::WindowText, kValueGrey);
+  palette.setColor(QPalette::Text, kValueGrey);
+  return palette;
+}
+
 QPalette ButtonPalette() {
   QPalette palette = BrownPalette();
   palette.setColor(QPalette::Button, kButtonGrey);
@@ -386,9 +393,7 @@ void frmMain::BuildResultPanel(QWidget* client) {
 
   // Headings 0..6 stand beside their results; heading 7 above the moon text.
   constexpr std::array<int, 7> kTops = {15, 32, 48, 64, 80, 96, 112};
-  QPalette valuePalette = fraResult->palette();
-  valuePalette.setColor(QPalette::WindowText, kValueGrey);
-  valuePalette.setColor(QPalette::Text, kValueGrey);
+  const QPalette valuePalette = ValuePalette(fraResult->palette());
 
   for (std::size_t i = 0; i < kTops.size(); ++i) {
     const QByteArray heading = "lblLabel_" + QByteArray::number(static_cast<int>(i) + 2);
@@ -407,11 +412,9 @@ void frmMain::BuildResultPanel(QWidget* client) {
   }
 
   Place<QLabel>(fraResult, "lblLabel_10", {4, 216, 150, kLabelHeight}, FromUtf8(kInterpretationHeading));
-  txtInterpretation = Place<QPlainTextEdit>(fraResult, "txtInterpretation", {4, 232, 550, 50});
-  txtInterpretation->setReadOnly(true);
-  txtInterpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtInterpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  txtInterpretation->setPalette(valuePalette);
+  // The interpretation box (txtInterpretation) goes under this heading when
+  // the first reading is shown: a text box is the costliest control to build,
+  // and this panel stays hidden until then.
 
   // The picture keeps its proportions: drawn as large as fits and centred.
   imgSign = Place<QLabel>(fraResult, "imgSign", {407, 12, 147, 133});
@@ -847,8 +850,25 @@ bool frmMain::SetInterpretation(std::string_view text) {
   QString plain = FromUtf8(text);
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  txtInterpretation->setPlainText(plain);
+  InterpretationBox()->setPlainText(plain);
   return true;
+}
+
+QPlainTextEdit* frmMain::InterpretationBox() {
+  if (txtInterpretation != nullptr) return txtInterpretation;
+  txtInterpretation = Place<QPlainTextEdit>(fraResult, "txtInterpretation", {4, 232, 550, 50});
+  txtInterpretation->setReadOnly(true);
+  txtInterpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtInterpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtInterpretation->setPalette(ValuePalette(fraResult->palette()));
+  // In the focus chain just ahead of "&Back", where building it with the
+  // panel would have put it: after the last control before "&Back" that
+  // takes the focus.
+  QWidget* before = cmdBack->previousInFocusChain();
+  while (before != cmdBack && before->focusPolicy() == Qt::NoFocus) before = before->previousInFocusChain();
+  QWidget::setTabOrder(before, txtInterpretation);
+  txtInterpretation->show();
+  return txtInterpretation;
 }
 
 bool frmMain::SetPicture(int entry) {

@@ -131,6 +131,8 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // The result panel, written by the reading.
   bool SetResultText(int index, std::string_view text) override;
   bool SetInterpretation(std::string_view text) override;
+  // txtInterpretation, built the first time an interpretation is written.
+  QPlainTextEdit* InterpretationBox();
   bool SetPicture(int entry) override;
 
   WindowServices services_;
@@ -194,7 +196,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
   NearestZoneFinder nearestZone_;
 
   std::array<QLabel*, kResultLabels> lblResult{};
-  QPlainTextEdit* txtInterpretation = nullptr;
+  QPlainTextEdit* txtInterpretation = nullptr;  // built with the first reading: InterpretationBox()
   QLabel* imgSign = nullptr;
   QPushButton* cmdBack = nullptr;
   QLabel* lblMoonDay = nullptr;

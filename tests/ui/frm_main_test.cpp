@@ -81,6 +81,7 @@ class FrmMainTest : public QObject {
   void findShowsTheReadingForAKnownBirth();
   void backKeepsEveryInput();
   void menuCommandWorksFromEitherPanel();
+  void tabOrderFollowsTheForm();
   void interpretationIsReadOnlyAndScrolls();
   void failedCheckKeepsThePanelAndReading();
 
@@ -364,6 +365,28 @@ void FrmMainTest::menuCommandWorksFromEitherPanel() {
   QVERIFY(ResultInFront());
   QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("SCORPIO"));
   QVERIFY(messages_->shown.empty());
+}
+
+// Tab walks the form top to bottom, then the result panel; the
+// interpretation box, built with the first reading, takes its place there.
+void FrmMainTest::tabOrderFollowsTheForm() {
+  const auto chain = [this] {
+    QStringList names;
+    QWidget* widget = window_.get();
+    do {
+      if (widget->focusPolicy() != Qt::NoFocus) names << widget->objectName();
+      widget = widget->nextInFocusChain();
+    } while (widget != window_.get());
+    return names;
+  };
+  const QStringList form{"txtName", "cboMonth", "cboDate",  "cboYear",    "cboHH",       "cboMM",
+                         "cboSS",   "chkTimeUnknown", "cmbTimeZone", "chkDST", "txtMCity", "txtMState",
+                         "txtMCountry", "cmdBrowser", "txtLonD", "txtLonM", "optLong_0", "optLong_1",
+                         "txtLatD", "txtLatM", "optLat_0", "optLat_1", "cmdRashi"};
+  QCOMPARE(chain(), form + QStringList({"cmdBack", "cmdOtherSign"}));
+  FillKnownBirth();
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(chain(), form + QStringList({"txtInterpretation", "cmdBack", "cmdOtherSign"}));
 }
 
 void FrmMainTest::interpretationIsReadOnlyAndScrolls() {
