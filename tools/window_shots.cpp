@@ -27,6 +27,7 @@
 #include "ui/desktop_browser.h"
 #include "ui/document_dialogs.h"
 #include "ui/frm_main.h"
+#include "ui/print_module.h"
 #include "ui/qt_message_boxes.h"
 
 namespace {
@@ -79,7 +80,7 @@ int main(int argc, char* argv[]) {
   orvane::DesktopBrowser browser;
   const orvane::SystemClock clock;
   FolderDialogs dialogs(folder);
-  orvane::frmMain window({messages, browser, clock, &dialogs});
+  orvane::frmMain window({messages, browser, clock, &dialogs, &orvane::BuiltPrintModule()});
   window.move(10, 10);
   window.show();
   window.activateWindow();

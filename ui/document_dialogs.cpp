@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
+
+#include "ui/print_module.h"
 
 namespace orvane {
 
@@ -38,9 +38,10 @@ std::optional<SaveTarget> QtDocumentDialogs::AskSaveTarget(QWidget* parent, cons
 }
 
 bool QtDocumentDialogs::AskPrint(QWidget* parent, QPrinter& printer) {
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Print Reading"));
-  return dialog.exec() == QDialog::Accepted;
+  // A printer exists only once the print module has made it.
+  QString error;
+  const PrintModule* printing = InstalledPrintModule(error);
+  return printing != nullptr && printing->askPrint(parent, printer);
 }
 
 }  // namespace orvane

@@ -8,9 +8,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <string>
@@ -19,6 +19,7 @@
 #include "ui/document_dialogs.h"
 #include "ui/frm_help.h"
 #include "ui/frm_main.h"
+#include "ui/print_module.h"
 #include "ui/reading_printout.h"
 #include "ui/vector_picture.h"
 
@@ -99,11 +100,15 @@ void frmMain::mnuSaveReading_Click() {
 
 void frmMain::mnuPrint_Click() {
   if (!shownReading_) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(shownReading_->title));
-  if (!documents_->AskPrint(this, printer)) return;
-  PrintReading(*shownReading_, PrintedSignPicture(), printer);
-  if (printer.printerState() == QPrinter::Error) {
+  QString error;
+  const PrintModule* printing = services_.printing != nullptr ? services_.printing : InstalledPrintModule(error);
+  if (printing == nullptr) {
+    services_.messages.Show("The reading could not be printed: " + error.toStdString(), MessageIcon::Error);
+    return;
+  }
+  const auto printout = [this] { return ReadingPrintout(*shownReading_, PrintedSignPicture()); };
+  if (printing->printReading(this, QString::fromStdString(shownReading_->title), printout, *documents_) ==
+      PrintOutcome::Failed) {
     services_.messages.Show("The reading could not be printed.", MessageIcon::Error);
   }
 }

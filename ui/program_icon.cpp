@@ -1,20 +1,20 @@
 #include "ui/program_icon.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <array>
+
+#include "ui/vector_picture.h"
 
 namespace orvane {
 namespace {
 
 // The drawn icon at the sizes the resources hold: window managers scale
 // the nearest, and task switchers show it at 64 to 128 pixels. Each is
-// decoded here, by the PNG reader without guessing the format, so that the
-// icon holds the pictures themselves rather than file names to read again
-// for every window.
+// decoded here, so that the icon holds the pictures themselves rather than
+// file names to read again for every window.
 constexpr std::array kIconResources{":/assets/icons/32x32/orvane.png", ":/assets/icons/128x128/orvane.png"};
 
 QPixmap DrawnCrescent(int size) {
@@ -36,9 +36,7 @@ QPixmap DrawnCrescent(int size) {
 QIcon ProgramIcon() {
   QIcon icon;
   for (const char* resource : kIconResources) {
-    QImageReader reader(QString::fromLatin1(resource), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = ReadPngPicture(QString::fromLatin1(resource));
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   if (!icon.isNull()) return icon;

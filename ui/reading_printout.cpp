@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -81,10 +80,6 @@ QByteArray ReadingPdf(const ReadingDocument& document, const QImage& picture) {
     ReadingPrintout(document, picture)->print(&writer);
   }
   return bytes;
-}
-
-void PrintReading(const ReadingDocument& document, const QImage& picture, QPrinter& printer) {
-  ReadingPrintout(document, picture)->print(&printer);
 }
 
 }  // namespace orvane

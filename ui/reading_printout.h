@@ -8,7 +8,6 @@
 
 #include "reading/reading_export.h"
 
-class QPrinter;
 class QTextDocument;
 
 namespace orvane {
@@ -21,8 +20,5 @@ std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document, 
 // The printout as a PDF file's bytes, on A4 or, where the locale measures in
 // inches, US Letter.
 QByteArray ReadingPdf(const ReadingDocument& document, const QImage& picture);
-
-// Prints the printout on an already set-up printer.
-void PrintReading(const ReadingDocument& document, const QImage& picture, QPrinter& printer);
 
 }  // namespace orvane

@@ -40,15 +40,17 @@ QString RenderedPictureResource(QStringView name, int ratio) {
       .arg(name, ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio));
 }
 
+QImage ReadPngPicture(const QString& resource) {
+  QImageReader reader(resource, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 QPixmap PictureAtDensity(QStringView name, QSize box, qreal ratio) {
   for (const int drawn : {1, 2}) {
     if (ratio != drawn) continue;
-    // Named format: without it the reader would load every image plug-in to
-    // ask each whether it knows the file.
-    QImageReader reader(RenderedPictureResource(name, drawn), "png");
-    if (reader.size() != box * drawn) break;
-    QImage image = reader.read();
-    if (image.isNull()) break;
+    QImage image = ReadPngPicture(RenderedPictureResource(name, drawn));
+    if (image.size() != box * drawn) break;
     image.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(std::move(image));
   }

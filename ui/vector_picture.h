@@ -25,6 +25,11 @@ QPixmap RenderVectorPicture(const QString& resource, QSize box, qreal ratio);
 // RenderVectorImage's for the picture's own size.
 QString RenderedPictureResource(QStringView name, int ratio);
 
+// The PNG `resource`, read by Qt's own PNG reader alone: a reader left to
+// guess would load every image plug-in to ask each whether it knows the file.
+// A null image when the resource cannot be read.
+QImage ReadPngPicture(const QString& resource);
+
 // The picture ":/assets/<name>.svg" for `box` at `ratio`: read from the bitmap
 // the build drew for that ratio when there is one of the right size, so that
 // no SVG is parsed, otherwise drawn now.

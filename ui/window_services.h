@@ -11,6 +11,7 @@
 namespace orvane {
 
 class DocumentDialogs;
+struct PrintModule;
 
 struct WindowServices {
   MessageBoxes& messages;
@@ -18,6 +19,9 @@ struct WindowServices {
   const Clock& clock;
   // The save and print dialogs; without one the window shows Qt's own.
   DocumentDialogs* documents = nullptr;
+  // The print module; without one the window loads the installed module the
+  // first time the reading is printed.
+  const PrintModule* printing = nullptr;
 };
 
 }  // namespace orvane

@@ -28,6 +28,7 @@
 #include "ui/document_dialogs.h"
 #include "ui/focus_ring.h"
 #include "ui/frm_main.h"
+#include "ui/print_module.h"
 #include "ui/vector_picture.h"
 
 namespace orvane {
@@ -91,6 +92,7 @@ class FrmMainSharingTest : public QObject {
   void saveReadingWritesTextAndPdf();
   void saveReadingReportsAFileThatCannotBeWritten();
   void printGoesThroughThePrintDialog();
+  void printModuleLoadsFromBesideTheProgram();
   void entriesAreEnabledOnlyWhileAReadingIsShown();
   void ctrlQQuits();
   void f1OpensTheHelpPage();
@@ -136,7 +138,8 @@ void FrmMainSharingTest::init() {
   messages_ = std::make_unique<RecordingMessageBoxes>();
   browser_ = std::make_unique<RecordingBrowser>();
   dialogs_ = std::make_unique<PresetDialogs>();
-  window_ = std::make_unique<frmMain>(WindowServices{*messages_, *browser_, clock_, dialogs_.get()});
+  window_ = std::make_unique<frmMain>(
+      WindowServices{*messages_, *browser_, clock_, dialogs_.get(), &BuiltPrintModule()});
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
@@ -244,6 +247,17 @@ void FrmMainSharingTest::printGoesThroughThePrintDialog() {
   const QByteArray printed = ReadAll(dialogs_->printTo);
   QVERIFY(printed.startsWith("%PDF-1."));
   QVERIFY(PageObjects(printed) >= 1);
+}
+
+// The program finds its print module where the build put it, relative to
+// itself, and a program without one is told why.
+void FrmMainSharingTest::printModuleLoadsFromBesideTheProgram() {
+  QString error;
+  const PrintModule* installed = LoadPrintModule(QStringLiteral(ORVANE_PROGRAM_DIR), error);
+  QVERIFY2(installed != nullptr, qPrintable(error));
+  QVERIFY(installed->printReading != nullptr && installed->askPrint != nullptr);
+  QVERIFY(LoadPrintModule(folder_.path(), error) == nullptr);
+  QVERIFY(!error.isEmpty());
 }
 
 void FrmMainSharingTest::entriesAreEnabledOnlyWhileAReadingIsShown() {
