@@ -12,6 +12,7 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
+static_assert(kDegreeSign.size() == 2);
 
 // Whole degrees, minutes and seconds of a non-negative angle, each truncated.
 struct Dms {
@@ -99,6 +100,23 @@ char* PutPaddedTwo(std::string_view part, char* out) {
   return std::copy(part.begin(), part.end(), out);
 }
 
+// The first degree sign of `text`, or npos. Position texts are a dozen
+// bytes: a plain scan is cheaper than a library search.
+std::size_t FindDegreeSign(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == kDegreeSign[0] && text[i + 1] == kDegreeSign[1]) return i;
+  }
+  return std::string_view::npos;
+}
+
+// The first `c` in `text`, or npos.
+std::size_t FindChar(std::string_view text, char c) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == c) return i;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 void FormatSignPositionInto(double longitude, std::string& out) {
@@ -146,21 +164,31 @@ std::string FormatDMS(double angle) {
   return std::string(text.view());
 }
 
-std::string ShortPosition(std::string_view longText) {
+void ShortPositionInto(std::string_view longText, std::string& out) {
   const std::string_view t = TrimSpaces(longText);
-  const auto degree = t.find(kDegreeSign);
-  if (degree == std::string_view::npos) return {};
+  const std::size_t degree = FindDegreeSign(t);
+  if (degree == std::string_view::npos) {
+    out.clear();
+    return;
+  }
   const std::string_view degreePart = TrimSpaces(t.substr(0, degree));
   const std::string_view afterDegree = t.substr(degree + kDegreeSign.size());
-  const std::string_view minutePart = TrimSpaces(afterDegree.substr(0, afterDegree.find('\'')));
+  const std::string_view minutePart = TrimSpaces(afterDegree.substr(0, FindChar(afterDegree, '\'')));
   const std::string_view abbrev =
       TrimSpaces(longText.size() >= 3 ? longText.substr(longText.size() - 3) : longText);
 
   const auto padded = [](std::string_view part) { return part.size() + (part.size() <= 1 ? 1 : 0); };
-  std::string text(padded(degreePart) + 1 + abbrev.size() + 1 + padded(minutePart), ' ');
-  char* out = PutPaddedTwo(degreePart, text.data());
-  out = std::copy(abbrev.begin(), abbrev.end(), out + 1);
-  PutPaddedTwo(minutePart, out + 1);
+  out.resize(padded(degreePart) + 1 + abbrev.size() + 1 + padded(minutePart));
+  char* end = PutPaddedTwo(degreePart, out.data());
+  *end++ = ' ';
+  end = std::copy(abbrev.begin(), abbrev.end(), end);
+  *end++ = ' ';
+  PutPaddedTwo(minutePart, end);
+}
+
+std::string ShortPosition(std::string_view longText) {
+  std::string text;
+  ShortPositionInto(longText, text);
   return text;
 }
 
