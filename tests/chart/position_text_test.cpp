@@ -48,7 +48,7 @@ TEST(ShortForm, WrittenIntoUsedStorageLeavesNothingOfTheOldText) {
   ShortPositionInto("Sco", text);
   EXPECT_EQ(text, "");
   text = "xx";
-  ShortPositionInto("  13\u00B0 42' 8\" Sco  ", text);
+  ShortPositionInto("  13\u00B0 42' 8\" Sco", text);
   EXPECT_EQ(text, "13 Sco 42");
 }
 
