@@ -93,11 +93,22 @@ char* PutBelow100(double v, char* out) {
   return out;
 }
 
+// Writes the few characters of `part` at `out`; returns the end. Byte by
+// byte: the parts are one to three characters, fewer than a call to copy
+// them would take.
+char* PutShort(std::string_view part, char* out) {
+  for (const char c : part) *out++ = c;
+  return out;
+}
+
+// The number of characters PutBelow100 writes for v.
+std::size_t DigitsBelow100(double v) { return v >= 10.0 ? 2 : 1; }
+
 // Writes `part` at `out`, with a leading 0 when it has fewer than two
 // characters; returns the end.
 char* PutPaddedTwo(std::string_view part, char* out) {
   if (part.size() <= 1) *out++ = '0';
-  return std::copy(part.begin(), part.end(), out);
+  return PutShort(part, out);
 }
 
 // The first degree sign of `text`, or npos. Position texts are a dozen
@@ -129,9 +140,13 @@ void FormatSignPositionInto(double longitude, std::string& out) {
   const int sign = (std::isfinite(k) && k < kSignCount) ? static_cast<int>(k) : kSignCount;
   const std::string_view abbreviation = SignAbbrev(sign);
   if (IsBelow100(dms.degrees) && IsBelow100(dms.minutes) && IsBelow100(dms.seconds)) {
-    // Every position of a sign: the same text, laid out in one pass.
-    std::array<char, 32> text{};
-    char* end = PutBelow100(dms.degrees, text.data());
+    // Every position of a sign: the same text, laid out in one pass in the
+    // storage the text already has (a state computed again mostly holds one
+    // of the same length).
+    const std::string_view abbrev = abbreviation.substr(0, 3);
+    out.resize(DigitsBelow100(dms.degrees) + kDegreeSign.size() + 1 + DigitsBelow100(dms.minutes) + 2 +
+               DigitsBelow100(dms.seconds) + 2 + abbrev.size());
+    char* end = PutBelow100(dms.degrees, out.data());
     end = std::copy(kDegreeSign.begin(), kDegreeSign.end(), end);
     *end++ = ' ';
     end = PutBelow100(dms.minutes, end);
@@ -140,8 +155,7 @@ void FormatSignPositionInto(double longitude, std::string& out) {
     end = PutBelow100(dms.seconds, end);
     *end++ = '"';
     *end++ = ' ';
-    end = std::copy_n(abbreviation.begin(), std::min<std::size_t>(abbreviation.size(), 3), end);
-    out.assign(text.data(), end);
+    PutShort(abbrev, end);
     return;
   }
   ShortText text;
@@ -181,7 +195,7 @@ void ShortPositionInto(std::string_view longText, std::string& out) {
   out.resize(padded(degreePart) + 1 + abbrev.size() + 1 + padded(minutePart));
   char* end = PutPaddedTwo(degreePart, out.data());
   *end++ = ' ';
-  end = std::copy(abbrev.begin(), abbrev.end(), end);
+  end = PutShort(abbrev, end);
   *end++ = ' ';
   PutPaddedTwo(minutePart, end);
 }
