@@ -23,13 +23,15 @@ int NextLord(int k) { return WrapLord(k + 1); }
 
 double YearsOf(int k) { return aintDashaYears[static_cast<std::size_t>(WrapLord(k))]; }
 
-std::string LordTriple(int period, int sub, int subSub) {
-  std::string text{DashaLord(period)};
-  text += '/';
-  text += DashaLord(sub);
-  text += '/';
-  text += DashaLord(subSub);
-  return text;
+// "Sa/Ra/Ju" into `text`, in the storage it already has.
+void WriteLordTriple(int period, int sub, int subSub, std::string& text) {
+  std::array<char, 8> triple{};
+  std::size_t size = 0;
+  for (const int lord : {period, sub, subSub}) {
+    if (size != 0) triple[size++] = '/';
+    for (const char c : DashaLord(lord)) triple[size++] = c;
+  }
+  text.assign(triple.data(), size);
 }
 
 // Nearest whole number, halves to the even neighbour whatever the rounding
@@ -74,11 +76,11 @@ int SubSubPeriodLordAfter(const SubPeriodWalk& walk) {
   return SubPeriodLord(r2, walk.j);
 }
 
-// "Ven/Sun/Moo": the lords of the period, sub-period and sub-sub-period at
-// the share r of lord L's period still to run.
-std::string LordsAt(double r, int L) {
+// "Ke/Su/Mo": the lords of the period, sub-period and sub-sub-period at the
+// share r of lord L's period still to run, into `text`.
+void WriteLordsAt(double r, int L, std::string& text) {
   const SubPeriodWalk walk = WalkSubPeriods(r, L);
-  return LordTriple(L, walk.j, SubSubPeriodLordAfter(walk));
+  WriteLordTriple(L, walk.j, SubSubPeriodLordAfter(walk), text);
 }
 
 }  // namespace
@@ -122,6 +124,12 @@ std::string FormatPeriodDate(double x) {
 }
 
 std::string PeriodLordsOnDay(double d, int L) {
+  std::string text;
+  WritePeriodLordsOnDay(d, L, text);
+  return text;
+}
+
+void WritePeriodLordsOnDay(double d, int L, std::string& text) {
   // Whole cycles off in both directions, so that d lies in 0 to under one
   // cycle and the search below always stops inside it. fmod is exact.
   if (!std::isfinite(d)) d = 0;
@@ -137,10 +145,10 @@ std::string PeriodLordsOnDay(double d, int L) {
     j = NextLord(j);
   }
   const double r = (c - d) / (kDaysPerYear * YearsOf(j));
-  return LordsAt(r, j);
+  WriteLordsAt(r, j, text);
 }
 
-BirthPeriods BirthReckoning(double x, double N) {
+BirthPeriods BirthPeriodNumbers(double x, double N) {
   BirthPeriods periods;
   double n = 60.0 * x / kMansionMinutes;  // in mansion spans
   periods.nakshatra = NakshatraName(n >= 0 && n < 28 ? static_cast<int>(n) : -1);
@@ -153,24 +161,34 @@ BirthPeriods BirthReckoning(double x, double N) {
   const double whole = std::floor(n);
   periods.lord = static_cast<int>(whole);
   periods.remaining = 1.0 - (n - whole);
+  periods.periodEnd = N + kDaysPerYear * YearsOf(periods.lord) * periods.remaining;
+  periods.nextLord = NextLord(periods.lord);
+  return periods;
+}
 
-  const int L = periods.lord;
-  const double r = periods.remaining;
-  periods.periodEnd = N + kDaysPerYear * YearsOf(L) * r;
-  periods.nextLord = NextLord(L);
-  periods.dashaAtBirth = LordsAt(r, L);
+void WriteBirthPeriodTexts(const BirthPeriods& periods, std::string& dashaAtBirth, std::string& nextDasha) {
+  WriteLordsAt(periods.remaining, periods.lord, dashaAtBirth);
+  const std::string_view next = DashaLord(periods.nextLord);
+  nextDasha.assign(next);
+  nextDasha += '/';
+  nextDasha += next;
+  nextDasha += "  ";
+  AppendPeriodDate(periods.periodEnd, nextDasha);
+}
 
-  std::string& next = periods.nextDasha;
-  next.reserve(48);
-  next = DashaLord(periods.nextLord);
-  next += '/';
-  next += DashaLord(periods.nextLord);
-  next += "  ";
-  AppendPeriodDate(periods.periodEnd, next);
+BirthPeriods BirthReckoning(double x, double N) {
+  BirthPeriods periods = BirthPeriodNumbers(x, N);
+  WriteBirthPeriodTexts(periods, periods.dashaAtBirth, periods.nextDasha);
   return periods;
 }
 
 std::string DashaShift(const BirthPeriods& geocentric, const BirthPeriods& topocentric) {
+  std::string text;
+  WriteDashaShift(geocentric, topocentric, text);
+  return text;
+}
+
+void WriteDashaShift(const BirthPeriods& geocentric, const BirthPeriods& topocentric, std::string& text) {
   const int Lg = geocentric.lord;
   const int Lt = topocentric.lord;
   double s = RoundHalfEven(std::fabs(topocentric.periodEnd - geocentric.periodEnd));
@@ -184,17 +202,21 @@ std::string DashaShift(const BirthPeriods& geocentric, const BirthPeriods& topoc
     }
   }
 
-  std::string text;
+  text.clear();
   const double years = std::floor(s / kDaysPerYear);
   if (years != 0) {
-    text += WholeNumber(years) + " year ";
+    AppendWholeNumber(years, text);
+    text += " year ";
     s -= years * kDaysPerYear;
   }
   const double months = std::floor(s / 30.0);
-  if (months != 0) text += WholeNumber(months) + " month(s) ";
+  if (months != 0) {
+    AppendWholeNumber(months, text);
+    text += " month(s) ";
+  }
   if (s >= 30.0) s = std::fmod(s, 30.0);  // whole months off, exactly
-  text += WholeNumber(std::floor(s)) + " days";
-  return text;
+  AppendWholeNumber(std::floor(s), text);
+  text += " days";
 }
 
 }  // namespace orvane
