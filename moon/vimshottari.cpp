@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kMansionMinutes = 800;  // 13° 20' of arc
 
+// Lord numbers are mostly 0..8 already; only others take the division.
 int WrapLord(int k) {
+  if (k >= 0 && k < kLordCount) return k;
   k %= kLordCount;
   return k < 0 ? k + kLordCount : k;
 }
@@ -22,6 +24,17 @@ int WrapLord(int k) {
 int NextLord(int k) { return WrapLord(k + 1); }
 
 double YearsOf(int k) { return aintDashaYears[static_cast<std::size_t>(WrapLord(k))]; }
+
+// Each lord's share of the cycle, years / 120: the same correctly rounded
+// quotient whether divided here or at run time.
+constexpr std::array<double, kLordCount> CycleShares() {
+  std::array<double, kLordCount> shares{};
+  for (std::size_t k = 0; k < shares.size(); ++k) shares[k] = aintDashaYears[k] / 120.0;
+  return shares;
+}
+constexpr std::array<double, kLordCount> kCycleShares = CycleShares();
+
+double ShareOf(int k) { return kCycleShares[static_cast<std::size_t>(WrapLord(k))]; }
 
 // "Sa/Ra/Ju" into `text`, in the storage it already has.
 void WriteLordTriple(int period, int sub, int subSub, std::string& text) {
@@ -49,7 +62,7 @@ struct SubPeriodWalk {
 SubPeriodWalk WalkSubPeriods(double r, int L) {
   SubPeriodWalk walk{WrapLord(L), 0.0, 1.0 - r};
   for (int pass = 0; pass < kLordCount; ++pass) {
-    walk.c += YearsOf(walk.j) / 120.0;
+    walk.c += ShareOf(walk.j);
     if (walk.c > walk.elapsed) return walk;
     walk.j = NextLord(walk.j);
   }
@@ -72,7 +85,7 @@ namespace {
 
 // The sub-sub-period's lord, from the walk that found the sub-period's.
 int SubSubPeriodLordAfter(const SubPeriodWalk& walk) {
-  const double r2 = (walk.c - walk.elapsed) / (YearsOf(walk.j) / 120.0);
+  const double r2 = (walk.c - walk.elapsed) / ShareOf(walk.j);
   return SubPeriodLord(r2, walk.j);
 }
 
@@ -133,7 +146,7 @@ void WritePeriodLordsOnDay(double d, int L, std::string& text) {
   // Whole cycles off in both directions, so that d lies in 0 to under one
   // cycle and the search below always stops inside it. fmod is exact.
   if (!std::isfinite(d)) d = 0;
-  d = std::fmod(d, kCycleDays);
+  if (d < 0 || d >= kCycleDays) d = std::fmod(d, kCycleDays);  // else d is its own remainder
   if (d < 0) d += kCycleDays;
   if (d >= kCycleDays) d = 0;  // a hair before a cycle's start, rounded up
 
@@ -153,9 +166,16 @@ BirthPeriods BirthPeriodNumbers(double x, double N) {
   double n = 60.0 * x / kMansionMinutes;  // in mansion spans
   periods.nakshatra = NakshatraName(n >= 0 && n < 28 ? static_cast<int>(n) : -1);
 
-  // Whole rounds of nine mansions off: n − 9 is exact here, and so is fmod.
+  // Whole rounds of nine mansions off. Below four rounds one subtraction of
+  // 9, 18 or 27 gives exactly what fmod gives: n and the whole rounds lie
+  // within a factor of two of each other, so the difference is exact.
   if (!std::isfinite(n)) n = 0;
-  n = std::fmod(n, 9.0);
+  if (n >= 0 && n < 36.0) {
+    const double rounds = n < 9.0 ? 0.0 : (n < 18.0 ? 9.0 : (n < 27.0 ? 18.0 : 27.0));
+    n -= rounds;
+  } else {
+    n = std::fmod(n, 9.0);
+  }
   if (n < 0) n += 9.0;
   if (n >= 9.0) n = 0;
   const double whole = std::floor(n);
