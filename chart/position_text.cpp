@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "chart/chart_state.h"
 #include "chart/text.h"
@@ -85,20 +86,45 @@ void AppendDms(const Dms& dms, ShortText& text) {
 
 bool IsBelow100(double v) { return v >= 0.0 && v < 100.0; }
 
+// "00" to "99", two characters each: the digits of a number below 100 read
+// from one place instead of divided out.
+constexpr std::array<char, 200> TwoDigits() {
+  std::array<char, 200> digits{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    digits[2 * n] = static_cast<char>('0' + n / 10);
+    digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return digits;
+}
+constexpr std::array<char, 200> kTwoDigits = TwoDigits();
+
 // Writes a whole number from 0 to 99 without a leading zero; returns the end.
 char* PutBelow100(double v, char* out) {
-  const int whole = static_cast<int>(v);
-  if (whole >= 10) *out++ = static_cast<char>('0' + whole / 10);
-  *out++ = static_cast<char>('0' + whole % 10);
+  const auto whole = static_cast<std::size_t>(v);
+  const char* digits = &kTwoDigits[2 * whole];
+  if (whole >= 10) *out++ = digits[0];
+  *out++ = digits[1];
   return out;
 }
 
-// Writes the few characters of `part` at `out`; returns the end. Byte by
-// byte: the parts are one to three characters, fewer than a call to copy
-// them would take.
+// Writes the few characters of `part` at `out`; returns the end. The parts
+// are the one or two digits of a number or a three-letter abbreviation:
+// those sizes are copied as fixed sizes, which take a move or two instead
+// of a loop or a call.
 char* PutShort(std::string_view part, char* out) {
-  for (const char c : part) *out++ = c;
-  return out;
+  switch (part.size()) {
+    case 1:
+      *out = part[0];
+      return out + 1;
+    case 2:
+      std::memcpy(out, part.data(), 2);
+      return out + 2;
+    case 3:
+      std::memcpy(out, part.data(), 3);
+      return out + 3;
+    default:
+      return std::copy(part.begin(), part.end(), out);
+  }
 }
 
 // The number of characters PutBelow100 writes for v.
