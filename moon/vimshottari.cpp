@@ -36,15 +36,18 @@ constexpr std::array<double, kLordCount> kCycleShares = CycleShares();
 
 double ShareOf(int k) { return kCycleShares[static_cast<std::size_t>(WrapLord(k))]; }
 
-// "Sa/Ra/Ju" into `text`, in the storage it already has.
+// "Sa/Ra/Ju" into `text`, laid out in place in the storage it already has:
+// every lord has two letters (the table asserts it), so the text always has
+// eight characters.
 void WriteLordTriple(int period, int sub, int subSub, std::string& text) {
-  std::array<char, 8> triple{};
-  std::size_t size = 0;
+  constexpr std::size_t kLetters = 2;
+  text.resize(3 * kLetters + 2);
+  char* out = text.data();
   for (const int lord : {period, sub, subSub}) {
-    if (size != 0) triple[size++] = '/';
-    for (const char c : DashaLord(lord)) triple[size++] = c;
+    if (out != text.data()) *out++ = '/';
+    const std::string_view abbrev = DashaLord(lord);
+    out = std::copy_n(abbrev.data(), kLetters, out);
   }
-  text.assign(triple.data(), size);
 }
 
 // Nearest whole number, halves to the even neighbour whatever the rounding
