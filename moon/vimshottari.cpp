@@ -105,15 +105,17 @@ int SubSubPeriodLord(double r, int L) { return SubSubPeriodLordAfter(WalkSubPeri
 
 namespace {
 
-// Appends "(M/D/Y) 3/1/2001" for the day number x to `text`.
-void AppendPeriodDate(double x, std::string& text) {
+// "(M/D/Y) " and three numbers of at most 20 characters, with two slashes.
+using PeriodDateBuffer = std::array<char, 8 + 3 * 20 + 2>;
+
+// Writes "(M/D/Y) 3/1/2001" for the day number x into `buffer`; returns the
+// text written.
+std::string_view PutPeriodDate(double x, PeriodDateBuffer& buffer) {
   // Day numbers far outside any calendar are held to a range where the
   // calendar arithmetic cannot overflow.
   if (std::isnan(x)) x = 0;
   x = std::clamp(x, -1e12, 1e12);
   const CalendarDay date = CivilFromJulianDay(static_cast<long long>(std::floor(x + 0.5)));
-  // "(M/D/Y) " and three numbers of at most 20 characters, with two slashes.
-  std::array<char, 8 + 3 * 20 + 2> buffer{};
   constexpr std::string_view kLead = "(M/D/Y) ";
   std::size_t size = kLead.copy(buffer.data(), kLead.size());
   const auto put = [&buffer, &size](long long value) {
@@ -128,15 +130,14 @@ void AppendPeriodDate(double x, std::string& text) {
   put(date.day);
   slash();
   put(date.year);
-  text.append(buffer.data(), size);
+  return {buffer.data(), size};
 }
 
 }  // namespace
 
 std::string FormatPeriodDate(double x) {
-  std::string text;
-  AppendPeriodDate(x, text);
-  return text;
+  PeriodDateBuffer buffer;  // written before read
+  return std::string(PutPeriodDate(x, buffer));
 }
 
 std::string PeriodLordsOnDay(double d, int L) {
@@ -191,12 +192,18 @@ BirthPeriods BirthPeriodNumbers(double x, double N) {
 
 void WriteBirthPeriodTexts(const BirthPeriods& periods, std::string& dashaAtBirth, std::string& nextDasha) {
   WriteLordsAt(periods.remaining, periods.lord, dashaAtBirth);
+
+  // "Me/Me  " and the date, laid out in place.
+  PeriodDateBuffer buffer;  // written before read
+  const std::string_view date = PutPeriodDate(periods.periodEnd, buffer);
   const std::string_view next = DashaLord(periods.nextLord);
-  nextDasha.assign(next);
-  nextDasha += '/';
-  nextDasha += next;
-  nextDasha += "  ";
-  AppendPeriodDate(periods.periodEnd, nextDasha);
+  constexpr std::string_view kGap = "  ";
+  nextDasha.resize(next.size() + 1 + next.size() + kGap.size() + date.size());
+  char* out = std::copy(next.begin(), next.end(), nextDasha.data());
+  *out++ = '/';
+  out = std::copy(next.begin(), next.end(), out);
+  out = std::copy(kGap.begin(), kGap.end(), out);
+  std::copy(date.begin(), date.end(), out);
 }
 
 BirthPeriods BirthReckoning(double x, double N) {
