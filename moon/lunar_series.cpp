@@ -159,21 +159,17 @@ double TermArgument(const Arguments& a) {
 }
 
 // coefficient × factor × trig, the factor left out where it is 1 (exactly
-// the coefficient times 1).
-template <LunarTerm term>
-double TermValue(const Arguments& a, double trig) {
-  if constexpr (term.factor == E) {
-    return term.coefficient * a.E * trig;
-  } else {
-    return term.coefficient * trig;
-  }
+// the coefficient times 1). Every call has a term of the tables, known when
+// this is compiled, so the choice is made then.
+double TermValue(const LunarTerm& term, const Arguments& a, double trig) {
+  return term.factor == E ? term.coefficient * a.E * trig : term.coefficient * trig;
 }
 
 // Sigma b: the sines of the latitude terms, added in the table's order.
 template <std::size_t... I>
 double SumLatitudeTerms(const Arguments& a, std::index_sequence<I...>) {
   double sum = 0;
-  ((sum += TermValue<kLatitudeTerms[I]>(a, std::sin(TermArgument<kLatitudeTerms[I]>(a)))), ...);
+  ((sum += TermValue(kLatitudeTerms[I], a, std::sin(TermArgument<kLatitudeTerms[I]>(a)))), ...);
   return sum;
 }
 
@@ -211,7 +207,7 @@ double LongitudeTerm(const Arguments& a, LongitudeCosines& cosines) {
   const double x = TermArgument<term>(a);
   const double sine = std::sin(x);
   cosines[l] = std::cos(x);
-  return TermValue<term>(a, sine);
+  return TermValue(term, a, sine);
 }
 
 // Sigma l, with the cosines of the longitude arguments kept for Sigma r.
@@ -229,9 +225,9 @@ double ParallaxTerm(const Arguments& a, const LongitudeCosines& cosines) {
   constexpr LunarTerm term = kParallaxTerms[p];
   constexpr int shared = kParallaxArgumentInLongitude[p];
   if constexpr (shared >= 0) {
-    return TermValue<term>(a, cosines[static_cast<std::size_t>(shared)]);
+    return TermValue(term, a, cosines[static_cast<std::size_t>(shared)]);
   } else {
-    return TermValue<term>(a, std::cos(TermArgument<term>(a)));
+    return TermValue(term, a, std::cos(TermArgument<term>(a)));
   }
 }
 
