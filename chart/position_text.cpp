@@ -110,8 +110,9 @@ char* PutBelow100(double v, char* out) {
 // Writes the few characters of `part` at `out`; returns the end. The parts
 // are the one or two digits of a number or a three-letter abbreviation:
 // those sizes are copied as fixed sizes, which take a move or two instead
-// of a loop or a call.
-char* PutShort(std::string_view part, char* out) {
+// of a loop or a call. Marked inline so that the compiler copies it into its
+// callers rather than calling it.
+inline char* PutShort(std::string_view part, char* out) {
   switch (part.size()) {
     case 1:
       *out = part[0];
