@@ -49,7 +49,7 @@ void ComputeChart(ChartState& state) {
   }};
   for (std::size_t row = 0; row < rows.size(); ++row) {
     AssignText(state.astrChartNames[row], rows[row].name);
-    state.astrChartPositions[row] = ShortPosition(*rows[row].position);
+    ShortPositionInto(*rows[row].position, state.astrChartPositions[row]);
   }
 }
 

@@ -82,8 +82,8 @@ struct EarthPoint {
   double YE;
 };
 
-EarthPoint PlaceEarth(double d, double tolerance) {
-  const OrbitalElements earth = *LoadOrbitalElements(kSlotSun, d);
+// The Earth's place from its elements (slot 2).
+EarthPoint PlaceEarth(const OrbitalElements& earth, double tolerance) {
   const OrbitPoint p = PlaceInOrbit(earth.dblSemiMajorAxis, earth.dblEccentricity,
                                     earth.dblPerihelionLongitude, earth.dblMeanLongitude, tolerance);
   return {p.r * std::cos(p.v + earth.dblPerihelionLongitude),
@@ -173,19 +173,22 @@ double TrueAnomaly(double M, double e, double tolerance) {
 }
 
 double GeocentricLongitude(int slot, double d, double tolerance) {
-  return LongitudeSeenFrom(PlaceEarth(d, tolerance), BodyElements(slot, d), tolerance);
+  return LongitudeSeenFrom(PlaceEarth(*LoadOrbitalElements(kSlotSun, d), tolerance), BodyElements(slot, d),
+                           tolerance);
 }
 
 void ComputePlanetPositions(ChartState& state, double d) {
-  // The Earth's place is the same for every body of the same moment.
+  // The Earth's elements and place are the same for every body of the same
+  // moment, and its elements are the ones the state keeps.
   const double tolerance = state.dblKeplerTolerance;
-  const EarthPoint earth = PlaceEarth(d, tolerance);
+  const OrbitalElements earthElements = *LoadOrbitalElements(kSlotSun, d);
+  const EarthPoint earth = PlaceEarth(earthElements, tolerance);
   for (int slot = 0; slot < kPlanetSlots; ++slot) {
     state.dblPlanetLongitude = LongitudeSeenFrom(earth, BodyElements(slot, d), tolerance);
     FormatSignPositionInto(state.dblPlanetLongitude,
                            state.astrPlanetPositions[static_cast<std::size_t>(slot)]);
   }
-  StoreOrbitalElements(*LoadOrbitalElements(kSlotSun, d), state);
+  StoreOrbitalElements(earthElements, state);
 }
 
 void ComputeLunarNodes(ChartState& state, double d) {

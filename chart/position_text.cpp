@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "chart/chart_state.h"
 #include "chart/text.h"
@@ -12,6 +13,7 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
+static_assert(kDegreeSign.size() == 2);
 
 // Whole degrees, minutes and seconds of a non-negative angle, each truncated.
 struct Dms {
@@ -84,19 +86,73 @@ void AppendDms(const Dms& dms, ShortText& text) {
 
 bool IsBelow100(double v) { return v >= 0.0 && v < 100.0; }
 
+// "00" to "99", two characters each: the digits of a number below 100 read
+// from one place instead of divided out.
+constexpr std::array<char, 200> TwoDigits() {
+  std::array<char, 200> digits{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    digits[2 * n] = static_cast<char>('0' + n / 10);
+    digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return digits;
+}
+constexpr std::array<char, 200> kTwoDigits = TwoDigits();
+
 // Writes a whole number from 0 to 99 without a leading zero; returns the end.
 char* PutBelow100(double v, char* out) {
-  const int whole = static_cast<int>(v);
-  if (whole >= 10) *out++ = static_cast<char>('0' + whole / 10);
-  *out++ = static_cast<char>('0' + whole % 10);
+  const auto whole = static_cast<std::size_t>(v);
+  const char* digits = &kTwoDigits[2 * whole];
+  if (whole >= 10) *out++ = digits[0];
+  *out++ = digits[1];
   return out;
 }
+
+// Writes the few characters of `part` at `out`; returns the end. The parts
+// are the one or two digits of a number or a three-letter abbreviation:
+// those sizes are copied as fixed sizes, which take a move or two instead
+// of a loop or a call. Marked inline so that the compiler copies it into its
+// callers rather than calling it.
+inline char* PutShort(std::string_view part, char* out) {
+  switch (part.size()) {
+    case 1:
+      *out = part[0];
+      return out + 1;
+    case 2:
+      std::memcpy(out, part.data(), 2);
+      return out + 2;
+    case 3:
+      std::memcpy(out, part.data(), 3);
+      return out + 3;
+    default:
+      return std::copy(part.begin(), part.end(), out);
+  }
+}
+
+// The number of characters PutBelow100 writes for v.
+std::size_t DigitsBelow100(double v) { return v >= 10.0 ? 2 : 1; }
 
 // Writes `part` at `out`, with a leading 0 when it has fewer than two
 // characters; returns the end.
 char* PutPaddedTwo(std::string_view part, char* out) {
   if (part.size() <= 1) *out++ = '0';
-  return std::copy(part.begin(), part.end(), out);
+  return PutShort(part, out);
+}
+
+// The first degree sign of `text`, or npos. Position texts are a dozen
+// bytes: a plain scan is cheaper than a library search.
+std::size_t FindDegreeSign(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == kDegreeSign[0] && text[i + 1] == kDegreeSign[1]) return i;
+  }
+  return std::string_view::npos;
+}
+
+// The first `c` in `text`, or npos.
+std::size_t FindChar(std::string_view text, char c) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == c) return i;
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace
@@ -111,9 +167,13 @@ void FormatSignPositionInto(double longitude, std::string& out) {
   const int sign = (std::isfinite(k) && k < kSignCount) ? static_cast<int>(k) : kSignCount;
   const std::string_view abbreviation = SignAbbrev(sign);
   if (IsBelow100(dms.degrees) && IsBelow100(dms.minutes) && IsBelow100(dms.seconds)) {
-    // Every position of a sign: the same text, laid out in one pass.
-    std::array<char, 32> text{};
-    char* end = PutBelow100(dms.degrees, text.data());
+    // Every position of a sign: the same text, laid out in one pass in the
+    // storage the text already has (a state computed again mostly holds one
+    // of the same length).
+    const std::string_view abbrev = abbreviation.substr(0, 3);
+    out.resize(DigitsBelow100(dms.degrees) + kDegreeSign.size() + 1 + DigitsBelow100(dms.minutes) + 2 +
+               DigitsBelow100(dms.seconds) + 2 + abbrev.size());
+    char* end = PutBelow100(dms.degrees, out.data());
     end = std::copy(kDegreeSign.begin(), kDegreeSign.end(), end);
     *end++ = ' ';
     end = PutBelow100(dms.minutes, end);
@@ -122,8 +182,7 @@ void FormatSignPositionInto(double longitude, std::string& out) {
     end = PutBelow100(dms.seconds, end);
     *end++ = '"';
     *end++ = ' ';
-    end = std::copy_n(abbreviation.begin(), std::min<std::size_t>(abbreviation.size(), 3), end);
-    out.assign(text.data(), end);
+    PutShort(abbrev, end);
     return;
   }
   ShortText text;
@@ -146,21 +205,31 @@ std::string FormatDMS(double angle) {
   return std::string(text.view());
 }
 
-std::string ShortPosition(std::string_view longText) {
+void ShortPositionInto(std::string_view longText, std::string& out) {
   const std::string_view t = TrimSpaces(longText);
-  const auto degree = t.find(kDegreeSign);
-  if (degree == std::string_view::npos) return {};
+  const std::size_t degree = FindDegreeSign(t);
+  if (degree == std::string_view::npos) {
+    out.clear();
+    return;
+  }
   const std::string_view degreePart = TrimSpaces(t.substr(0, degree));
   const std::string_view afterDegree = t.substr(degree + kDegreeSign.size());
-  const std::string_view minutePart = TrimSpaces(afterDegree.substr(0, afterDegree.find('\'')));
+  const std::string_view minutePart = TrimSpaces(afterDegree.substr(0, FindChar(afterDegree, '\'')));
   const std::string_view abbrev =
       TrimSpaces(longText.size() >= 3 ? longText.substr(longText.size() - 3) : longText);
 
   const auto padded = [](std::string_view part) { return part.size() + (part.size() <= 1 ? 1 : 0); };
-  std::string text(padded(degreePart) + 1 + abbrev.size() + 1 + padded(minutePart), ' ');
-  char* out = PutPaddedTwo(degreePart, text.data());
-  out = std::copy(abbrev.begin(), abbrev.end(), out + 1);
-  PutPaddedTwo(minutePart, out + 1);
+  out.resize(padded(degreePart) + 1 + abbrev.size() + 1 + padded(minutePart));
+  char* end = PutPaddedTwo(degreePart, out.data());
+  *end++ = ' ';
+  end = PutShort(abbrev, end);
+  *end++ = ' ';
+  PutPaddedTwo(minutePart, end);
+}
+
+std::string ShortPosition(std::string_view longText) {
+  std::string text;
+  ShortPositionInto(longText, text);
   return text;
 }
 

@@ -27,6 +27,9 @@ constexpr std::string_view TrimSpaces(std::string_view s) {
 // undefined conversion.
 std::string WholeNumber(double v);
 
+// The same text appended to `text`.
+void AppendWholeNumber(double v, std::string& text);
+
 // One text field of every row of a table, written one after another, each
 // exactly `Width` characters: the joined texts that are indexed by position
 // ("AriTau..."), derived from the table instead of written out a second time.

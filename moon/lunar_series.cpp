@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "chart/time_scale.h"
 
@@ -129,18 +130,46 @@ struct Arguments {
   double E;
 };
 
-double TermArgument(const LunarTerm& term, const Arguments& a) {
-  return term.jD * a.D + term.jM * a.M + term.jMdash * a.Mdash + term.jF * a.F;
+// Adds j·v to `sum`, the multiples before it summed so far; the first
+// product starts the sum, and a zero multiple adds nothing.
+template <int j>
+void AddMultiple(double v, double& sum, bool& started) {
+  if constexpr (j != 0) {
+    const double product = j * v;
+    sum = started ? sum + product : product;
+    started = true;
+  }
 }
 
-double TermFactor(const LunarTerm& term, const Arguments& a) { return term.factor == E ? a.E : 1.0; }
+// jD·D + jM·M + jM′·M′ + jF·F, summed from the left. The multiples are known
+// when this is compiled, and those that are zero are left out: a product
+// jx·x of 0 leaves every sum as it is but for the sign of an exact zero, and
+// that sign cannot reach the series (the sine or cosine of ±0 times a
+// coefficient is ±0 or the same 1, and a sum that starts at +0 stays +0 when
+// ±0 is added to it).
+template <LunarTerm term>
+double TermArgument(const Arguments& a) {
+  double x = 0;
+  bool started = false;
+  AddMultiple<term.jD>(a.D, x, started);
+  AddMultiple<term.jM>(a.M, x, started);
+  AddMultiple<term.jMdash>(a.Mdash, x, started);
+  AddMultiple<term.jF>(a.F, x, started);
+  return x;
+}
 
-template <std::size_t N, typename Trig>
-double SumTerms(const std::array<LunarTerm, N>& terms, const Arguments& a, Trig trig) {
+// coefficient × factor × trig, the factor left out where it is 1 (exactly
+// the coefficient times 1). Every call has a term of the tables, known when
+// this is compiled, so the choice is made then.
+double TermValue(const LunarTerm& term, const Arguments& a, double trig) {
+  return term.factor == E ? term.coefficient * a.E * trig : term.coefficient * trig;
+}
+
+// Sigma b: the sines of the latitude terms, added in the table's order.
+template <std::size_t... I>
+double SumLatitudeTerms(const Arguments& a, std::index_sequence<I...>) {
   double sum = 0;
-  for (const LunarTerm& term : terms) {
-    sum += term.coefficient * TermFactor(term, a) * trig(TermArgument(term, a));
-  }
+  ((sum += TermValue(kLatitudeTerms[I], a, std::sin(TermArgument<kLatitudeTerms[I]>(a)))), ...);
   return sum;
 }
 
@@ -168,28 +197,45 @@ constexpr ParallaxIndex SharedLongitudeTerms() {
 constexpr ParallaxIndex kParallaxArgumentInLongitude = SharedLongitudeTerms();
 static_assert(kParallaxArgumentInLongitude[0] == 0 && kParallaxArgumentInLongitude[10] == -1);
 
+using LongitudeCosines = std::array<double, kLongitudeTerms.size()>;
+
+// One longitude term's sine times its coefficient, its cosine kept for
+// Sigma r.
+template <std::size_t l>
+double LongitudeTerm(const Arguments& a, LongitudeCosines& cosines) {
+  constexpr LunarTerm term = kLongitudeTerms[l];
+  const double x = TermArgument<term>(a);
+  const double sine = std::sin(x);
+  cosines[l] = std::cos(x);
+  return TermValue(term, a, sine);
+}
+
 // Sigma l, with the cosines of the longitude arguments kept for Sigma r.
-double SumLongitudeTerms(const Arguments& a, std::array<double, kLongitudeTerms.size()>& cosines) {
+template <std::size_t... I>
+double SumLongitudeTerms(const Arguments& a, LongitudeCosines& cosines, std::index_sequence<I...>) {
   double sum = 0;
-  for (std::size_t l = 0; l < kLongitudeTerms.size(); ++l) {
-    const LunarTerm& term = kLongitudeTerms[l];
-    const double x = TermArgument(term, a);
-    const double sine = std::sin(x);
-    cosines[l] = std::cos(x);
-    sum += term.coefficient * TermFactor(term, a) * sine;
-  }
+  ((sum += LongitudeTerm<I>(a, cosines)), ...);
   return sum;
 }
 
-double SumParallaxTerms(const Arguments& a, const std::array<double, kLongitudeTerms.size()>& cosines) {
-  double sum = 0;
-  for (std::size_t p = 0; p < kParallaxTerms.size(); ++p) {
-    const LunarTerm& term = kParallaxTerms[p];
-    const int shared = kParallaxArgumentInLongitude[p];
-    const double cosine =
-        shared >= 0 ? cosines[static_cast<std::size_t>(shared)] : std::cos(TermArgument(term, a));
-    sum += term.coefficient * TermFactor(term, a) * cosine;
+// One parallax term: the cosine of a shared argument from the longitude
+// terms, the others taken here.
+template <std::size_t p>
+double ParallaxTerm(const Arguments& a, const LongitudeCosines& cosines) {
+  constexpr LunarTerm term = kParallaxTerms[p];
+  constexpr int shared = kParallaxArgumentInLongitude[p];
+  if constexpr (shared >= 0) {
+    return TermValue(term, a, cosines[static_cast<std::size_t>(shared)]);
+  } else {
+    return TermValue(term, a, std::cos(TermArgument<term>(a)));
   }
+}
+
+// Sigma r, added in the table's order.
+template <std::size_t... I>
+double SumParallaxTerms(const Arguments& a, const LongitudeCosines& cosines, std::index_sequence<I...>) {
+  double sum = 0;
+  ((sum += ParallaxTerm<I>(a, cosines)), ...);
   return sum;
 }
 
@@ -218,12 +264,10 @@ LunarPosition LunarSeries(double T) {
       (93.2720993 + 483202.0175273 * T) * dblRadPerDeg,
       1.0 - 0.002516 * T - 0.0000074 * T * T,
   };
-  const auto sine = [](double x) { return std::sin(x); };
-
-  std::array<double, kLongitudeTerms.size()> cosines{};
-  const double SigmaL = SumLongitudeTerms(a, cosines);
-  const double SigmaB = SumTerms(kLatitudeTerms, a, sine);
-  const double SigmaP = SumParallaxTerms(a, cosines);
+  LongitudeCosines cosines{};
+  const double SigmaL = SumLongitudeTerms(a, cosines, std::make_index_sequence<kLongitudeTerms.size()>());
+  const double SigmaB = SumLatitudeTerms(a, std::make_index_sequence<kLatitudeTerms.size()>());
+  const double SigmaP = SumParallaxTerms(a, cosines, std::make_index_sequence<kParallaxTerms.size()>());
 
   LunarPosition position;
   position.lambda = ReduceTurns(Ldash + SigmaL);

@@ -1,9 +1,7 @@
 #include "moon/moon_chart.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "chart/position_text.h"
 #include "chart/signs.h"
@@ -18,23 +16,23 @@
 namespace orvane {
 namespace {
 
-// The rashi named by the abbreviation that ends a long-form position text,
-// in English with its own name after it ("Aries (Mesha)"); nothing when the
-// text ends in none of the twelve.
-std::optional<std::string> RashiOf(std::string_view position) {
+// Writes the rashi named by the abbreviation that ends a long-form position
+// text into `rashi`, in English with its own name after it ("Aries
+// (Mesha)"); leaves `rashi` as it is when the text ends in none of the
+// twelve.
+void WriteRashiOf(std::string_view position, std::string& rashi) {
   const std::string_view t = TrimSpaces(position);
-  if (t.size() < 3) return std::nullopt;
+  if (t.size() < 3) return;
   const std::string_view abbrev = t.substr(t.size() - 3);
   for (const ZodiacSign& sign : kZodiac) {
     if (abbrev == sign.abbrev) {
-      std::string rashi(sign.name);
+      rashi.assign(sign.name);
       rashi += " (";
       rashi += sign.sanskrit;
       rashi += ')';
-      return rashi;
+      return;
     }
   }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -61,27 +59,24 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
                                            {moon.dblLongitude, moon.dblLatitude}),
                         moon);
 
+  // Every text goes into the storage the chart's strings already have.
   FormatSignPositionInto(moon.dblMoonLongitude, state.strMoonPosition);
-  const BirthPeriods geo = BirthReckoning(moon.dblMoonLongitude, N);
+  const BirthPeriods geo = BirthPeriodNumbers(moon.dblMoonLongitude, N);
   moon.strMoonNakshatra = geo.nakshatra;
-  moon.strDashaAtBirth = geo.dashaAtBirth;
-  moon.strNextDasha = geo.nextDasha;
+  WriteBirthPeriodTexts(geo, moon.strDashaAtBirth, moon.strNextDasha);
 
   FormatSignPositionInto(moon.dblTopoMoonLongitude, moon.strTopoMoonPosition);
-  const BirthPeriods topo = BirthReckoning(moon.dblTopoMoonLongitude, N);
+  const BirthPeriods topo = BirthPeriodNumbers(moon.dblTopoMoonLongitude, N);
   moon.strTopoNakshatra = topo.nakshatra;
-  moon.strTopoDashaAtBirth = topo.dashaAtBirth;
-  moon.strTopoNextDasha = topo.nextDasha;
-  moon.strDashaShift = DashaShift(geo, topo);
+  WriteBirthPeriodTexts(topo, moon.strTopoDashaAtBirth, moon.strTopoNextDasha);
+  WriteDashaShift(geo, topo, moon.strDashaShift);
 
   const CivilDate today = clock.Today();
   const double Nt = JulianDayNumber(today.month, today.day, today.year);
-  moon.strDashaNow = PeriodLordsOnDay(Nt - geo.periodEnd, geo.nextLord);
-  moon.strTopoDashaNow = PeriodLordsOnDay(Nt - topo.periodEnd, topo.nextLord);
+  WritePeriodLordsOnDay(Nt - geo.periodEnd, geo.nextLord, moon.strDashaNow);
+  WritePeriodLordsOnDay(Nt - topo.periodEnd, topo.nextLord, moon.strTopoDashaNow);
 
-  if (auto rashi = RashiOf(state.strMoonPosition)) {
-    moon.strMoonRashi = std::move(*rashi);
-  }
+  WriteRashiOf(state.strMoonPosition, moon.strMoonRashi);
 }
 
 }  // namespace orvane

@@ -120,6 +120,9 @@ std::string FormatPeriodDate(double x);
 // 120-year cycle, so any number of whole cycles before or after is the same.
 std::string PeriodLordsOnDay(double d, int L);
 
+// The same text written into `text`, in the storage it already has.
+void WritePeriodLordsOnDay(double d, int L, std::string& text);
+
 // The periods that follow from the Moon's longitude x (degrees, 0..360) for a
 // birth on day number N (the whole day number; the time of day is not added).
 struct BirthPeriods {
@@ -133,10 +136,21 @@ struct BirthPeriods {
 };
 BirthPeriods BirthReckoning(double x, double N);
 
+// The same periods without their texts (dashaAtBirth and nextDasha empty).
+BirthPeriods BirthPeriodNumbers(double x, double N);
+
+// The two texts of `periods` written into the given strings, in the storage
+// they already have: what BirthReckoning writes into dashaAtBirth and
+// nextDasha.
+void WriteBirthPeriodTexts(const BirthPeriods& periods, std::string& dashaAtBirth, std::string& nextDasha);
+
 // How far apart the geocentric and topocentric reckonings put the end of the
 // birth period, as "1 year 7 days" or "2 year 2 month(s) 9 days". When the
 // two fall under different lords the gap is counted across the period
 // boundary.
 std::string DashaShift(const BirthPeriods& geocentric, const BirthPeriods& topocentric);
+
+// The same text written into `text`, in the storage it already has.
+void WriteDashaShift(const BirthPeriods& geocentric, const BirthPeriods& topocentric, std::string& text);
 
 }  // namespace orvane

@@ -41,6 +41,17 @@ TEST(ShortForm, TextWithoutDegreeSignHasNoShortForm) {
   EXPECT_EQ(ShortPosition("Sco"), "");
 }
 
+TEST(ShortForm, WrittenIntoUsedStorageLeavesNothingOfTheOldText) {
+  std::string text = "a much longer text than any short form";
+  ShortPositionInto("5\u00B0 7' 59\" Leo", text);
+  EXPECT_EQ(text, "05 Leo 07");
+  ShortPositionInto("Sco", text);
+  EXPECT_EQ(text, "");
+  text = "xx";
+  ShortPositionInto("  13\u00B0 42' 8\" Sco", text);
+  EXPECT_EQ(text, "13 Sco 42");
+}
+
 TEST(SignedDms, KeepsMinusInFrontOfDegrees) {
   EXPECT_EQ(FormatDMS(-22.5), "-22\u00B0 30' 0\"");
   EXPECT_EQ(FormatDMS(-0.5), "-0\u00B0 30' 0\"");
