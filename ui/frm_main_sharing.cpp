@@ -101,7 +101,8 @@ void frmMain::mnuSaveReading_Click() {
 void frmMain::mnuPrint_Click() {
   if (!shownReading_) return;
   QString error;
-  const PrintModule* printing = services_.printing != nullptr ? services_.printing : InstalledPrintModule(error);
+  const PrintModule* printing =
+      services_.printing != nullptr ? services_.printing : InstalledPrintModule(error);
   if (printing == nullptr) {
     services_.messages.Show("The reading could not be printed: " + error.toStdString(), MessageIcon::Error);
     return;

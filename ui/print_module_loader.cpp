@@ -8,7 +8,8 @@ namespace orvane {
 const PrintModule* LoadPrintModule(const QString& programDir, QString& error) {
   QLibrary library(programDir + QStringLiteral("/" ORVANE_PRINT_MODULE));
   using Entry = const PrintModule* (*)();
-  const auto entry = library.load() ? reinterpret_cast<Entry>(library.resolve("orvane_print_module")) : nullptr;
+  const auto entry =
+      library.load() ? reinterpret_cast<Entry>(library.resolve("orvane_print_module")) : nullptr;
   if (entry == nullptr) {
     error = library.errorString();
     return nullptr;

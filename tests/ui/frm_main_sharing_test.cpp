@@ -361,7 +361,8 @@ void FrmMainSharingTest::sidePictureBitmapsMatchTheVectorDrawing() {
     QVERIFY(QFile::exists(RenderedPictureResource(u"decor", ratio)));
     const QPixmap fromBitmap = PictureAtDensity(u"decor", box, ratio);
     QCOMPARE(fromBitmap.devicePixelRatio(), ratio);
-    QCOMPARE(pixels(fromBitmap), pixels(RenderVectorPicture(QStringLiteral(":/assets/decor.svg"), box, ratio)));
+    QCOMPARE(pixels(fromBitmap),
+             pixels(RenderVectorPicture(QStringLiteral(":/assets/decor.svg"), box, ratio)));
   }
   for (const auto& [size, ratio] : {std::pair{box, 1.5}, std::pair{QSize(100, 100), 1.0}}) {
     const QPixmap drawn = PictureAtDensity(u"decor", size, ratio);
