@@ -55,7 +55,7 @@ endif()
 # The window and everything a desktop needs to offer it.
 if(TARGET orvane)
   install(TARGETS orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS orvane_print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orvane)
+  install(TARGETS orvane_print LIBRARY DESTINATION ${ORVANE_PRINT_MODULE_INSTALL_DIR})
   install(FILES ${ORVANE_PACKAGING_DIR}/${ORVANE_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
