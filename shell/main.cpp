@@ -12,9 +12,11 @@
 #include "ui/desktop_browser.h"
 #include "ui/program_icon.h"
 #include "ui/qt_message_boxes.h"
+#include "ui/startup_style.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new orvane::StartupStyle);  // the application owns it
   // Also names the settings file, the lock and its socket.
   QApplication::setApplicationName(QStringLiteral("orvane"));
   // Lets Wayland compositors match the window to its desktop entry.
