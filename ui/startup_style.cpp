@@ -44,7 +44,8 @@ class DeferredIconEngine final : public QIconEngine {
 
 }  // namespace
 
-QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
   if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton) {
     return QProxyStyle::standardIcon(icon, option, widget);
   }

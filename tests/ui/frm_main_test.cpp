@@ -82,6 +82,7 @@ class FrmMainTest : public QObject {
   void backKeepsEveryInput();
   void menuCommandWorksFromEitherPanel();
   void tabOrderFollowsTheForm();
+  void printWithoutTheModuleSaysWhy();
   void interpretationIsReadOnlyAndScrolls();
   void failedCheckKeepsThePanelAndReading();
 
@@ -387,6 +388,20 @@ void FrmMainTest::tabOrderFollowsTheForm() {
   FillKnownBirth();
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QCOMPARE(chain(), form + QStringList({"txtInterpretation", "cmdBack", "cmdOtherSign"}));
+}
+
+// Print... loads the print module from beside the program; where there is
+// none (as beside this test), it says so instead of printing nothing.
+void FrmMainTest::printWithoutTheModuleSaysWhy() {
+  FillKnownBirth();
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  Find<QAction>("mnuPrint")->trigger();
+  QCOMPARE(messages_->shown.size(), 1U);
+  const std::string& text = messages_->shown[0].text;
+  QVERIFY2(text.starts_with("The reading could not be printed: ") &&
+               text.find("orvane_print.so") != std::string::npos,
+           text.c_str());
+  QCOMPARE(messages_->shown[0].icon, MessageIcon::Error);
 }
 
 void FrmMainTest::interpretationIsReadOnlyAndScrolls() {

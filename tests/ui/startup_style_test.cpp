@@ -1,6 +1,8 @@
 // The program's style: the menu bar's overflow icon is made only when drawn,
 // and is then the platform style's own.
 
+#include "ui/startup_style.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
@@ -8,8 +10,6 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
-
-#include "ui/startup_style.h"
 
 namespace orvane {
 namespace {
@@ -42,7 +42,8 @@ class StartupStyleTest final : public QObject {
     QVERIFY(style != nullptr);
     const std::unique_ptr<QStyle> platform(QStyleFactory::create(style->baseStyle()->name()));
     QVERIFY(platform != nullptr);
-    for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (const auto icon :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
       const QIcon deferred = QApplication::style()->standardIcon(icon);
       const QIcon own = platform->standardIcon(icon);
       QCOMPARE(deferred.isNull(), own.isNull());
