@@ -77,19 +77,25 @@ format-check: | deps
 	./tools/format --check
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-release build-debug
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) build-release build-debug
 
-# `make package` builds the Debian package in $(BUILD) (needs dpkg-dev for
-# the library dependencies); `make fuzz` builds the fuzzers with clang in
-# $(FUZZ_BUILD) and runs each for $(FUZZ_SECONDS) seconds.
-FUZZ_BUILD   ?= build-fuzz
-FUZZ_SECONDS ?= 60
+# `make package` builds the Debian package in $(PACKAGE_BUILD), a Release
+# build for the prefix /usr that the package installs into, so that the
+# programs look for their data there (needs dpkg-dev for the library
+# dependencies); `make fuzz` builds the fuzzers with clang in $(FUZZ_BUILD)
+# and runs each for $(FUZZ_SECONDS) seconds.
+PACKAGE_BUILD ?= build-package
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 60
 
 .PHONY: package fuzz
 
-package: build
+package: deps
 	$(call install_missing,dpkg-dev)
-	cd $(BUILD) && cpack -G DEB
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF $(LAUNCHER) $(CMAKE_ARGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 fuzz:
 	$(call install_missing,clang libclang-rt-14-dev)
