@@ -1,10 +1,16 @@
 #include "ui/startup_style.h"
 
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
+#include <QStyleOption>
 #include <functional>
 #include <optional>
 #include <utility>
+
+#include <qdrawutil.h>
+
+#include "ui/vector_picture.h"
 
 namespace orvane {
 namespace {
@@ -42,6 +48,9 @@ class DeferredIconEngine final : public QIconEngine {
   std::optional<QIcon> icon_;
 };
 
+// Fusion's space above a group box's frame, beside the title's height.
+constexpr int kFusionGroupBoxTopMargin = 3;
+
 }  // namespace
 
 QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -53,6 +62,33 @@ QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
   // base style draws these two icons without them.
   const QStyle* base = baseStyle();
   return QIcon(new DeferredIconEngine([base, icon] { return base->standardIcon(icon, nullptr, nullptr); }));
+}
+
+void StartupStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+  if (element != PE_FrameGroupBox || baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) != 0 ||
+      FusionGroupBoxFrame().isNull()) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  // The frame starts below the title, unless the box has neither a title
+  // nor a check box.
+  const auto* box = qobject_cast<const QGroupBox*>(widget);
+  const bool bare = box != nullptr && !box->isCheckable() && box->title().isEmpty();
+  const int top =
+      bare ? kFusionGroupBoxTopMargin
+           : qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
+                 kFusionGroupBoxTopMargin;
+  qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                    FusionGroupBoxFrame());
+}
+
+const QPixmap& StartupStyle::FusionGroupBoxFrame() const {
+  if (!fusion_group_box_frame_) {
+    fusion_group_box_frame_ = QPixmap::fromImage(
+        ReadPngPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
+  }
+  return *fusion_group_box_frame_;
 }
 
 }  // namespace orvane
