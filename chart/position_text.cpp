@@ -37,53 +37,6 @@ Dms SplitDms(double x) {
   return {D, M, S};
 }
 
-// A text of bounded length built without allocating: the longest position
-// text is three 16-digit numbers and a dozen more characters.
-class ShortText {
- public:
-  // Byte by byte: the parts are a few characters, shorter than a call to
-  // copy them would be.
-  void Append(std::string_view part) {
-    for (const char c : part) Append(c);
-  }
-  void Append(char c) {
-    if (size_ < data_.size()) data_[size_++] = c;
-  }
-
-  // A whole number written without leading zeros or decimals. Values that
-  // are not finite, or too large to be an angle, are written as 0 rather
-  // than risking an undefined conversion.
-  void AppendWhole(double v) {
-    // Degrees, minutes and seconds are mostly below 100: written directly.
-    if (v >= 0.0 && v < 100.0 && size_ + 2 <= data_.size()) {
-      const int whole = static_cast<int>(v);
-      if (whole >= 10) data_[size_++] = static_cast<char>('0' + whole / 10);
-      data_[size_++] = static_cast<char>('0' + whole % 10);
-      return;
-    }
-    if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
-    const auto [end, error] =
-        std::to_chars(data_.data() + size_, data_.data() + data_.size(), static_cast<long long>(v));
-    if (error == std::errc{}) size_ = static_cast<std::size_t>(end - data_.data());
-  }
-
-  std::string_view view() const { return {data_.data(), size_}; }
-
- private:
-  std::array<char, 96> data_;  // written before read; no need to clear
-  std::size_t size_ = 0;
-};
-
-void AppendDms(const Dms& dms, ShortText& text) {
-  text.AppendWhole(dms.degrees);
-  text.Append(kDegreeSign);
-  text.Append(' ');
-  text.AppendWhole(dms.minutes);
-  text.Append("' ");
-  text.AppendWhole(dms.seconds);
-  text.Append('"');
-}
-
 bool IsBelow100(double v) { return v >= 0.0 && v < 100.0; }
 
 // "00" to "99", two characters each: the digits of a number below 100 read
@@ -128,8 +81,36 @@ inline char* PutShort(std::string_view part, char* out) {
   }
 }
 
-// The number of characters PutBelow100 writes for v.
-std::size_t DigitsBelow100(double v) { return v >= 10.0 ? 2 : 1; }
+// The longest part PutWhole writes: a 64-bit number with its sign.
+constexpr std::size_t kMaxWholeDigits = 20;
+
+// Writes a whole number without leading zeros or decimals; returns the end.
+// Values that are not finite, or too large to be an angle, are written as 0
+// rather than risking an undefined conversion.
+char* PutWhole(double v, char* out) {
+  // Degrees, minutes and seconds are mostly below 100.
+  if (IsBelow100(v)) return PutBelow100(v, out);
+  if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
+  return std::to_chars(out, out + kMaxWholeDigits, static_cast<long long>(v)).ptr;
+}
+
+// The room PutDms and an abbreviation after it can need: three numbers and a
+// dozen more bytes.
+constexpr std::size_t kMaxPositionText = 3 * kMaxWholeDigits + 16;
+
+// Writes D° M' S" at `out`, which has room for kMaxPositionText bytes;
+// returns the end.
+char* PutDms(const Dms& dms, char* out) {
+  out = PutWhole(dms.degrees, out);
+  out = std::copy(kDegreeSign.begin(), kDegreeSign.end(), out);
+  *out++ = ' ';
+  out = PutWhole(dms.minutes, out);
+  *out++ = '\'';
+  *out++ = ' ';
+  out = PutWhole(dms.seconds, out);
+  *out++ = '"';
+  return out;
+}
 
 // Writes `part` at `out`, with a leading 0 when it has fewer than two
 // characters; returns the end.
@@ -165,31 +146,13 @@ void FormatSignPositionInto(double longitude, std::string& out) {
   // that a huge argument cannot spin.
   if (dms.degrees >= 30.0) dms.degrees -= 30.0 * k;
   const int sign = (std::isfinite(k) && k < kSignCount) ? static_cast<int>(k) : kSignCount;
-  const std::string_view abbreviation = SignAbbrev(sign);
-  if (IsBelow100(dms.degrees) && IsBelow100(dms.minutes) && IsBelow100(dms.seconds)) {
-    // Every position of a sign: the same text, laid out in one pass in the
-    // storage the text already has (a state computed again mostly holds one
-    // of the same length).
-    const std::string_view abbrev = abbreviation.substr(0, 3);
-    out.resize(DigitsBelow100(dms.degrees) + kDegreeSign.size() + 1 + DigitsBelow100(dms.minutes) + 2 +
-               DigitsBelow100(dms.seconds) + 2 + abbrev.size());
-    char* end = PutBelow100(dms.degrees, out.data());
-    end = std::copy(kDegreeSign.begin(), kDegreeSign.end(), end);
-    *end++ = ' ';
-    end = PutBelow100(dms.minutes, end);
-    *end++ = '\'';
-    *end++ = ' ';
-    end = PutBelow100(dms.seconds, end);
-    *end++ = '"';
-    *end++ = ' ';
-    PutShort(abbrev, end);
-    return;
-  }
-  ShortText text;
-  AppendDms(dms, text);
-  text.Append(' ');
-  text.Append(abbreviation);
-  out.assign(text.view());
+  std::array<char, kMaxPositionText> text;  // written before read
+  char* end = PutDms(dms, text.data());
+  *end++ = ' ';
+  end = PutShort(SignAbbrev(sign), end);
+  // Into the storage the text already has: a state computed again mostly
+  // holds one as long.
+  out.assign(text.data(), end);
 }
 
 std::string FormatSignPosition(double longitude) {
@@ -199,10 +162,11 @@ std::string FormatSignPosition(double longitude) {
 }
 
 std::string FormatDMS(double angle) {
-  ShortText text;
-  if (angle < 0) text.Append('-');
-  AppendDms(SplitDms(std::fabs(angle)), text);
-  return std::string(text.view());
+  std::array<char, kMaxPositionText> text;  // written before read
+  char* end = text.data();
+  if (angle < 0) *end++ = '-';
+  end = PutDms(SplitDms(std::fabs(angle)), end);
+  return std::string(text.data(), end);
 }
 
 void ShortPositionInto(std::string_view longText, std::string& out) {

@@ -1,5 +1,6 @@
 #include "chart/position_text.h"
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LongFormCase{"NegativeByAbsoluteValue", -10.0, "10\u00B0 0' 0\" Ari"},
                       LongFormCase{"FullTurnHasNoSign", 360.0, "0\u00B0 0' 0\" "},
                       LongFormCase{"LastSecondOfAries", 29.99999, "29\u00B0 59' 59\" Ari"},
-                      LongFormCase{"StartOfTaurus", 30.0, "0\u00B0 0' 0\" Tau"}),
+                      LongFormCase{"StartOfTaurus", 30.0, "0\u00B0 0' 0\" Tau"},
+                      LongFormCase{"NotANumberIsZeroWithoutSign", std::numeric_limits<double>::quiet_NaN(),
+                                   "0\u00B0 0' 0\" "},
+                      LongFormCase{"InfinityIsZeroWithoutSign", std::numeric_limits<double>::infinity(),
+                                   "0\u00B0 0' 0\" "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ShortForm, KeepsAbbreviationAtCharactersFourToSix) {
@@ -56,6 +61,12 @@ TEST(SignedDms, KeepsMinusInFrontOfDegrees) {
   EXPECT_EQ(FormatDMS(-22.5), "-22\u00B0 30' 0\"");
   EXPECT_EQ(FormatDMS(-0.5), "-0\u00B0 30' 0\"");
   EXPECT_EQ(FormatDMS(23.85), "23\u00B0 51' 0\"");
+}
+
+TEST(SignedDms, WritesWholeNumbersOfAnySizeAndNoneBeyondAnAngle) {
+  EXPECT_EQ(FormatDMS(1234.5), "1234\u00B0 30' 0\"");
+  EXPECT_EQ(FormatDMS(-123456789.0), "-123456789\u00B0 0' 0\"");
+  EXPECT_EQ(FormatDMS(-1e300), "-0\u00B0 0' 0\"");
 }
 
 TEST(Normalize360, WrapsOnceAndWritesBack) {
