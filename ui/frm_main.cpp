@@ -40,6 +40,7 @@
 #include "ui/focus_ring.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
+#include "ui/side_picture.h"
 #include "ui/vector_picture.h"
 
 namespace orvane {
@@ -481,7 +482,7 @@ void frmMain::BuildAdvertisements(QWidget* client) {
 
 void frmMain::BuildSideColumn(QWidget* client) {
   QFrame* Frame1 = PlaceFrame(client, "Frame1", {576, 0, 169, 433});
-  Picture1 = Place<QLabel>(Frame1, "Picture1", {8, 8, 153, 256});
+  Picture1 = Place<QLabel>(Frame1, "Picture1", {QPoint(8, 8), kSidePictureSize});
   Picture1->setAlignment(Qt::AlignCenter);
   // Drawn once the window is on screen (RedrawPictures), at its pixel density.
   auto* lblLabel_11 =

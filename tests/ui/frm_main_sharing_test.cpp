@@ -29,6 +29,7 @@
 #include "ui/focus_ring.h"
 #include "ui/frm_main.h"
 #include "ui/print_module.h"
+#include "ui/side_picture.h"
 #include "ui/vector_picture.h"
 
 namespace orvane {
@@ -353,7 +354,7 @@ void FrmMainSharingTest::picturesAreDrawnForThePixelDensity() {
 // The side picture's bitmaps, drawn by the build, are the vector drawing's
 // pixels; at other ratios and sizes the picture is drawn from its SVG.
 void FrmMainSharingTest::sidePictureBitmapsMatchTheVectorDrawing() {
-  const QSize box(153, 256);
+  const QSize box = kSidePictureSize;
   const auto pixels = [](const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   };

@@ -1,0 +1,11 @@
+#pragma once
+// The side picture beside the form: the size it takes in the window, which
+// the build also draws it at ahead of time, at scales 1 and 2.
+
+#include <QSize>
+
+namespace orvane {
+
+inline constexpr QSize kSidePictureSize(153, 256);
+
+}  // namespace orvane
