@@ -166,7 +166,7 @@ std::string FormatDMS(double angle) {
   char* end = text.data();
   if (angle < 0) *end++ = '-';
   end = PutDms(SplitDms(std::fabs(angle)), end);
-  return std::string(text.data(), end);
+  return {text.data(), end};
 }
 
 void ShortPositionInto(std::string_view longText, std::string& out) {
