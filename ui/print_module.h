@@ -38,9 +38,10 @@ const PrintModule& BuiltPrintModule();
 // `error`.
 const PrintModule* LoadPrintModule(const QString& programDir, QString& error);
 
-// The module installed with this program, loaded on the first call. The
-// program's directory comes from its own file (/proc/self/exe), never from
-// the environment.
+// The module installed with this program. The program's directory comes from
+// its own file (/proc/self/exe), never from the environment. Only the first
+// call that finds the module loads it: later ones get the library the process
+// already holds.
 const PrintModule* InstalledPrintModule(QString& error);
 
 }  // namespace orvane

@@ -18,18 +18,7 @@ const PrintModule* LoadPrintModule(const QString& programDir, QString& error) {
 }
 
 const PrintModule* InstalledPrintModule(QString& error) {
-  struct Loaded {
-    const PrintModule* module = nullptr;
-    QString error;
-  };
-  // Loaded once: a process holds a library only once anyway.
-  static const Loaded loaded = [] {
-    Loaded result;
-    result.module = LoadPrintModule(QCoreApplication::applicationDirPath(), result.error);
-    return result;
-  }();
-  error = loaded.error;
-  return loaded.module;
+  return LoadPrintModule(QCoreApplication::applicationDirPath(), error);
 }
 
 }  // namespace orvane
