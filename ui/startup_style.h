@@ -16,7 +16,7 @@ namespace orvane {
 //    not fit.
 //  - Under Fusion, a group box's frame is drawn here as Fusion draws it, from
 //    Fusion's own frame picture read as the PNG it is. Fusion reads it by
-//    guessing every time the window is painted.
+//    guessing when it first paints a group box.
 class StartupStyle final : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
