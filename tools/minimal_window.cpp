@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
   QMainWindow window;
-  window.setWindowTitle(text ? QStringLiteral("Minimal Qt window with text") : QStringLiteral("Minimal Qt window"));
+  window.setWindowTitle(text ? QStringLiteral("Minimal Qt window with text")
+                             : QStringLiteral("Minimal Qt window"));
   window.setFixedSize(752, 440);
   if (text) window.setCentralWidget(new QLabel(QStringLiteral("Name")));
   window.show();
