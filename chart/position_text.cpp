@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -81,22 +80,13 @@ inline char* PutShort(std::string_view part, char* out) {
   }
 }
 
-// The longest part PutWhole writes: a 64-bit number with its sign.
-constexpr std::size_t kMaxWholeDigits = 20;
-
-// Writes a whole number without leading zeros or decimals; returns the end.
-// Values that are not finite, or too large to be an angle, are written as 0
-// rather than risking an undefined conversion.
-char* PutWhole(double v, char* out) {
-  // Degrees, minutes and seconds are mostly below 100.
-  if (IsBelow100(v)) return PutBelow100(v, out);
-  if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
-  return std::to_chars(out, out + kMaxWholeDigits, static_cast<long long>(v)).ptr;
-}
+// PutWholeNumber, with the numbers below 100 that degrees, minutes and
+// seconds mostly are written from the table.
+char* PutWhole(double v, char* out) { return IsBelow100(v) ? PutBelow100(v, out) : PutWholeNumber(v, out); }
 
 // The room PutDms and an abbreviation after it can need: three numbers and a
 // dozen more bytes.
-constexpr std::size_t kMaxPositionText = 3 * kMaxWholeDigits + 16;
+constexpr std::size_t kMaxPositionText = 3 * kMaxWholeNumberChars + 16;
 
 // Writes D° M' S" at `out`, which has room for kMaxPositionText bytes;
 // returns the end.

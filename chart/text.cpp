@@ -13,10 +13,13 @@ std::string WholeNumber(double v) {
 }
 
 void AppendWholeNumber(double v, std::string& text) {
+  std::array<char, kMaxWholeNumberChars> digits;  // written before read
+  text.append(digits.data(), PutWholeNumber(v, digits.data()));
+}
+
+char* PutWholeNumber(double v, char* out) {
   if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
-  std::array<char, 24> digits{};  // 1e15 has 16 digits, and a minus sign
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<long long>(v)).ptr;
-  text.append(digits.data(), end);
+  return std::to_chars(out, out + kMaxWholeNumberChars, static_cast<long long>(v)).ptr;
 }
 
 }  // namespace orvane

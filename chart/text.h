@@ -30,6 +30,13 @@ std::string WholeNumber(double v);
 // The same text appended to `text`.
 void AppendWholeNumber(double v, std::string& text);
 
+// The most characters the same text takes: 1e15 has 16 digits, and a minus.
+inline constexpr std::size_t kMaxWholeNumberChars = 17;
+
+// The same text written at `out`, which has room for kMaxWholeNumberChars;
+// returns the end.
+char* PutWholeNumber(double v, char* out);
+
 // One text field of every row of a table, written one after another, each
 // exactly `Width` characters: the joined texts that are indexed by position
 // ("AriTau..."), derived from the table instead of written out a second time.
