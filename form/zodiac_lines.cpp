@@ -8,6 +8,8 @@ std::string_view ZodiacChoiceText(Zodiac zodiac) {
   return kZodiacChoices[zodiac == Zodiac::kSidereal ? 1 : 0];
 }
 
+Zodiac ZodiacAt(int index) { return index == 1 ? Zodiac::kSidereal : Zodiac::kTropical; }
+
 std::string ZodiacCaption(const FindSession& session) {
   if (session.zodiac == Zodiac::kSidereal) {
     return "Sidereal zodiac (Vedic, Lahiri " + AyanamsaText(session.sidereal.ayanamsa) + ")";

@@ -37,7 +37,8 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
 
   RunningCopy running;
   running.window =
-      std::make_unique<frmMain>(WindowServices{services.messages, services.browser, services.clock});
+      std::make_unique<frmMain>(
+          WindowServices{services.messages, services.browser, services.clock, nullptr, nullptr, &services.settings});
   frmMain* window = running.window.get();
   Browser* browser = &services.browser;
   QObject::connect(window, &frmMain::aboutRequested, window,
