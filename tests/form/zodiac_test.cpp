@@ -36,25 +36,25 @@ BirthForm FourthOfJanuary2000(const char* hour, const char* minute, Zodiac zodia
   return form;
 }
 
-struct Run {
+struct FindRun {
   FindSession session;
   RecordingPanel panel;
 };
 
-Run Find(const BirthForm& form) {
-  Run run;
+FindRun Find(const BirthForm& form) {
+  FindRun run;
   EXPECT_FALSE(RunFindCommand(form, run.session, kToday, run.panel).has_value());
   return run;
 }
 
 TEST(ZodiacChoice, TheReadingFollowsTheChosenZodiac) {
-  const Run tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
+  const FindRun tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
   EXPECT_EQ(tropical.session.strSignCode, "SA");
   EXPECT_EQ(tropical.panel.results[0], "SAGITTARIUS");
   EXPECT_EQ(tropical.session.tropicalSignCode, "SA");
   EXPECT_EQ(tropical.session.sidereal.signCode, "SC");
 
-  const Run sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
+  const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   EXPECT_EQ(sidereal.session.strSignCode, "SC");
   EXPECT_EQ(sidereal.panel.results[0], "SCORPIO");
   EXPECT_EQ(sidereal.panel.picture, 8);
@@ -68,7 +68,7 @@ TEST(ZodiacChoice, TheReadingFollowsTheChosenZodiac) {
 // The Moon's day and the reading agree minute by minute in the sidereal
 // zodiac: Scorpio at 21:55, Sagittarius from the first minute of the change.
 TEST(ZodiacChoice, TheMoonsDayFollowsTheChosenZodiac) {
-  const Run before = Find(FourthOfJanuary2000("21", "55", Zodiac::kSidereal));
+  const FindRun before = Find(FourthOfJanuary2000("21", "55", Zodiac::kSidereal));
   ASSERT_EQ(before.session.moonDay.changes.size(), 1U);
   const MoonDayChange change = before.session.moonDay.changes[0];
   EXPECT_EQ(change.from, "SC");
@@ -79,16 +79,16 @@ TEST(ZodiacChoice, TheMoonsDayFollowsTheChosenZodiac) {
 
   const int hour = change.minuteOfDay / 60;
   const int minute = change.minuteOfDay % 60;
-  const Run after = Find(FourthOfJanuary2000(std::to_string(hour).c_str(), std::to_string(minute).c_str(),
+  const FindRun after = Find(FourthOfJanuary2000(std::to_string(hour).c_str(), std::to_string(minute).c_str(),
                                              Zodiac::kSidereal));
   EXPECT_EQ(after.session.strSignCode, "SA");
-  const Run minuteBefore = Find(FourthOfJanuary2000(std::to_string((change.minuteOfDay - 1) / 60).c_str(),
+  const FindRun minuteBefore = Find(FourthOfJanuary2000(std::to_string((change.minuteOfDay - 1) / 60).c_str(),
                                                     std::to_string((change.minuteOfDay - 1) % 60).c_str(),
                                                     Zodiac::kSidereal));
   EXPECT_EQ(minuteBefore.session.strSignCode, "SC");
 
   // In the tropical zodiac the same day holds no change.
-  const Run tropical = Find(FourthOfJanuary2000("21", "55", Zodiac::kTropical));
+  const FindRun tropical = Find(FourthOfJanuary2000("21", "55", Zodiac::kTropical));
   EXPECT_TRUE(tropical.session.moonDay.changes.empty());
   EXPECT_EQ(tropical.session.strMoonDayLine,
             "The Moon stayed in Sagittarius all day on 4 January 2000, so your Moon sign is Sagittarius "
@@ -96,7 +96,7 @@ TEST(ZodiacChoice, TheMoonsDayFollowsTheChosenZodiac) {
 }
 
 TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
-  const Run tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
+  const FindRun tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
   const double ayanamsa = tropical.session.sidereal.ayanamsa;
   ASSERT_GT(ayanamsa, 23.85);  // 23° 51′ on that day
   ASSERT_LT(ayanamsa, 23.8666);
@@ -106,7 +106,7 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
             "In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika).");
   EXPECT_EQ(OtherZodiacLine(tropical.session, false), "In the sidereal zodiac the Moon was in Scorpio (Vrishcika).");
 
-  const Run sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
+  const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   EXPECT_EQ(ZodiacCaption(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)");
   const SiderealMoon& moon = sidereal.session.sidereal;
   EXPECT_EQ(ZodiacHeadline(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 " +
@@ -115,10 +115,10 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   EXPECT_EQ(OtherZodiacLine(sidereal.session), "In the tropical zodiac the Moon was in Sagittarius (Dhanush).");
 
   // At 23:00 both zodiacs put the Moon in Sagittarius: no line.
-  const Run late = Find(FourthOfJanuary2000("23", "0", Zodiac::kSidereal));
+  const FindRun late = Find(FourthOfJanuary2000("23", "0", Zodiac::kSidereal));
   EXPECT_EQ(late.session.strSignCode, "SA");
   EXPECT_EQ(OtherZodiacLine(late.session), "");
-  const Run lateTropical = Find(FourthOfJanuary2000("23", "0", Zodiac::kTropical));
+  const FindRun lateTropical = Find(FourthOfJanuary2000("23", "0", Zodiac::kTropical));
   EXPECT_EQ(OtherZodiacLine(lateTropical.session), "");
 }
 
@@ -144,14 +144,14 @@ TEST(ZodiacLines, TheKeptReadingNamesTheZodiac) {
     for (const ReadingField& field : document.birth) joined += std::string(field.heading) + ";";
     return joined;
   };
-  const Run tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
+  const FindRun tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
   const auto kept = ShownReadingDocument(tropical.session, 0, {});
   ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(headings(*kept), "Born;Place;Time zone;Zodiac;Other zodiac;Moon's day;");
   EXPECT_EQ(kept->birth[3].value, "Tropical zodiac (Western)");
   EXPECT_EQ(kept->attributes[0].value, "SAGITTARIUS");
 
-  const Run sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
+  const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   const auto vedic = ShownReadingDocument(sidereal.session, 0, {});
   ASSERT_TRUE(vedic.has_value());
   EXPECT_EQ(headings(*vedic), "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;");
