@@ -56,10 +56,10 @@ std::string SignCodeForOffset(const BirthForm& form, int utcOffsetSeconds, const
   ComputeChartAngles(scratch.chart);
   CalculateMoon(scratch.chart, scratch.moon, clock);
   ComputeChart(scratch.chart);
-  const auto code =
-      form.zodiac == Zodiac::kSidereal
-          ? SignCodeOfMoonLongitude(SiderealLongitude(scratch.moon.dblMoonLongitude, scratch.chart.dblAyanamsa))
-          : SignCodeOfMoonRow(scratch.chart.astrChartPositions[1]);
+  const auto code = form.zodiac == Zodiac::kSidereal
+                        ? SignCodeOfMoonLongitude(
+                              SiderealLongitude(scratch.moon.dblMoonLongitude, scratch.chart.dblAyanamsa))
+                        : SignCodeOfMoonRow(scratch.chart.astrChartPositions[1]);
   return code ? std::string(*code) : std::string();
 }
 

@@ -40,7 +40,9 @@ struct BirthForm {
   bool south = false;           // optLat(1)
   bool daylightSaving = false;  // chkDST
   bool timeUnknown = false;     // chkTimeUnknown: the hour and minute are not read
-  Zodiac zodiac = Zodiac::kTropical;  // the zodiac whose sign the reading shows
+
+  // cboZodiac: the zodiac whose sign the reading shows.
+  Zodiac zodiac = Zodiac::kTropical;
 };
 
 enum class MessageIcon { Error, Information };

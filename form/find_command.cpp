@@ -72,12 +72,12 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
   if (!shown.empty()) session.strSignCode = shown;
   // The birthplace's clock may change its offset during the day; a list
   // entry keeps the stored one unless the caller brings a rule.
-  session.moonDay = ComputeMoonDay(
-      session.chart,
-      zoneRule || !birthplaceClock
-          ? zoneRule
-          : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))),
-      form.zodiac);
+  session.moonDay =
+      ComputeMoonDay(session.chart,
+                     zoneRule || !birthplaceClock
+                         ? zoneRule
+                         : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))),
+                     form.zodiac);
   const ChartState& c = session.chart;
   if (form.timeUnknown) {
     session.strMoonDayLine = MoonDayLine(session.moonDay, std::nullopt);

@@ -13,7 +13,8 @@
 namespace orvane {
 
 // The zodiac choice's items, in the order of Zodiac.
-inline constexpr std::array<std::string_view, 2> kZodiacChoices{"Tropical (Western)", "Sidereal (Vedic, Lahiri)"};
+inline constexpr std::array<std::string_view, 2> kZodiacChoices{"Tropical (Western)",
+                                                                "Sidereal (Vedic, Lahiri)"};
 
 std::string_view ZodiacChoiceText(Zodiac zodiac);
 

@@ -39,10 +39,10 @@ struct SiderealMoon {
   std::string signCode;  // "AR" ... "PI"; empty when λs names no sign
   std::string rashi;     // "Sagittarius (Dhanush)"
   std::string_view nakshatra;
-  int nakshatraNumber = 0;     // 1 (Aswini) ... 27 (Revati)
-  int pada = 0;                // the mansion's quarter, 1..4
-  std::string periodsAtBirth;  // "Ke/Ve/Su": period, sub-period, sub-sub-period
-  std::string periodsNow;      // the same on `today`
+  int nakshatraNumber = 0;      // 1 (Aswini) ... 27 (Revati)
+  int pada = 0;                 // the mansion's quarter, 1..4
+  std::string periodsAtBirth;   // "Ke/Ve/Su": period, sub-period, sub-sub-period
+  std::string periodsNow;       // the same on `today`
   std::string nextPeriodLords;  // "Me/Me"
   CalendarDay nextPeriodDate;   // the day the next period begins
   friend bool operator==(const SiderealMoon&, const SiderealMoon&) = default;

@@ -72,9 +72,9 @@ ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign)
   document.birth = {
       {"Born", BornText(birth)}, {"Place", PlaceText(birth)}, {"Time zone", ZoneOffsetText(birth.zone)}};
   const std::array<ReadingField, 4> zodiac{{{"Zodiac", birth.zodiac},
-                                             {"Lunar mansion", birth.lunarMansion},
-                                             {"Period at birth", birth.periodAtBirth},
-                                             {"Other zodiac", birth.otherZodiac}}};
+                                            {"Lunar mansion", birth.lunarMansion},
+                                            {"Period at birth", birth.periodAtBirth},
+                                            {"Other zodiac", birth.otherZodiac}}};
   for (const ReadingField& field : zodiac) {
     if (!field.value.empty()) document.birth.push_back(field);
   }

@@ -109,8 +109,8 @@ TEST(Batch, ZodiacColumnChoosesEachRowsZodiac) {
   EXPECT_EQ(r.exitCode, 1) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 3u) << r.out;
-  const Args ada = {"--name", "Ada",   "--date", "2000-01-01", "--time",  "12:00",     "--zone",
-                    "GMT",    "--lon", "0:00E",  "--lat",      "0:00N", "--today", "2024-06-01"};
+  const Args ada = {"--name", "Ada",   "--date", "2000-01-01", "--time", "12:00",   "--zone",
+                    "GMT",    "--lon", "0:00E",  "--lat",      "0:00N",  "--today", "2024-06-01"};
   Args sidereal = ada;
   sidereal.insert(sidereal.end(), {"--zodiac", "sidereal"});
   EXPECT_EQ(ordered_json::parse(lines[0]), SingleJson(sidereal));
@@ -192,7 +192,7 @@ TEST(Batch, AHeaderThatCannotBeReadIsStatusTwo) {
   };
   for (const Case& c : {Case{"unknown column", "name,date,planet\nRavi,2000-01-01,Mars\n",
                              "unknown column 'planet' (columns: name, date, time, zone, tz, fold, place, "
-                             "lon, lat, dst, today)"},
+                             "lon, lat, dst, today, zodiac)"},
                         Case{"column twice", "name,date,name\n", "column 'name' named twice"},
                         Case{"empty file", "", "the file is empty; it needs a header row"},
                         Case{"only blank lines", "\n\r\n\n", "the file is empty; it needs a header row"}}) {

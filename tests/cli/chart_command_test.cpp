@@ -352,7 +352,8 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "Ravi", "--fold", "later"}, place), "requires"},
       {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--fold", "sideways"}, place),
        "--fold 'sideways': expected earlier or later"},
-      {With({"--name", "Ravi", "--zodiac", "vedic"}, place), "--zodiac 'vedic': expected tropical or sidereal"},
+      {With({"--name", "Ravi", "--zodiac", "vedic"}, place),
+       "--zodiac 'vedic': expected tropical or sidereal"},
       {With({"--name", "Ravi", "--zodiac", "Sidereal"}, place),
        "--zodiac 'Sidereal': expected tropical or sidereal"},
       {With({"--name", "Ravi", "--zodiac", ""}, place), "--zodiac '': expected tropical or sidereal"},
@@ -506,7 +507,8 @@ TEST(OrvaneChart, NoInputMakesItCrash) {
 // 199.4706° with Lahiri's ayanamsa at 23.8532°: 19° 28′ of Libra, in Swati
 // (186° 40′ to 200°, Rahu's mansion), its fourth quarter.
 TEST(OrvaneChart, SiderealZodiacGivesTheSiderealSignsReading) {
-  const Args sidereal = With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--zodiac", "sidereal"});
+  const Args sidereal =
+      With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--zodiac", "sidereal"});
   const ProcessResult text = Chart(sidereal);
   ASSERT_EQ(text.exitCode, 0) << text.err;
   const std::string expectedStart =
@@ -552,13 +554,15 @@ TEST(OrvaneChart, SiderealZodiacGivesTheSiderealSignsReading) {
   EXPECT_EQ(date.substr(0, 5), "2000-");
 
   // The tropical zodiac, the default, keeps the same chart and "sidereal".
-  const ProcessResult tropical = Chart(With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--json"}));
+  const ProcessResult tropical =
+      Chart(With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--json"}));
   ASSERT_EQ(tropical.exitCode, 0) << tropical.err;
   auto t = nlohmann::ordered_json::parse(tropical.out);
   EXPECT_EQ(t["zodiac"], "tropical");
   EXPECT_EQ(t["sidereal"], s);
   EXPECT_EQ(t["reading"]["name"], "Scorpio");
-  for (const char* key : {"strMoonNakshatra", "strDashaAtBirth", "strNextDasha", "strDashaNow", "astrChartPositions"}) {
+  for (const char* key :
+       {"strMoonNakshatra", "strDashaAtBirth", "strNextDasha", "strDashaNow", "astrChartPositions"}) {
     EXPECT_EQ(t[key], j[key]) << key;
   }
 }

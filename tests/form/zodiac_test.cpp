@@ -79,12 +79,12 @@ TEST(ZodiacChoice, TheMoonsDayFollowsTheChosenZodiac) {
 
   const int hour = change.minuteOfDay / 60;
   const int minute = change.minuteOfDay % 60;
-  const FindRun after = Find(FourthOfJanuary2000(std::to_string(hour).c_str(), std::to_string(minute).c_str(),
-                                             Zodiac::kSidereal));
+  const FindRun after = Find(
+      FourthOfJanuary2000(std::to_string(hour).c_str(), std::to_string(minute).c_str(), Zodiac::kSidereal));
   EXPECT_EQ(after.session.strSignCode, "SA");
-  const FindRun minuteBefore = Find(FourthOfJanuary2000(std::to_string((change.minuteOfDay - 1) / 60).c_str(),
-                                                    std::to_string((change.minuteOfDay - 1) % 60).c_str(),
-                                                    Zodiac::kSidereal));
+  const FindRun minuteBefore =
+      Find(FourthOfJanuary2000(std::to_string((change.minuteOfDay - 1) / 60).c_str(),
+                               std::to_string((change.minuteOfDay - 1) % 60).c_str(), Zodiac::kSidereal));
   EXPECT_EQ(minuteBefore.session.strSignCode, "SC");
 
   // In the tropical zodiac the same day holds no change.
@@ -104,7 +104,8 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   EXPECT_EQ(ZodiacHeadline(tropical.session), "Tropical zodiac (Western)");
   EXPECT_EQ(OtherZodiacLine(tropical.session),
             "In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika).");
-  EXPECT_EQ(OtherZodiacLine(tropical.session, false), "In the sidereal zodiac the Moon was in Scorpio (Vrishcika).");
+  EXPECT_EQ(OtherZodiacLine(tropical.session, false),
+            "In the sidereal zodiac the Moon was in Scorpio (Vrishcika).");
 
   const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   EXPECT_EQ(ZodiacCaption(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)");
@@ -112,7 +113,8 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   EXPECT_EQ(ZodiacHeadline(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 " +
                                                   std::string(moon.nakshatra) + ", quarter " +
                                                   std::to_string(moon.pada));
-  EXPECT_EQ(OtherZodiacLine(sidereal.session), "In the tropical zodiac the Moon was in Sagittarius (Dhanush).");
+  EXPECT_EQ(OtherZodiacLine(sidereal.session),
+            "In the tropical zodiac the Moon was in Sagittarius (Dhanush).");
 
   // At 23:00 both zodiacs put the Moon in Sagittarius: no line.
   const FindRun late = Find(FourthOfJanuary2000("23", "0", Zodiac::kSidereal));
@@ -154,10 +156,12 @@ TEST(ZodiacLines, TheKeptReadingNamesTheZodiac) {
   const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   const auto vedic = ShownReadingDocument(sidereal.session, 0, {});
   ASSERT_TRUE(vedic.has_value());
-  EXPECT_EQ(headings(*vedic), "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;");
+  EXPECT_EQ(headings(*vedic),
+            "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;");
   EXPECT_EQ(vedic->attributes[0].value, "SCORPIO");
   const std::string text = ReadingText(*vedic);
-  EXPECT_NE(text.find("Zodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"), std::string::npos);
+  EXPECT_NE(text.find("Zodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"),
+            std::string::npos);
   EXPECT_NE(text.find("Period at birth " + PeriodText(sidereal.session.sidereal.periodsAtBirth) + "\n"),
             std::string::npos);
 }

@@ -35,8 +35,15 @@ struct PublishedLord {
   std::string_view abbrev;
   double years;
 };
-constexpr std::array<PublishedLord, 9> kVimshottari{
-    {{"Ke", 7}, {"Ve", 20}, {"Su", 6}, {"Mo", 10}, {"Ma", 7}, {"Ra", 18}, {"Ju", 16}, {"Sa", 19}, {"Me", 17}}};
+constexpr std::array<PublishedLord, 9> kVimshottari{{{"Ke", 7},
+                                                     {"Ve", 20},
+                                                     {"Su", 6},
+                                                     {"Mo", 10},
+                                                     {"Ma", 7},
+                                                     {"Ra", 18},
+                                                     {"Ju", 16},
+                                                     {"Sa", 19},
+                                                     {"Me", 17}}};
 
 struct LordCount {
   std::string lords;          // "Ke/Ve/Su"
@@ -137,7 +144,7 @@ constexpr std::array<SwissRow, 21> kSwissRows{{
 
 // Within this of the sky: the series' error and the Swiss Ephemeris' own
 // (which includes nutation and the difference of the time scales).
-constexpr double kMoonTolerance = 0.05;     // degrees
+constexpr double kMoonTolerance = 0.05;      // degrees
 constexpr double kAyanamsaTolerance = 0.01;  // degrees
 
 struct Computed {
@@ -158,15 +165,16 @@ Computed Compute(const BirthInputs& inputs) {
 double UniversalJulianDate(const ChartState& chart) { return chart.dblJulianDay - 0.5 + chart.dblUT / 24.0; }
 
 double DayNumber(const CalendarDay& date) {
-  return JulianDayNumber(static_cast<int>(date.month), static_cast<int>(date.day), static_cast<int>(date.year));
+  return JulianDayNumber(static_cast<int>(date.month), static_cast<int>(date.day),
+                         static_cast<int>(date.year));
 }
 
 TEST(SiderealMoon, AgreesWithTheSwissEphemeris) {
   const double todayNoon = JulianDayNumber(kToday.month, kToday.day, kToday.year);
   for (const SwissRow& row : kSwissRows) {
     const BirthInputs& b = row.birth;
-    SCOPED_TRACE(::testing::Message() << b.year << "-" << b.month << "-" << b.day << " " << b.hour << ":"
-                                      << b.minute);
+    SCOPED_TRACE(::testing::Message()
+                 << b.year << "-" << b.month << "-" << b.day << " " << b.hour << ":" << b.minute);
     const Computed c = Compute(b);
     const SiderealMoon& s = c.sidereal;
 
@@ -247,10 +255,9 @@ TEST(SiderealMoon, MansionAndQuarterAtTheirEdges) {
     std::string_view sign;
   };
   const Case cases[] = {
-      {0.0, 1, 1, "Aswini", "AR"},         {3.3334, 1, 2, "Aswini", "AR"},
-      {13.3334, 2, 1, "Bharani", "AR"},    {29.99, 3, 1, "Krittika", "AR"},
-      {30.01, 3, 2, "Krittika", "TA"},     {239.99, 18, 4, "Jyeshtha", "SC"},
-      {240.01, 19, 1, "Mula", "SA"},       {359.999, 27, 4, "Revati", "PI"},
+      {0.0, 1, 1, "Aswini", "AR"},     {3.3334, 1, 2, "Aswini", "AR"},   {13.3334, 2, 1, "Bharani", "AR"},
+      {29.99, 3, 1, "Krittika", "AR"}, {30.01, 3, 2, "Krittika", "TA"},  {239.99, 18, 4, "Jyeshtha", "SC"},
+      {240.01, 19, 1, "Mula", "SA"},   {359.999, 27, 4, "Revati", "PI"},
   };
   for (const Case& c : cases) {
     const SiderealMoon s = ComputeSiderealMoon(c.longitude + 23.0, 23.0, 2451545.0, kToday);
@@ -272,7 +279,8 @@ TEST(SiderealMoon, WordsAndTexts) {
   EXPECT_EQ(ZodiacWord(Zodiac::kSidereal), "sidereal");
   EXPECT_EQ(ZodiacFromWord("sidereal"), Zodiac::kSidereal);
   EXPECT_EQ(ZodiacFromWord("tropical"), Zodiac::kTropical);
-  for (const char* other : {"", "Sidereal", "vedic", "tropical "}) EXPECT_FALSE(ZodiacFromWord(other)) << other;
+  for (const char* other : {"", "Sidereal", "vedic", "tropical "})
+    EXPECT_FALSE(ZodiacFromWord(other)) << other;
   // Lahiri's value at 2000 January 1.5 is 23° 51′ 11.6″ (Swiss Ephemeris).
   EXPECT_EQ(AyanamsaText(23.8532), "23\u00B0 51\u2032");
   EXPECT_EQ(AyanamsaText(22.9999), "22\u00B0 59\u2032");

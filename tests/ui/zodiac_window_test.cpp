@@ -122,7 +122,8 @@ void ZodiacWindowTest::choiceSwitchesTheReadingsSign() {
   FindSign();
   QCOMPARE(Text("lblResult_0"), QStringLiteral("SCORPIO"));
   QCOMPARE(Text("lblResult_5"), QStringLiteral("Pluto and Mars"));
-  QVERIFY(Text("lblZodiac").startsWith(QStringLiteral("Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 ")));
+  QVERIFY(Text("lblZodiac")
+              .startsWith(QStringLiteral("Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 ")));
   QVERIFY(Text("lblZodiac").contains(QStringLiteral(", quarter ")));
   QVERIFY(Shown("lblPeriodAtBirth"));
   QVERIFY(Text("lblPeriodAtBirth").startsWith(QStringLiteral("Period at birth: ")));
@@ -140,11 +141,13 @@ void ZodiacWindowTest::otherLineOnlyWhenTheSignsDiffer() {
   FindSign();
   QVERIFY(Shown("lblOtherZodiac"));
   QCOMPARE(Text("lblOtherZodiac"),
-           QStringLiteral("In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika)."));
+           QStringLiteral(
+               "In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika)."));
   Back();
   Choose(kSidereal);
   FindSign();
-  QCOMPARE(Text("lblOtherZodiac"), QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush)."));
+  QCOMPARE(Text("lblOtherZodiac"),
+           QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush)."));
 
   // At 23:00 both zodiacs have the Moon in Sagittarius.
   Back();
@@ -167,7 +170,8 @@ void ZodiacWindowTest::moonDayFollowsTheZodiac() {
   FindSign();
   QCOMPARE(Text("lblResult_0"), QStringLiteral("SCORPIO"));
   const QString line = Text("lblMoonDay");
-  QVERIFY2(line.startsWith(QStringLiteral("On 4 January 2000 the Moon entered Sagittarius at 21:5")), qPrintable(line));
+  QVERIFY2(line.startsWith(QStringLiteral("On 4 January 2000 the Moon entered Sagittarius at 21:5")),
+           qPrintable(line));
   QVERIFY2(line.contains(QStringLiteral("minutes from your birth")), qPrintable(line));
 }
 
@@ -201,7 +205,8 @@ void ZodiacWindowTest::copiedReadingNamesTheZodiac() {
   QApplication::clipboard()->clear();
   Find<QAction>("mnuCopyReading")->trigger();
   const QString copied = QApplication::clipboard()->text();
-  QVERIFY(copied.contains(QStringLiteral("\nZodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n")));
+  QVERIFY(copied.contains(
+      QStringLiteral("\nZodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n")));
   QVERIFY(copied.contains(QStringLiteral("\nLunar mansion   ")));
   QVERIFY(copied.contains(QStringLiteral("\nPeriod at birth ")));
   QVERIFY(copied.contains(QStringLiteral("\nMoon Sign       SCORPIO\n")));
@@ -244,13 +249,16 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
   QVERIFY(fits("lblZodiacChoice", QStringLiteral("Zodiac")));
   // The widest correction of 1901 to 2050 and the longest mansions.
   for (const char* mansion : {"Purbha Phalguni", "Uttara Phalguni", "Purbha Phadra"}) {
-    QVERIFY(fits("lblZodiac", QStringLiteral("Sidereal zodiac (Vedic, Lahiri 24\u00B0 59\u2032) \u00B7 %1, quarter 4")
-                                  .arg(QLatin1String(mansion))));
+    QVERIFY(fits("lblZodiac",
+                 QStringLiteral("Sidereal zodiac (Vedic, Lahiri 24\u00B0 59\u2032) \u00B7 %1, quarter 4")
+                     .arg(QLatin1String(mansion))));
   }
   QVERIFY(fits("lblPeriodAtBirth", QStringLiteral("Period at birth: Mercury / Jupiter / Mercury")));
   // Without the correction's value when that does not fit.
-  QVERIFY(fits("lblOtherZodiac", QStringLiteral("In the sidereal zodiac the Moon was in Sagittarius (Dhanush).")));
-  QVERIFY(fits("lblOtherZodiac", QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush).")));
+  QVERIFY(fits("lblOtherZodiac",
+               QStringLiteral("In the sidereal zodiac the Moon was in Sagittarius (Dhanush).")));
+  QVERIFY(fits("lblOtherZodiac",
+               QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush).")));
   QVERIFY(fits("lblOtherZodiac", Text("lblOtherZodiac")));
 }
 
