@@ -105,8 +105,14 @@ void ZodiacWindowTest::choiceStartsTropicalAndIsNamed() {
   QCOMPARE(Find<QLabel>("lblZodiacChoice")->buddy(), choice);
   QVERIFY(choice->isVisible());
   // Reached by Tab after the year, before the hour.
-  QCOMPARE(Find<QComboBox>("cboYear")->nextInFocusChain(), choice);
-  QCOMPARE(choice->nextInFocusChain(), Find<QComboBox>("cboHH"));
+  const auto nextTabStop = [](QWidget* widget) {
+    do {
+      widget = widget->nextInFocusChain();
+    } while ((widget->focusPolicy() & Qt::TabFocus) == 0);
+    return widget;
+  };
+  QCOMPARE(nextTabStop(Find<QComboBox>("cboYear")), choice);
+  QCOMPARE(nextTabStop(choice), Find<QComboBox>("cboHH"));
   QVERIFY(settings_->values.empty());  // nothing written until chosen
 }
 
@@ -139,10 +145,11 @@ void ZodiacWindowTest::choiceSwitchesTheReadingsSign() {
 void ZodiacWindowTest::otherLineOnlyWhenTheSignsDiffer() {
   FillBirth(QStringLiteral("12"), QStringLiteral("0"));
   FindSign();
+  // The line with the correction's value is too long for the label beside
+  // "Interpretation", so the value goes (the kept reading has it).
   QVERIFY(Shown("lblOtherZodiac"));
   QCOMPARE(Text("lblOtherZodiac"),
-           QStringLiteral(
-               "In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika)."));
+           QStringLiteral("In the sidereal zodiac the Moon was in Scorpio (Vrishcika)."));
   Back();
   Choose(kSidereal);
   FindSign();
