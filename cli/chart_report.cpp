@@ -135,6 +135,7 @@ std::string TextReport(const RecordedReading& reading, const FindSession& sessio
     out += UnixLines(value);
     out += '\n';
   };
+  if (place != nullptr) row("Place", PlaceLabel(*place));
   row("Zodiac", ZodiacCaption(session));
   if (session.zodiac == Zodiac::kSidereal) {
     row("Lunar Mansion", MansionText(session.sidereal));
@@ -143,7 +144,6 @@ std::string TextReport(const RecordedReading& reading, const FindSession& sessio
   if (const std::string other = OtherZodiacLine(session); !other.empty()) {
     row(session.zodiac == Zodiac::kSidereal ? "Tropical Sign" : "Sidereal Sign", OtherZodiacRashi(session));
   }
-  if (place != nullptr) row("Place", PlaceLabel(*place));
   for (std::size_t i = 0; i < kResultHeadings.size(); ++i) row(kResultHeadings[i], reading.results()[i]);
   out += "\nInterpretation\n";
   out += UnixLines(reading.interpretation());

@@ -32,9 +32,9 @@ class RecordedReading final : public ReadingPanel {
 };
 
 // The eight headings with their values, then the interpretation, with Unix
-// line ends. First the session's zodiac (with the sidereal Moon's mansion and
-// period at birth, and the other zodiac's sign when it differs), then the
-// place, when the birthplace came from the atlas.
+// line ends. First the place, when the birthplace came from the atlas, then
+// the session's zodiac (with the sidereal Moon's mansion and period at birth,
+// and the other zodiac's sign when it differs).
 std::string TextReport(const RecordedReading& reading, const FindSession& session,
                        const AtlasPlace* place = nullptr);
 
