@@ -5,6 +5,7 @@
 #include "chart/clock.h"
 #include "chart/time_scale.h"
 #include "moon/moon_chart.h"
+#include "moon/sidereal_moon.h"
 
 namespace orvane {
 namespace {
@@ -68,6 +69,15 @@ void BM_CalculateMoon(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_CalculateMoon);
+
+// The Moon in the sidereal zodiac from the Moon chart's longitude: what each
+// Find and each batch row adds to the computations above.
+void BM_SiderealMoon(benchmark::State& bench) {
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(ComputeSiderealMoon(223.3161, 23.8532, 2451545.0, CivilDate{2026, 12, 13}));
+  }
+}
+BENCHMARK(BM_SiderealMoon);
 
 }  // namespace
 }  // namespace orvane

@@ -23,6 +23,14 @@ void BM_MoonDayWithChange(benchmark::State& bench) {
 }
 BENCHMARK(BM_MoonDayWithChange)->Unit(benchmark::kMicrosecond);
 
+// A sidereal Moon day with a change (Scorpio into Sagittarius at 21:56):
+// the sidereal correction of every minute looked at comes on top.
+void BM_MoonDaySiderealWithChange(benchmark::State& bench) {
+  const ChartState birth = GreenwichDate(2000, 1, 4);
+  for (auto _ : bench) benchmark::DoNotOptimize(ComputeMoonDay(birth, {}, Zodiac::kSidereal));
+}
+BENCHMARK(BM_MoonDaySiderealWithChange)->Unit(benchmark::kMicrosecond);
+
 // One Moon day on a steady date: the two ends only.
 void BM_MoonDaySteady(benchmark::State& bench) {
   const ChartState birth = GreenwichDate(2000, 1, 3);

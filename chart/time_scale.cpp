@@ -26,11 +26,15 @@ double Ayanamsa(double T) {
   return (n - T * (5025.64 + 1.11 * T) - 80861.27) / 3600.0;
 }
 
-void ComputeChartAngles(ChartState& state) {
-  StoreUniversalTime(DeriveUniversalTime(state), state);
+double ChartCenturies(const UniversalTime& ut) {
+  return (ut.dblJulianDay - 2415020.0 + ut.dblUT / 24.0 - 0.5) / 36525.0;
+}
 
-  // Julian centuries from JD 2415020.0 (1900 January 0.5).
-  const double T = (state.dblJulianDay - 2415020.0 + state.dblUT / 24.0 - 0.5) / 36525.0;
+void ComputeChartAngles(ChartState& state) {
+  const UniversalTime ut = DeriveUniversalTime(state);
+  StoreUniversalTime(ut, state);
+
+  const double T = ChartCenturies(ut);
   state.dblCenturies = T;
 
   // The sidereal correction is kept for reference only; the angles stay

@@ -71,7 +71,7 @@ std::optional<std::string> SetPlace(ChartArguments& args, std::string_view /*col
 
 // The columns a header may name: the command's long options. A new option
 // of the command takes one line here.
-constexpr std::array<Column, 11> kColumns{{
+constexpr std::array<Column, 12> kColumns{{
     {"name", &SetText<&ChartArguments::name>},
     {"date", &SetText<&ChartArguments::date>},
     {"time", &SetText<&ChartArguments::time>},
@@ -83,6 +83,7 @@ constexpr std::array<Column, 11> kColumns{{
     {"lat", &SetText<&ChartArguments::lat>},
     {"dst", &SetZoneGiven<&SetYesNo<&ChartArguments::dst>>},
     {"today", &SetText<&ChartArguments::today>},
+    {"zodiac", &SetText<&ChartArguments::zodiac>},
 }};
 
 const Column* FindColumn(std::string_view name) {

@@ -135,6 +135,9 @@ int Run(int argc, char** argv) {
   app.add_option("--place", placeText,
                  "Birthplace by name from the atlas, e.g. \"Springfield, MO\"; gives the coordinates and the "
                  "birthplace's clock (--lon, --lat, --zone and --tz override them)");
+  app.add_option("--zodiac", args.zodiac,
+                 "Zodiac of the reading: tropical (Western) or sidereal (Vedic, Lahiri's ayanamsa)")
+      ->capture_default_str();
   app.add_option("--today", args.today, "Date for the periods running now, YYYY-MM-DD (default: today)");
   app.add_flag("--json", json, "Print the whole chart as one JSON object");
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");

@@ -6,6 +6,7 @@
 #include "cli/message_text.h"
 #include "form/key_filters.h"
 #include "form/time_zones.h"
+#include "moon/sidereal_moon.h"
 
 namespace orvane::cli {
 namespace {
@@ -153,6 +154,14 @@ std::optional<std::string> ReadFold(std::string_view text, BirthForm& form) {
   return std::nullopt;
 }
 
+// --zodiac: whose sign the reading is for.
+std::optional<std::string> ReadZodiac(std::string_view text, BirthForm& form) {
+  const auto zodiac = ZodiacFromWord(text);
+  if (!zodiac) return Problem("--zodiac", text, "expected tropical or sidereal");
+  form.zodiac = *zodiac;
+  return std::nullopt;
+}
+
 // --tz: the birthplace's own clock, by zone id or as the zone of the atlas
 // place nearest to the coordinates already read into the form.
 std::optional<std::string> ReadBirthplaceZone(const ChartArguments& args, const NearestZoneFinder& nearest,
@@ -240,6 +249,7 @@ ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneF
     if (auto error = ReadBirthplaceZone(args, nearest, form)) return {std::nullopt, *error};
   }
   if (auto error = ReadFold(args.fold, form)) return {std::nullopt, *error};
+  if (auto error = ReadZodiac(args.zodiac, form)) return {std::nullopt, *error};
   if (auto error = ReadToday(args.today, request.today)) return {std::nullopt, *error};
   return {request, {}};
 }

@@ -31,6 +31,7 @@ struct ChartArguments {
   // --zone or --dst was given: a place then keeps that list entry instead of
   // bringing its own clock.
   bool zoneGiven = false;
+  std::string zodiac = "tropical";  // the reading's zodiac: tropical or sidereal
 };
 
 struct ChartRequest {

@@ -8,6 +8,8 @@
 #include "cli/place_options.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
+#include "form/zodiac_lines.h"
+#include "moon/sidereal_moon.h"
 #include "reading/sign_table.h"
 
 namespace orvane::cli {
@@ -42,6 +44,29 @@ void WriteMoonDay(const MoonDay& day, JsonWriter& j) {
     j.EndObject();
   }
   j.EndArray();
+  j.EndObject();
+}
+
+// The Moon in the sidereal zodiac; the periods' triples as the Moon chart
+// writes its own, the next period's first day as YYYY-MM-DD.
+void WriteSidereal(const SiderealMoon& moon, JsonWriter& j) {
+  j.BeginObject();
+  j.Key("ayanamsa").Number(moon.ayanamsa);
+  j.Key("moonLongitude").Number(moon.longitude);
+  j.Key("signCode").String(moon.signCode);
+  j.Key("rashi").String(moon.rashi);
+  j.Key("nakshatra").String(moon.nakshatra);
+  j.Key("nakshatraNumber").Integer(moon.nakshatraNumber);
+  j.Key("pada").Integer(moon.pada);
+  j.Key("periodsAtBirth").String(moon.periodsAtBirth);
+  j.Key("periodsNow").String(moon.periodsNow);
+  j.Key("nextPeriod").BeginObject();
+  j.Key("lords").String(moon.nextPeriodLords);
+  std::array<char, 80> date{};  // room for three numbers of any size
+  const CalendarDay& d = moon.nextPeriodDate;
+  std::snprintf(date.data(), date.size(), "%04lld-%02lld-%02lld", d.year, d.month, d.day);
+  j.Key("date").String(date.data());
+  j.EndObject();
   j.EndObject();
 }
 
@@ -101,16 +126,25 @@ bool RecordedReading::SetPicture(int /*entry*/) {
   return true;
 }
 
-std::string TextReport(const RecordedReading& reading, const AtlasPlace* place) {
+std::string TextReport(const RecordedReading& reading, const FindSession& session, const AtlasPlace* place) {
   std::string out;
-  if (place != nullptr) out += "Place              " + PlaceLabel(*place) + "\n";
-  for (std::size_t i = 0; i < kResultHeadings.size(); ++i) {
-    std::string heading(kResultHeadings[i]);
-    heading.resize(19, ' ');
-    out += heading;
-    out += UnixLines(reading.results()[i]);
+  const auto row = [&out](std::string_view heading, std::string_view value) {
+    std::string padded(heading);
+    padded.resize(19, ' ');
+    out += padded;
+    out += UnixLines(value);
     out += '\n';
+  };
+  if (place != nullptr) row("Place", PlaceLabel(*place));
+  row("Zodiac", ZodiacCaption(session));
+  if (session.zodiac == Zodiac::kSidereal) {
+    row("Lunar Mansion", MansionText(session.sidereal));
+    row("Period at Birth", PeriodText(session.sidereal.periodsAtBirth));
   }
+  if (const std::string other = OtherZodiacLine(session); !other.empty()) {
+    row(session.zodiac == Zodiac::kSidereal ? "Tropical Sign" : "Sidereal Sign", OtherZodiacRashi(session));
+  }
+  for (std::size_t i = 0; i < kResultHeadings.size(); ++i) row(kResultHeadings[i], reading.results()[i]);
   out += "\nInterpretation\n";
   out += UnixLines(reading.interpretation());
   out += '\n';
@@ -126,7 +160,8 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
 
   JsonWriter j(indent);
   j.Key("strBirthName").String(c.strBirthName);
-  j.Key("signCode").String(session.strSignCode);
+  j.Key("signCode").String(session.tropicalSignCode);
+  j.Key("zodiac").String(ZodiacWord(session.zodiac));
   j.Key("intZoneShiftHours").Integer(c.intZoneShiftHours);
   j.Key("intZoneShiftMinutes").Integer(c.intZoneShiftMinutes);
   if (session.birthClock) {
@@ -176,6 +211,8 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
   j.Key("strDashaNow").String(m.strDashaNow);
   j.Key("strTopoDashaNow").String(m.strTopoDashaNow);
   j.Key("strMoonRashi").String(m.strMoonRashi);
+  j.Key("sidereal");
+  WriteSidereal(session.sidereal, j);
   j.Key("astrChartNames").Strings(c.astrChartNames);
   j.Key("astrChartPositions").Strings(c.astrChartPositions);
   j.Key("place");

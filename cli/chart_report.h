@@ -32,8 +32,11 @@ class RecordedReading final : public ReadingPanel {
 };
 
 // The eight headings with their values, then the interpretation, with Unix
-// line ends; first the place, when the birthplace came from the atlas.
-std::string TextReport(const RecordedReading& reading, const AtlasPlace* place = nullptr);
+// line ends. First the place, when the birthplace came from the atlas, then
+// the session's zodiac (with the sidereal Moon's mansion and period at birth,
+// and the other zodiac's sign when it differs).
+std::string TextReport(const RecordedReading& reading, const FindSession& session,
+                       const AtlasPlace* place = nullptr);
 
 // What the JSON says about the clock beyond the chart state.
 struct ClockDetails {
@@ -53,7 +56,9 @@ class ReadingLines {
 };
 
 // One JSON object with the chart state's and the Moon chart's own field
-// names and the sign's row under "reading" (the last key), indented by
+// names, "signCode" the tropical sign (the chart table's), "zodiac" the
+// zodiac of "reading" and "moonDay", "sidereal" the Moon in the sidereal
+// zodiac, and the sign's row under "reading" (the last key), indented by
 // `indent` spaces per level, or on one line for a negative `indent`; ends in
 // a line end. Empty when the session holds no sign code. "place" is the
 // atlas's place, or null. A one-line report takes the reading from `lines`

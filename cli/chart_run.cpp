@@ -42,16 +42,19 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   if (!reading.Complete()) return {false, std::string(kNoSign)};
 
   const AtlasPlace* usedPlace = place ? &*place : nullptr;
-  if (form == ReportForm::kText) return {true, TextReport(reading, usedPlace)};
+  if (form == ReportForm::kText) return {true, TextReport(reading, session, usedPlace)};
   ClockDetails details;
   const BirthForm& birth = parsed.request->form;
   if (!UsesBirthplaceClock(birth) && birth.zonePosition >= 0 && birth.zonePosition < kTimeZoneCount) {
     details.listAbbreviation = kTimeZones[static_cast<std::size_t>(birth.zonePosition)].abbreviation;
   }
   if (session.birthClock && session.birthClock->other) {
-    // The other offset's sign takes a second run of the computation.
+    // The other offset's sign takes a second run of the computation; like
+    // "signCode", it is the tropical sign.
+    BirthForm tropical = birth;
+    tropical.zodiac = Zodiac::kTropical;
     details.alternativeSignCode =
-        SignCodeForOffset(birth, session.birthClock->other->utcOffsetSeconds, clock);
+        SignCodeForOffset(tropical, session.birthClock->other->utcOffsetSeconds, clock);
   }
   std::string report = JsonReport(session, details, usedPlace, form == ReportForm::kJson ? 2 : -1, lines);
   if (report.empty()) return {false, std::string(kNoSign)};

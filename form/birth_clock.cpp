@@ -7,6 +7,8 @@
 #include "form/find_command.h"
 #include "form/moon_day_line.h"
 #include "moon/moon_chart.h"
+#include "moon/moon_sign.h"
+#include "moon/sidereal_moon.h"
 
 namespace orvane {
 namespace {
@@ -54,7 +56,10 @@ std::string SignCodeForOffset(const BirthForm& form, int utcOffsetSeconds, const
   ComputeChartAngles(scratch.chart);
   CalculateMoon(scratch.chart, scratch.moon, clock);
   ComputeChart(scratch.chart);
-  const auto code = SignCodeOfMoonRow(scratch.chart.astrChartPositions[1]);
+  const auto code = form.zodiac == Zodiac::kSidereal
+                        ? SignCodeOfMoonLongitude(
+                              SiderealLongitude(scratch.moon.dblMoonLongitude, scratch.chart.dblAyanamsa))
+                        : SignCodeOfMoonRow(scratch.chart.astrChartPositions[1]);
   return code ? std::string(*code) : std::string();
 }
 

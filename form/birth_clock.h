@@ -20,7 +20,7 @@ double LongitudeEastOf(const BirthForm& form);
 // with the form's fold; nothing for a list entry or an unknown zone.
 std::optional<LocalTimeResolution> ResolveBirthClock(const BirthForm& form);
 
-// The Moon's sign code for the form when its clock time is read with the
+// The Moon's sign code in the form's zodiac when its clock time is read with the
 // given offset (seconds east of Greenwich); empty when no sign comes out.
 // The form is expected to have passed ValidateBirthData.
 std::string SignCodeForOffset(const BirthForm& form, int utcOffsetSeconds, const Clock& clock);

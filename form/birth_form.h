@@ -9,6 +9,7 @@
 
 #include "chart/calendar.h"  // DaysInMonth
 #include "form/time_zones.h"
+#include "moon/sidereal_moon.h"
 #include "tz/zone_clock.h"
 
 namespace orvane {
@@ -39,6 +40,9 @@ struct BirthForm {
   bool south = false;           // optLat(1)
   bool daylightSaving = false;  // chkDST
   bool timeUnknown = false;     // chkTimeUnknown: the hour and minute are not read
+
+  // cboZodiac: the zodiac whose sign the reading shows.
+  Zodiac zodiac = Zodiac::kTropical;
 };
 
 enum class MessageIcon { Error, Information };

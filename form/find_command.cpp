@@ -62,15 +62,22 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
   ComputeChart(session.chart);
 
   // The same longitude MoonSignCode would compute again from the birth inputs.
-  if (const auto code = SignCodeOfMoonLongitude(session.moon.dblMoonLongitude)) {
-    session.strSignCode = *code;
-  }
+  const auto tropical = SignCodeOfMoonLongitude(session.moon.dblMoonLongitude);
+  session.tropicalSignCode = tropical ? std::string(*tropical) : std::string();
+  session.sidereal = ComputeSiderealMoon(session.moon.dblMoonLongitude, session.chart.dblAyanamsa,
+                                         session.moon.dblJulianDay, clock.Today());
+  session.zodiac = form.zodiac;
+  const std::string& shown =
+      form.zodiac == Zodiac::kSidereal ? session.sidereal.signCode : session.tropicalSignCode;
+  if (!shown.empty()) session.strSignCode = shown;
   // The birthplace's clock may change its offset during the day; a list
   // entry keeps the stored one unless the caller brings a rule.
-  session.moonDay = ComputeMoonDay(
-      session.chart, zoneRule || !birthplaceClock
+  session.moonDay =
+      ComputeMoonDay(session.chart,
+                     zoneRule || !birthplaceClock
                          ? zoneRule
-                         : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))));
+                         : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))),
+                     form.zodiac);
   const ChartState& c = session.chart;
   if (form.timeUnknown) {
     session.strMoonDayLine = MoonDayLine(session.moonDay, std::nullopt);

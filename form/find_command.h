@@ -13,17 +13,24 @@
 #include "moon/moon_chart.h"
 #include "moon/moon_day.h"
 #include "moon/moon_sign.h"
+#include "moon/sidereal_moon.h"
 #include "reading/reading_panel.h"
 #include "tz/zone_clock.h"
 
 namespace orvane {
 
-// Everything the command keeps from one run to the next. strSignCode starts
-// empty and changes only when a Moon row names a sign.
+// Everything the command keeps from one run to the next. strSignCode, the
+// sign whose reading was written, starts empty and changes only when the
+// Moon names a sign in the chosen zodiac.
 struct FindSession {
   ChartState chart;
   MoonChart moon;
   std::string strSignCode;
+  // The zodiac of the last run's reading and Moon day, the Moon's tropical
+  // sign (the chart table's), and the Moon in the sidereal zodiac.
+  Zodiac zodiac = Zodiac::kTropical;
+  std::string tropicalSignCode;
+  SiderealMoon sidereal;
   // The birth date's Moon day and the reading's line about it.
   MoonDay moonDay;
   std::string strMoonDayLine;
@@ -46,7 +53,8 @@ void StoreBirthForm(const BirthForm& form, ChartState& chart);
 
 // Runs the whole command. When a check fails its message comes back and the
 // session is left untouched; otherwise the reading for session.strSignCode
-// has been written to `panel`, the Moon day filled in and nothing comes back.
+// (the Moon's sign in form.zodiac) has been written to `panel`, the Moon day
+// filled in for that zodiac and nothing comes back.
 // With form.timeUnknown the birth is computed for 12:00 of the date. The
 // Moon day reads the clock of each minute through `zoneRule` (empty: the
 // stored zone holds all day).

@@ -1,6 +1,7 @@
 #include "form/shown_reading.h"
 
 #include "form/time_zones.h"
+#include "form/zodiac_lines.h"
 #include "reading/sign_table.h"
 
 namespace orvane {
@@ -41,6 +42,12 @@ std::optional<ReadingDocument> ShownReadingDocument(const FindSession& session, 
   }
   birth.timeUnknown = session.timeUnknown;
   birth.moonDay = session.strMoonDayLine;
+  birth.zodiac = ZodiacCaption(session);
+  if (session.zodiac == Zodiac::kSidereal) {
+    birth.lunarMansion = MansionText(session.sidereal);
+    birth.periodAtBirth = PeriodText(session.sidereal.periodsAtBirth);
+  }
+  birth.otherZodiac = OtherZodiacLine(session);
   return MakeReadingDocument(birth, *sign);
 }
 

@@ -26,10 +26,7 @@ void WriteRashiOf(std::string_view position, std::string& rashi) {
   const std::string_view abbrev = t.substr(t.size() - 3);
   for (const ZodiacSign& sign : kZodiac) {
     if (abbrev == sign.abbrev) {
-      rashi.assign(sign.name);
-      rashi += " (";
-      rashi += sign.sanskrit;
-      rashi += ')';
+      WriteRashi(sign, rashi);
       return;
     }
   }

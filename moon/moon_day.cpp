@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "chart/universal_time.h"
+#include "moon/lunar_series.h"
 #include "moon/moon_sign.h"
 
 namespace orvane {
@@ -14,16 +15,19 @@ namespace {
 // The birth inputs of one date, with the clock set to any of its minutes.
 class DayClock {
  public:
-  DayClock(ChartState birth, const ZoneShiftRule& rule) : state_(std::move(birth)), rule_(rule) {}
+  DayClock(ChartState birth, const ZoneShiftRule& rule, Zodiac zodiac)
+      : state_(std::move(birth)), rule_(rule), zodiac_(zodiac) {}
 
-  // The Moon's longitude and sign at a minute.
+  // The Moon's longitude in the day's zodiac and its sign at a minute.
   struct Sample {
     double longitude = 0.0;
     std::string_view sign;
   };
   Sample At(int minute) {
     SetClock(minute);
-    const double longitude = MoonLongitude(state_);
+    const UniversalTime ut = DeriveUniversalTime(state_);
+    double longitude = LunarSeries(MoonCenturies(ut)).lambda;
+    if (zodiac_ == Zodiac::kSidereal) longitude = SiderealLongitude(longitude, SiderealCorrection(ut));
     return {longitude, SignCodeOfMoonLongitude(longitude).value_or(std::string_view{})};
   }
 
@@ -46,6 +50,7 @@ class DayClock {
 
   ChartState state_;
   const ZoneShiftRule& rule_;
+  Zodiac zodiac_;
 };
 
 // The first minute in (lo, hi] for which `differs` holds, given that it does
@@ -166,13 +171,13 @@ std::vector<int> ConstantOffsetStretches(DayClock& clock, bool hasRule) {
 
 }  // namespace
 
-MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule) {
+MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule, Zodiac zodiac) {
   MoonDay day;
   day.year = birth.intBirthYear;
   day.month = birth.intBirthMonth;
   day.day = birth.intBirthDay;
 
-  DayClock clock(birth, rule);
+  DayClock clock(birth, rule, zodiac);
   const std::vector<int> starts = ConstantOffsetStretches(clock, static_cast<bool>(rule));
 
   DayClock::Sample start = clock.At(0);

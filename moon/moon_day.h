@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/chart_state.h"
+#include "moon/sidereal_moon.h"
 
 namespace orvane {
 
@@ -33,8 +34,10 @@ inline constexpr int kMinutesPerDay = 24 * 60;
 
 // The Moon's day for the birth date of `birth`, each minute turned into
 // Universal Time by the birth's own rule (DeriveUniversalTime) after `rule`
-// has set the zone fields for it. The sign at a minute is MoonSignCode's, the
-// reading's own; a minute whose longitude names no sign counts as sign "".
+// has set the zone fields for it. The sign at a minute is the reading's own
+// in `zodiac`: MoonSignCode's, or that of the sidereal longitude with the
+// correction of that minute; a minute whose longitude names no sign counts
+// as sign "".
 //
 // The search asks for a few dozen minutes, not all 1,440. It assumes:
 //  - the rule's offset from local clock to Universal Time changes at most
@@ -47,6 +50,7 @@ inline constexpr int kMinutesPerDay = 24 * 60;
 // Across an offset change the clock may jump back in Universal Time (an
 // hour read twice) or forward (an hour skipped); the sign on either side is
 // compared, so a day can then list more than one change, or a change back.
-MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule = {});
+MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule = {},
+                       Zodiac zodiac = Zodiac::kTropical);
 
 }  // namespace orvane

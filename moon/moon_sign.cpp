@@ -31,4 +31,11 @@ std::optional<std::string_view> MoonSignCode(const ChartState& birth) {
   return SignCodeOfMoonLongitude(MoonLongitude(birth));
 }
 
+void WriteRashi(const ZodiacSign& sign, std::string& rashi) {
+  rashi.assign(sign.name);
+  rashi += " (";
+  rashi += sign.sanskrit;
+  rashi += ')';
+}
+
 }  // namespace orvane

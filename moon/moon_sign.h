@@ -5,9 +5,11 @@
 // and the code of the abbreviation at characters 4 to 6.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "chart/chart_state.h"
+#include "chart/signs.h"
 #include "chart/universal_time.h"
 
 namespace orvane {
@@ -32,5 +34,9 @@ std::optional<std::string_view> SignCodeOfMoonLongitude(double longitude);
 // Nothing when the Moon's longitude names no sign (a series value of exactly
 // 360 degrees). Reads only the birth inputs.
 std::optional<std::string_view> MoonSignCode(const ChartState& birth);
+
+// Writes the sign's rashi, its English name with its own after it ("Aries
+// (Mesha)"), into `rashi`, in the storage it already has.
+void WriteRashi(const ZodiacSign& sign, std::string& rashi);
 
 }  // namespace orvane

@@ -77,6 +77,13 @@ SubPeriodWalk WalkSubPeriods(double r, int L) {
 
 std::string_view DashaLord(int k) { return kPeriodLords[static_cast<std::size_t>(WrapLord(k))].abbrev; }
 
+std::string_view LordName(std::string_view abbrev) {
+  for (const PeriodLord& lord : kPeriodLords) {
+    if (lord.abbrev == abbrev) return lord.name;
+  }
+  return abbrev;
+}
+
 std::string_view NakshatraName(int i) {
   if (i < 0 || i >= static_cast<int>(astrNakshatras.size())) return {};
   return astrNakshatras[static_cast<std::size_t>(i)];
@@ -111,11 +118,7 @@ using PeriodDateBuffer = std::array<char, 8 + 3 * 20 + 2>;
 // Writes "(M/D/Y) 3/1/2001" for the day number x into `buffer`; returns the
 // text written.
 std::string_view PutPeriodDate(double x, PeriodDateBuffer& buffer) {
-  // Day numbers far outside any calendar are held to a range where the
-  // calendar arithmetic cannot overflow.
-  if (std::isnan(x)) x = 0;
-  x = std::clamp(x, -1e12, 1e12);
-  const CalendarDay date = CivilFromJulianDay(static_cast<long long>(std::floor(x + 0.5)));
+  const CalendarDay date = PeriodDate(x);
   constexpr std::string_view kLead = "(M/D/Y) ";
   std::size_t size = kLead.copy(buffer.data(), kLead.size());
   const auto put = [&buffer, &size](long long value) {
@@ -134,6 +137,14 @@ std::string_view PutPeriodDate(double x, PeriodDateBuffer& buffer) {
 }
 
 }  // namespace
+
+CalendarDay PeriodDate(double x) {
+  // Day numbers far outside any calendar are held to a range where the
+  // calendar arithmetic cannot overflow.
+  if (std::isnan(x)) x = 0;
+  x = std::clamp(x, -1e12, 1e12);
+  return CivilFromJulianDay(static_cast<long long>(std::floor(x + 0.5)));
+}
 
 std::string FormatPeriodDate(double x) {
   PeriodDateBuffer buffer;  // written before read

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/calendar.h"
 #include "chart/text.h"
 
 namespace orvane {
@@ -21,19 +22,20 @@ inline constexpr int kLordCount = 9;
 struct PeriodLord {
   std::string_view abbrev;  // two letters
   std::int16_t years;
+  std::string_view name;  // "Ketu"
 };
 
 // clang-format off
 inline constexpr std::array<PeriodLord, kLordCount> kPeriodLords{{
-  {"Ke",  7},  // Ketu (descending lunar node)
-  {"Ve", 20},  // Venus
-  {"Su",  6},  // Sun
-  {"Mo", 10},  // Moon
-  {"Ma",  7},  // Mars
-  {"Ra", 18},  // Rahu (ascending lunar node)
-  {"Ju", 16},  // Jupiter
-  {"Sa", 19},  // Saturn
-  {"Me", 17},  // Mercury
+  {"Ke",  7, "Ketu"},     // descending lunar node
+  {"Ve", 20, "Venus"},
+  {"Su",  6, "Sun"},
+  {"Mo", 10, "Moon"},
+  {"Ma",  7, "Mars"},
+  {"Ra", 18, "Rahu"},     // ascending lunar node
+  {"Ju", 16, "Jupiter"},
+  {"Sa", 19, "Saturn"},
+  {"Me", 17, "Mercury"},
 }};
 // clang-format on
 
@@ -100,6 +102,10 @@ inline constexpr double kCycleDays = 120 * kDaysPerYear;  // 43830, all nine per
 // is taken modulo 9.
 std::string_view DashaLord(int k);
 
+// The lord's name for its two-letter abbreviation ("Ke" gives "Ketu"); the
+// text itself when it is no lord's.
+std::string_view LordName(std::string_view abbrev);
+
 // The name of mansion i; empty outside 0..26 (a longitude of 360 gives 27).
 std::string_view NakshatraName(int i);
 
@@ -111,8 +117,10 @@ int SubPeriodLord(double r, int L);
 // The sub-sub-period lord running at the same moment.
 int SubSubPeriodLord(double r, int L);
 
-// "(M/D/Y) 10/10/2004": the Gregorian date of day number x, rounded to the
-// nearest day number.
+// The Gregorian date of day number x, rounded to the nearest day number.
+CalendarDay PeriodDate(double x);
+
+// "(M/D/Y) 10/10/2004": the date of PeriodDate(x).
 std::string FormatPeriodDate(double x);
 
 // "Ke/Ma/Sa": the lords of the period, sub-period and sub-sub-period running

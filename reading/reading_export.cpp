@@ -71,6 +71,13 @@ ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign)
   document.title = "Moon Sign Reading for " + birth.name;
   document.birth = {
       {"Born", BornText(birth)}, {"Place", PlaceText(birth)}, {"Time zone", ZoneOffsetText(birth.zone)}};
+  const std::array<ReadingField, 4> zodiac{{{"Zodiac", birth.zodiac},
+                                            {"Lunar mansion", birth.lunarMansion},
+                                            {"Period at birth", birth.periodAtBirth},
+                                            {"Other zodiac", birth.otherZodiac}}};
+  for (const ReadingField& field : zodiac) {
+    if (!field.value.empty()) document.birth.push_back(field);
+  }
   if (!birth.moonDay.empty()) document.birth.push_back({"Moon's day", birth.moonDay});
   const std::array<std::string_view, 7> values{sign.name,    sign.keyPhrase,    sign.bodyPart, sign.symbol,
                                                sign.element, sign.rulingPlanet, sign.quality};

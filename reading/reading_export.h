@@ -59,6 +59,13 @@ struct ReadingBirth {
   ZoneUsed zone;
   bool timeUnknown = false;  // the clock time given is noon, standing in for it
   std::string moonDay;       // what the Moon did that day; empty: not said
+  // The zodiac of the sign ("Sidereal zodiac (Vedic, Lahiri 23° 51′)"), the
+  // sidereal Moon's mansion and period at birth, and the line on the other
+  // zodiac's sign; each empty when not said.
+  std::string zodiac;
+  std::string lunarMansion;
+  std::string periodAtBirth;
+  std::string otherZodiac;
 };
 
 struct ReadingField {
@@ -68,7 +75,7 @@ struct ReadingField {
 
 struct ReadingDocument {
   std::string title;                     // "Moon Sign Reading for <name>"
-  std::vector<ReadingField> birth;       // "Born", "Place", "Time zone"
+  std::vector<ReadingField> birth;       // "Born", "Place", "Time zone", then the zodiac's and the Moon's day
   std::vector<ReadingField> attributes;  // "Moon Sign" (upper case) ... "Quality"
   std::string_view moonHeading;          // "Moon In This Sign"
   std::string_view moonText;

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "shell/settings_store.h"
+#include "form/settings_store.h"
 
 namespace orvane {
 

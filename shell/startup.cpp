@@ -36,8 +36,8 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
   RemindOfUpdate({services.settings, services.clock, services.messages, services.browser}, locale);
 
   RunningCopy running;
-  running.window =
-      std::make_unique<frmMain>(WindowServices{services.messages, services.browser, services.clock});
+  running.window = std::make_unique<frmMain>(WindowServices{
+      services.messages, services.browser, services.clock, nullptr, nullptr, &services.settings});
   frmMain* window = running.window.get();
   Browser* browser = &services.browser;
   QObject::connect(window, &frmMain::aboutRequested, window,

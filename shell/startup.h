@@ -10,7 +10,7 @@
 #include "chart/clock.h"
 #include "form/browser.h"
 #include "form/message_boxes.h"
-#include "shell/settings_store.h"
+#include "form/settings_store.h"
 #include "shell/single_copy_guard.h"
 #include "ui/frm_main.h"
 

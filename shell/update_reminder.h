@@ -9,11 +9,10 @@
 #include "chart/clock.h"
 #include "form/browser.h"
 #include "form/message_boxes.h"
-#include "shell/settings_store.h"
+#include "form/settings_store.h"
 
 namespace orvane {
 
-inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kReminderKey = "Duration";
 // One carriage return between the two sentences.
 inline constexpr std::string_view kUpdateQuestion =

@@ -1,6 +1,7 @@
 // Puts the main window into the states worth looking at and photographs the
 // whole screen in each with ImageMagick's `import`: the focused name box, a
-// focused option, the focused Find button and the reading with its picture;
+// focused option, the focused Find button and the reading with its picture,
+// in the tropical and the sidereal zodiac;
 // then saves the reading as reading.pdf and reading.txt and prints it to
 // printed.pdf; the help page, the birthplace's clock and last the About box. Run under Xvfb, at any scale
 // factor:
@@ -117,6 +118,13 @@ int main(int argc, char* argv[]) {
   }
   Find<QPushButton>(window, "cmdRashi")->click();
   ok &= Shoot(folder, "4-reading");
+
+  // The same birth in the sidereal zodiac, and back.
+  pick("cboZodiac", "Sidereal (Vedic, Lahiri)");
+  Find<QAction>(window, "mnuNext")->trigger();
+  ok &= Shoot(folder, "4b-reading-sidereal");
+  pick("cboZodiac", "Tropical (Western)");
+  Find<QAction>(window, "mnuNext")->trigger();
 
   for (const auto& [file, format] : {std::pair{"reading.pdf", orvane::SavedFormat::Pdf},
                                      {"reading.txt", orvane::SavedFormat::PlainText}}) {

@@ -33,6 +33,7 @@
 #include "form/time_zones.h"
 #include "form/web_links.h"
 #include "form/window_colours.h"
+#include "form/zodiac_lines.h"
 #include "reading/sign_table.h"
 #include "ui/clickable_label.h"
 #include "ui/document_dialogs.h"
@@ -207,7 +208,9 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
 
   BuildMenus();
   BuildInputPanel(client);
+  BuildZodiacChoice();
   BuildResultPanel(client);
+  BuildZodiacLines();
   BuildAdvertisements(client);
   BuildSideColumn(client);
   focusRing_ = new FocusRing(client);
@@ -446,6 +449,64 @@ void frmMain::BuildResultPanel(QWidget* client) {
   connect(cmdOtherSign, &QPushButton::clicked, this, &frmMain::cmdOtherSign_Click);
 }
 
+void frmMain::BuildZodiacChoice() {
+  // Beside the name and the date of birth, in the column of the coordinate
+  // frames; in the tab order where it stands, after the year.
+  QLabel* lblZodiacChoice = PlaceLabel(fraMain, "lblZodiacChoice", {368, 19, 161, kLabelHeight}, "&Zodiac");
+  cboZodiac = PlaceList(fraMain, "cboZodiac", {368, 40, 161, kComboHeight});
+  for (const std::string_view item : kZodiacChoices) cboZodiac->addItem(FromUtf8(item));
+  lblZodiacChoice->setBuddy(cboZodiac);
+  cboZodiac->setAccessibleName(QStringLiteral("Zodiac"));
+  QWidget::setTabOrder(cboYear, cboZodiac);
+  QWidget::setTabOrder(cboZodiac, cboHH);
+
+  // The zodiac last chosen, or tropical.
+  Zodiac zodiac = Zodiac::kTropical;
+  if (services_.settings != nullptr) {
+    zodiac = ZodiacFromWord(services_.settings->Read(kSettingsSection, kZodiacKey)).value_or(zodiac);
+  }
+  cboZodiac->setCurrentIndex(zodiac == Zodiac::kSidereal ? 1 : 0);
+  connect(cboZodiac, &QComboBox::currentIndexChanged, this, &frmMain::cboZodiac_Changed);
+}
+
+void frmMain::cboZodiac_Changed(int index) {
+  if (services_.settings == nullptr || index < 0) return;
+  services_.settings->Write(kSettingsSection, kZodiacKey, ZodiacWord(ZodiacAt(index)));
+}
+
+void frmMain::BuildZodiacLines() {
+  // The reading's first line, above the attribute rows and clear of the
+  // picture; the sidereal period at birth beside "Moon In This Sign"; the
+  // other zodiac's sign beside "Interpretation".
+  lblZodiac = PlaceLabel(fraResult, "lblZodiac", {4, 1, 400, 14}, "");
+  lblPeriodAtBirth = PlaceLabel(fraResult, "lblPeriodAtBirth", {160, 128, 244, kLabelHeight}, "");
+  lblOtherZodiac = PlaceLabel(fraResult, "lblOtherZodiac", {160, 216, 394, kLabelHeight}, "");
+  const QPalette valuePalette = ValuePalette(fraResult->palette());
+  for (QLabel* line : {lblZodiac, lblPeriodAtBirth, lblOtherZodiac}) {
+    line->setTextFormat(Qt::PlainText);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  for (QLabel* line : {lblPeriodAtBirth, lblOtherZodiac}) {
+    line->setPalette(valuePalette);
+    line->hide();
+  }
+}
+
+void frmMain::ShowZodiacLines() {
+  const FindSession& session = *session_;
+  lblZodiac->setText(FromUtf8(ZodiacHeadline(session)));
+  const bool sidereal = session.zodiac == Zodiac::kSidereal;
+  lblPeriodAtBirth->setText(sidereal ? FromUtf8(PeriodAtBirthLine(session.sidereal)) : QString());
+  lblPeriodAtBirth->setVisible(sidereal);
+  // The sidereal correction's value goes when naming it would not fit.
+  QString other = FromUtf8(OtherZodiacLine(session));
+  if (QFontMetrics(lblOtherZodiac->font()).horizontalAdvance(other) > lblOtherZodiac->width()) {
+    other = FromUtf8(OtherZodiacLine(session, false));
+  }
+  lblOtherZodiac->setText(other);
+  lblOtherZodiac->setVisible(!other.isEmpty());
+}
+
 void frmMain::BuildAdvertisements(QWidget* client) {
   Browser& browser = services_.browser;
 
@@ -519,6 +580,7 @@ void frmMain::cmdRashi_Click() {
   }
   shownReading_ = ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace());
   shownSignCode_ = session_->strSignCode;
+  ShowZodiacLines();
   ShowMoonDay();
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
@@ -684,6 +746,7 @@ BirthForm frmMain::ReadBirthForm() const {
   form.south = optLat[1]->isChecked();
   form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
   form.timeUnknown = chkTimeUnknown->isChecked();
+  form.zodiac = ZodiacAt(cboZodiac->currentIndex());
   if (form.zonePosition == kBirthplaceClockPosition) {
     form.zoneId = birthplaceZoneId_;
     form.daylightSaving = false;  // the database's offset includes it

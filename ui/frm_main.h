@@ -78,6 +78,12 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void BuildResultPanel(QWidget* client);
   void BuildSideColumn(QWidget* client);
   void BuildAdvertisements(QWidget* client);
+  // The zodiac choice beside the name and date, and the result panel's lines
+  // about the zodiac.
+  void BuildZodiacChoice();
+  void BuildZodiacLines();
+  void cboZodiac_Changed(int index);
+  void ShowZodiacLines();
   void Form_Load();
 
   void cmdRashi_Click();
@@ -184,6 +190,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
   std::array<QRadioButton*, 2> optLat{};   // 0 North, 1 South
   QPushButton* cmdRashi = nullptr;
   QLabel* lblZoneOffset = nullptr;
+  QComboBox* cboZodiac = nullptr;  // items in the order of Zodiac
 
   // The birthplace's clock: the zone id, the place it belongs to, whether
   // the nearest atlas place supplied it, and the user's own box state to
@@ -203,6 +210,11 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QPushButton* cmdOtherSign = nullptr;
   std::string shownSignCode_;  // the sign whose reading the panel holds
   QLabel* lblClockNote = nullptr;
+  // The reading's first line (the zodiac, and the sidereal Moon's mansion),
+  // the sidereal period at birth, and the other zodiac's sign when it differs.
+  QLabel* lblZodiac = nullptr;
+  QLabel* lblPeriodAtBirth = nullptr;
+  QLabel* lblOtherZodiac = nullptr;
 };
 
 }  // namespace orvane

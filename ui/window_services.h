@@ -1,12 +1,13 @@
 #pragma once
 // What the main window reaches outside itself: message boxes, the browser,
-// the calendar and the save and print dialogs. Production code passes
+// the calendar, the settings store and the save and print dialogs. Production code passes
 // QMessageBox- and QDesktopServices-backed implementations; tests pass
 // recorders, a fixed date and answers given in advance.
 
 #include "chart/clock.h"
 #include "form/browser.h"
 #include "form/message_boxes.h"
+#include "form/settings_store.h"
 
 namespace orvane {
 
@@ -22,6 +23,9 @@ struct WindowServices {
   // The print module; without one the window loads the installed module the
   // first time the reading is printed.
   const PrintModule* printing = nullptr;
+  // Where the zodiac choice is kept between runs; without one it starts as
+  // tropical and is not kept.
+  SettingsStore* settings = nullptr;
 };
 
 }  // namespace orvane

@@ -97,6 +97,34 @@ TEST(Batch, PlaceAndClockColumnsGiveWhatTheOptionsGive) {
   unsetenv("ORVANE_ATLAS");
 }
 
+// The zodiac column: each row's reading in its own zodiac, as the single
+// command gives it, and a wrong word as that row's error.
+TEST(Batch, ZodiacColumnChoosesEachRowsZodiac) {
+  const CsvFile csv(
+      "name,date,time,zone,lon,lat,zodiac\n"
+      "Ada,2000-01-01,12:00,GMT,0:00E,0:00N,sidereal\n"
+      "Ada,2000-01-01,12:00,GMT,0:00E,0:00N,\n"
+      "Ada,2000-01-01,12:00,GMT,0:00E,0:00N,vedic\n");
+  const ProcessResult r = Chart({"--batch", csv.path(), "--today", "2024-06-01"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  const Args ada = {"--name", "Ada",   "--date", "2000-01-01", "--time", "12:00",   "--zone",
+                    "GMT",    "--lon", "0:00E",  "--lat",      "0:00N",  "--today", "2024-06-01"};
+  Args sidereal = ada;
+  sidereal.insert(sidereal.end(), {"--zodiac", "sidereal"});
+  EXPECT_EQ(ordered_json::parse(lines[0]), SingleJson(sidereal));
+  EXPECT_EQ(ordered_json::parse(lines[0])["reading"]["name"], "Libra");
+  EXPECT_EQ(ordered_json::parse(lines[1]), SingleJson(ada));
+  EXPECT_EQ(ordered_json::parse(lines[1])["zodiac"], "tropical");
+  EXPECT_EQ(ordered_json::parse(lines[2]),
+            ordered_json::parse(R"({"row": 3, "error": "--zodiac 'vedic': expected tropical or sidereal"})"));
+
+  // --zodiac gives the rows without a cell their default.
+  const ProcessResult all = Chart({"--batch", csv.path(), "--today", "2024-06-01", "--zodiac", "sidereal"});
+  EXPECT_EQ(ordered_json::parse(Lines(all.out).at(1))["zodiac"], "sidereal");
+}
+
 TEST(Batch, MixedRowsGiveOneLineEachInOrderAndStatusOne) {
   const CsvFile csv(
       "name,date,time,zone,lon,lat,dst\r\n"
@@ -164,7 +192,7 @@ TEST(Batch, AHeaderThatCannotBeReadIsStatusTwo) {
   };
   for (const Case& c : {Case{"unknown column", "name,date,planet\nRavi,2000-01-01,Mars\n",
                              "unknown column 'planet' (columns: name, date, time, zone, tz, fold, place, "
-                             "lon, lat, dst, today)"},
+                             "lon, lat, dst, today, zodiac)"},
                         Case{"column twice", "name,date,name\n", "column 'name' named twice"},
                         Case{"empty file", "", "the file is empty; it needs a header row"},
                         Case{"only blank lines", "\n\r\n\n", "the file is empty; it needs a header row"}}) {

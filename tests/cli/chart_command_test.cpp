@@ -33,7 +33,10 @@ TEST(OrvaneChart, PrintsTheReadingAsTheResultPanelShowsIt) {
                                  "--lon", "77:13E", "--lat", "28:36N", "--today", "2024-06-01"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
+  // The sidereal Moon (Lahiri) stood in the last degrees of Cancer.
   const std::string expectedStart =
+      "Zodiac             Tropical zodiac (Western)\n"
+      "Sidereal Sign      Cancer (Kataka)\n"
       "Moon Sign          LEO\n"
       "Key Phrase         I will\n"
       "Body Part          Heart, Upper Spine\n"
@@ -56,6 +59,7 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
 
   const std::vector<std::string> keys = {"strBirthName",
                                          "signCode",
+                                         "zodiac",
                                          "intZoneShiftHours",
                                          "intZoneShiftMinutes",
                                          "zoneId",
@@ -85,6 +89,7 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
                                          "strDashaNow",
                                          "strTopoDashaNow",
                                          "strMoonRashi",
+                                         "sidereal",
                                          "astrChartNames",
                                          "astrChartPositions",
                                          "place",
@@ -347,6 +352,11 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "Ravi", "--fold", "later"}, place), "requires"},
       {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--fold", "sideways"}, place),
        "--fold 'sideways': expected earlier or later"},
+      {With({"--name", "Ravi", "--zodiac", "vedic"}, place),
+       "--zodiac 'vedic': expected tropical or sidereal"},
+      {With({"--name", "Ravi", "--zodiac", "Sidereal"}, place),
+       "--zodiac 'Sidereal': expected tropical or sidereal"},
+      {With({"--name", "Ravi", "--zodiac", ""}, place), "--zodiac '': expected tropical or sidereal"},
   };
   for (const BadInput& c : cases) {
     std::string shown;
@@ -492,6 +502,71 @@ TEST(OrvaneChart, NoInputMakesItCrash) {
 
 // The Moon's day of the birth date, in the birth's own clock: on 2 January
 // 2000 at Greenwich the Moon left Scorpio for Sagittarius at 21:33.
+// Noon of 1 January 2000 at Greenwich in the sidereal zodiac. The Swiss
+// Ephemeris (swetest -b1.1.2000 -ut12:00 -p1 -sid1 -emos) puts the Moon at
+// 199.4706° with Lahiri's ayanamsa at 23.8532°: 19° 28′ of Libra, in Swati
+// (186° 40′ to 200°, Rahu's mansion), its fourth quarter.
+TEST(OrvaneChart, SiderealZodiacGivesTheSiderealSignsReading) {
+  const Args sidereal =
+      With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--zodiac", "sidereal"});
+  const ProcessResult text = Chart(sidereal);
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  const std::string expectedStart =
+      "Zodiac             Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"
+      "Lunar Mansion      Swati, quarter 4\n"
+      "Period at Birth    Rahu / ";
+  EXPECT_EQ(text.out.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_NE(text.out.find("\nTropical Sign      Scorpio (Vrishcika)\nMoon Sign          LIBRA\n"),
+            std::string::npos)
+      << text.out;
+
+  const ProcessResult r = Chart(With(sidereal, {"--json"}));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  EXPECT_EQ(j["zodiac"], "sidereal");
+  EXPECT_EQ(j["signCode"], "SC");  // the tropical sign, as scripts expect
+  EXPECT_EQ(j["strMoonRashi"], "Scorpio (Vrishcika)");
+  EXPECT_EQ(j["reading"]["name"], "Libra");
+  EXPECT_EQ(j["moonDay"]["signAtStart"], "LI");
+  EXPECT_EQ(j["moonDay"]["signAtEnd"], "LI");
+
+  const auto& s = j["sidereal"];
+  std::vector<std::string> keys;
+  for (const auto& item : s.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"ayanamsa", "moonLongitude", "signCode", "rashi", "nakshatra",
+                                            "nakshatraNumber", "pada", "periodsAtBirth", "periodsNow",
+                                            "nextPeriod"}));
+  EXPECT_NEAR(s["ayanamsa"].get<double>(), 23.8532, 0.01);
+  EXPECT_NEAR(s["moonLongitude"].get<double>(), 199.4706, 0.05);
+  EXPECT_EQ(s["signCode"], "LI");
+  EXPECT_EQ(s["rashi"], "Libra (Thula)");
+  EXPECT_EQ(s["nakshatra"], "Swati");
+  EXPECT_EQ(s["nakshatraNumber"], 15);
+  EXPECT_EQ(s["pada"], 4);
+  const std::string atBirth = s["periodsAtBirth"];
+  ASSERT_EQ(atBirth.size(), 8U);
+  EXPECT_EQ(atBirth.substr(0, 3), "Ra/");
+  EXPECT_EQ(s["periodsNow"].get<std::string>().size(), 8U);
+  EXPECT_EQ(s["nextPeriod"]["lords"], "Ju/Ju");
+  // About 0.04 of Rahu's 18 years were left: the next period starts in 2000.
+  const std::string date = s["nextPeriod"]["date"];
+  EXPECT_EQ(date.size(), 10U);
+  EXPECT_EQ(date.substr(0, 5), "2000-");
+
+  // The tropical zodiac, the default, keeps the same chart and "sidereal".
+  const ProcessResult tropical =
+      Chart(With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--json"}));
+  ASSERT_EQ(tropical.exitCode, 0) << tropical.err;
+  auto t = nlohmann::ordered_json::parse(tropical.out);
+  EXPECT_EQ(t["zodiac"], "tropical");
+  EXPECT_EQ(t["sidereal"], s);
+  EXPECT_EQ(t["reading"]["name"], "Scorpio");
+  for (const char* key :
+       {"strMoonNakshatra", "strDashaAtBirth", "strNextDasha", "strDashaNow", "astrChartPositions"}) {
+    EXPECT_EQ(t[key], j[key]) << key;
+  }
+}
+
 TEST(OrvaneChart, JsonTellsTheMoonsDay) {
   const Args args = {"--name", "Ada",   "--date", "2000-01-02", "--time",  "08:00",      "--zone", "GMT",
                      "--lon",  "0:00E", "--lat",  "0:00N",      "--today", "2024-06-01", "--json"};

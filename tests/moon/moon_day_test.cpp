@@ -30,9 +30,11 @@ ChartState Birth(int year, int month, int day, int zoneShiftMinutes = 0, bool da
 }
 
 // The Moon's day the slow way, independent of the search and of the position
-// texts: every one of the 1,440 minutes, the series' longitude and the sign
-// as the whole number of 30-degree steps in it.
-MoonDay MinuteByMinute(const ChartState& birth, const ZoneShiftRule& rule = {}) {
+// texts: every one of the 1,440 minutes, the series' longitude (in the
+// sidereal zodiac less that minute's correction, T counted from 1900) and the
+// sign as the whole number of 30-degree steps in it.
+MoonDay MinuteByMinute(const ChartState& birth, const ZoneShiftRule& rule = {},
+                       Zodiac zodiac = Zodiac::kTropical) {
   MoonDay day{birth.intBirthYear, birth.intBirthMonth, birth.intBirthDay, {}, {}, {}};
   ChartState state = birth;
   std::string previous;
@@ -42,7 +44,12 @@ MoonDay MinuteByMinute(const ChartState& birth, const ZoneShiftRule& rule = {}) 
     if (rule) rule(minute / 60, minute % 60, state);
     const UniversalTime ut = DeriveUniversalTime(state);
     const double T = (ut.dblJulianDay - 2451545.0 + ut.dblUT / 24.0 - 0.5) / 36525.0;
-    const auto k = static_cast<std::size_t>(std::floor(LunarSeries(T).lambda / 30.0));
+    double lambda = LunarSeries(T).lambda;
+    if (zodiac == Zodiac::kSidereal) {
+      lambda -= std::fabs(Ayanamsa((ut.dblJulianDay - 2415020.0 + ut.dblUT / 24.0 - 0.5) / 36525.0));
+      if (lambda < 0) lambda += 360.0;
+    }
+    const auto k = static_cast<std::size_t>(std::floor(lambda / 30.0));
     const std::string sign(kSigns.at(k).code);
     if (minute == 0) day.signAtStart = sign;
     if (minute > 0 && sign != previous) day.changes.push_back({minute, previous, sign});
@@ -99,6 +106,49 @@ TEST(ComputeMoonDay, ChangeAgreesWithAnIndependentEphemeris) {
     ASSERT_EQ(day.changes.size(), 1u) << c.year << "-" << c.month << "-" << c.day;
     EXPECT_NEAR(day.changes[0].minuteOfDay, c.ingressMinute, 3) << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(day.changes[0].to, c.to);
+  }
+}
+
+// Sidereal ingress minutes (Universal Time) from the Swiss Ephemeris with
+// Lahiri's ayanamsa (swetest -p1 -sid1 -emos, sampled minute by minute, e.g.
+// swetest -b4.1.2000 -ut0:00 -p1 -sid1 -emos -fTl -head -n1440 -s1m); the
+// search against the slow count with the same series, and against the
+// ephemeris within 3 minutes as above.
+TEST(ComputeMoonDay, SiderealChangeAgreesWithTheSlowCountAndTheSwissEphemeris) {
+  struct Case {
+    int year, month, day;
+    int ingressMinute;  // first minute in the new sidereal sign, UT
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {1901, 1, 1, 7 * 60 + 5, "AR", "TA"},
+      {2000, 1, 4, 21 * 60 + 56, "SC", "SA"},
+      {2024, 6, 21, 12 * 60 + 49, "SC", "SA"},
+      {2045, 3, 10, 21 * 60 + 1, "SC", "SA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << "-" << c.day);
+    const ChartState birth = Birth(c.year, c.month, c.day);
+    const MoonDay day = ComputeMoonDay(birth, {}, Zodiac::kSidereal);
+    EXPECT_EQ(day, MinuteByMinute(birth, {}, Zodiac::kSidereal));
+    ASSERT_EQ(day.changes.size(), 1u);
+    EXPECT_NEAR(day.changes[0].minuteOfDay, c.ingressMinute, 3);
+    EXPECT_EQ(day.changes[0].from, c.from);
+    EXPECT_EQ(day.changes[0].to, c.to);
+  }
+  // On 4 January 2000 the tropical Moon stayed in Sagittarius all day.
+  EXPECT_EQ(ComputeMoonDay(Birth(2000, 1, 4)), (MoonDay{2000, 1, 4, "SA", "SA", {}}));
+}
+
+TEST(ComputeMoonDay, SiderealDaysAgreeWithTheSlowCountAcrossZones) {
+  const int zones[] = {0, 5 * 60, -(5 * 60 + 30), -(13 * 60)};
+  for (int d = 1; d <= 31; ++d) {
+    for (const int zone : zones) {
+      const ChartState birth = Birth(1987, 3, d, zone);
+      ASSERT_EQ(ComputeMoonDay(birth, {}, Zodiac::kSidereal), MinuteByMinute(birth, {}, Zodiac::kSidereal))
+          << "1987-3-" << d << " zone " << zone;
+    }
   }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
-// Recording stand-ins for the message boxes and the browser, shared by the
-// core, window and shell tests.
+// Recording stand-ins for the message boxes, the browser and the settings
+// store, shared by the core, window and shell tests.
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "form/browser.h"
 #include "form/message_boxes.h"
+#include "form/settings_store.h"
 
 namespace orvane::testing {
 
@@ -54,6 +56,20 @@ class RecordingBrowser final : public Browser {
 
   std::function<void()> onOpen;  // runs before the address is recorded
   std::vector<std::string> opened;
+};
+
+// A settings store held in memory; one instance kept across two windows
+// stands for the user's file across two runs.
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  std::string Read(std::string_view section, std::string_view key) const override {
+    const auto found = values.find({std::string(section), std::string(key)});
+    return found == values.end() ? std::string() : found->second;
+  }
+  void Write(std::string_view section, std::string_view key, std::string_view value) override {
+    values[{std::string(section), std::string(key)}] = std::string(value);
+  }
+  std::map<std::pair<std::string, std::string>, std::string> values;
 };
 
 }  // namespace orvane::testing

@@ -159,6 +159,8 @@ QString FrmMainSharingTest::ExpectedKnownReading() {
       "Born            1 January 2000, 17:30 clock time\n"
       "Place           Pune, Maharashtra, India (18\u00B0 31' N, 73\u00B0 51' E)\n"
       "Time zone       Indian Time, IST, +5.3, standard time (UTC+05:30)\n"
+      "Zodiac          Tropical zodiac (Western)\n"
+      "Other zodiac    In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Libra (Thula).\n"
       "Moon's day      The Moon stayed in Scorpio all day on 1 January 2000, so your Moon sign is Scorpio "
       "whatever the hour of your birth.\n"
       "\n"

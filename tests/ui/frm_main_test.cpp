@@ -380,10 +380,11 @@ void FrmMainTest::tabOrderFollowsTheForm() {
     } while (widget != window_.get());
     return names;
   };
-  const QStringList form{"txtName",     "cboMonth",       "cboDate",     "cboYear",  "cboHH",     "cboMM",
-                         "cboSS",       "chkTimeUnknown", "cmbTimeZone", "chkDST",   "txtMCity",  "txtMState",
-                         "txtMCountry", "cmdBrowser",     "txtLonD",     "txtLonM",  "optLong_0", "optLong_1",
-                         "txtLatD",     "txtLatM",        "optLat_0",    "optLat_1", "cmdRashi"};
+  const QStringList form{"txtName", "cboMonth", "cboDate",   "cboYear",        "cboZodiac",
+                         "cboHH",   "cboMM",    "cboSS",     "chkTimeUnknown", "cmbTimeZone",
+                         "chkDST",  "txtMCity", "txtMState", "txtMCountry",    "cmdBrowser",
+                         "txtLonD", "txtLonM",  "optLong_0", "optLong_1",      "txtLatD",
+                         "txtLatM", "optLat_0", "optLat_1",  "cmdRashi"};
   QCOMPARE(chain(), form + QStringList({"cmdBack", "cmdOtherSign"}));
   FillKnownBirth();
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);

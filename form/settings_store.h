@@ -1,12 +1,15 @@
 #pragma once
 // The per-user store of text values, addressed by section and key under the
-// application's name. The start-up code reaches it only through this
-// interface, so tests can use a store of their own.
+// application's name. The start-up code and the window reach it only
+// through this interface, so tests can use a store of their own.
 
 #include <string>
 #include <string_view>
 
 namespace orvane {
+
+// The section of every value the program keeps.
+inline constexpr std::string_view kSettingsSection = "Settings";
 
 class SettingsStore {
  public:

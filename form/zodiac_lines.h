@@ -1,0 +1,55 @@
+#pragma once
+// What the reading says about its zodiac: the choice's names, the caption
+// naming the zodiac of the sign shown, the line for the other zodiac's sign
+// when it differs, and the sidereal Moon's mansion and period at birth.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "form/find_command.h"
+#include "moon/sidereal_moon.h"
+
+namespace orvane {
+
+// The zodiac choice's items, in the order of Zodiac.
+inline constexpr std::array<std::string_view, 2> kZodiacChoices{"Tropical (Western)",
+                                                                "Sidereal (Vedic, Lahiri)"};
+
+std::string_view ZodiacChoiceText(Zodiac zodiac);
+
+// The zodiac of choice position `index` (kZodiacChoices); tropical for any
+// other.
+Zodiac ZodiacAt(int index);
+
+// The settings store's key (in kSettingsSection) of the last zodiac chosen,
+// kept as its ZodiacWord.
+inline constexpr std::string_view kZodiacKey = "Zodiac";
+
+// "Tropical zodiac (Western)" or "Sidereal zodiac (Vedic, Lahiri 23° 51′)"
+// for the session's last run.
+std::string ZodiacCaption(const FindSession& session);
+
+// The Moon's sign in the zodiac not chosen, as "Sagittarius (Dhanush)", and
+// the line that tells it when it is not the sign shown: "In the sidereal
+// zodiac (Lahiri, 23° 51′) the Moon was in Sagittarius (Dhanush)." (without
+// the parenthesis when `withCorrection` is false) or "In the tropical zodiac
+// the Moon was in Capricorn (Makara)."; empty when both zodiacs give the
+// same sign.
+std::string OtherZodiacRashi(const FindSession& session);
+std::string OtherZodiacLine(const FindSession& session, bool withCorrection = true);
+
+// "Mula, quarter 2"
+std::string MansionText(const SiderealMoon& moon);
+
+// "Ketu / Venus / Sun": a lord triple ("Ke/Ve/Su") with the lords' names.
+std::string PeriodText(std::string_view lords);
+
+// The reading's first line: the caption, and with the sidereal zodiac the
+// Moon's mansion: "Sidereal zodiac (Vedic, Lahiri 23° 51′) · Mula, quarter 2".
+std::string ZodiacHeadline(const FindSession& session);
+
+// "Period at birth: Ketu / Venus / Sun"
+std::string PeriodAtBirthLine(const SiderealMoon& moon);
+
+}  // namespace orvane

@@ -1,0 +1,60 @@
+#pragma once
+// The Moon in the sidereal zodiac of the Vedic tradition: the series' tropical
+// longitude less the chart's own sidereal correction (which follows Lahiri's),
+// and the rashi, lunar mansion, quarter and Vimshottari periods counted from
+// it. The Moon chart's own mansion and periods stay tropical.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart/calendar.h"
+#include "chart/clock.h"
+#include "chart/universal_time.h"
+
+namespace orvane {
+
+// The zodiac whose sign the reading shows. Tropical signs are counted from
+// the equinox, sidereal ones from the fixed stars.
+enum class Zodiac { kTropical, kSidereal };
+
+// "tropical" or "sidereal": the word the command line, the JSON and the
+// settings store use.
+std::string_view ZodiacWord(Zodiac zodiac);
+
+// The zodiac named by its word, exactly as ZodiacWord writes it.
+std::optional<Zodiac> ZodiacFromWord(std::string_view word);
+
+// The chart's sidereal correction for a birth moment, in degrees and
+// positive (about 22.5 in 1901, 24.6 in 2050): the magnitude of Ayanamsa(T)
+// for T in Julian centuries from 1900, as the chart angles keep it.
+double SiderealCorrection(const UniversalTime& ut);
+
+// λs = λ - ayanamsa brought into 0 to under 360 degrees.
+double SiderealLongitude(double tropicalLongitude, double ayanamsa);
+
+struct SiderealMoon {
+  double ayanamsa = 0;   // degrees, positive
+  double longitude = 0;  // λs, degrees, 0 to under 360
+  std::string signCode;  // "AR" ... "PI"; empty when λs names no sign
+  std::string rashi;     // "Sagittarius (Dhanush)"
+  std::string_view nakshatra;
+  int nakshatraNumber = 0;      // 1 (Aswini) ... 27 (Revati)
+  int pada = 0;                 // the mansion's quarter, 1..4
+  std::string periodsAtBirth;   // "Ke/Ve/Su": period, sub-period, sub-sub-period
+  std::string periodsNow;       // the same on `today`
+  std::string nextPeriodLords;  // "Me/Me"
+  CalendarDay nextPeriodDate;   // the day the next period begins
+  friend bool operator==(const SiderealMoon&, const SiderealMoon&) = default;
+};
+
+// The sidereal Moon for a tropical longitude λ (degrees, 0..360), the
+// chart's correction (degrees, positive) and the birth's day number N (the
+// whole day number of the local birth date, as the Moon chart's periods
+// take it); the periods running now are those of `today`.
+SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, double N, CivilDate today);
+
+// "23° 51′": the correction in whole degrees and minutes, minutes truncated.
+std::string AyanamsaText(double ayanamsa);
+
+}  // namespace orvane

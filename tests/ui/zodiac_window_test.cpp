@@ -1,0 +1,275 @@
+// The zodiac choice, driven through the window's widgets on the offscreen
+// platform: the reading's sign and its lines in either zodiac, the Moon's
+// day, the kept reading, and the choice kept between runs.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "form/settings_store.h"
+#include "form/zodiac_lines.h"
+#include "tests/support/fakes.h"
+#include "tests/support/widgets.h"
+#include "ui/frm_main.h"
+
+namespace orvane {
+
+using testing::MemorySettingsStore;
+using testing::RecordingBrowser;
+using testing::RecordingMessageBoxes;
+
+class ZodiacWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void choiceStartsTropicalAndIsNamed();
+  void choiceSwitchesTheReadingsSign();
+  void otherLineOnlyWhenTheSignsDiffer();
+  void moonDayFollowsTheZodiac();
+  void choiceIsKeptAfterARestart();
+  void copiedReadingNamesTheZodiac();
+  void newControlsOverlapNothingAndTheirLongestTextsFit();
+
+ private:
+  void Open() {
+    window_ = std::make_unique<frmMain>(
+        WindowServices{*messages_, *browser_, clock_, nullptr, nullptr, settings_.get()});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  template <typename T>
+  T* Find(const char* name) const {
+    return testing::FindChild<T>(*window_, name);
+  }
+  void Pick(const char* list, const QString& item) const { testing::PickItem(*Find<QComboBox>(list), item); }
+  // 4 January 2000 at Greenwich on the equator, at the given clock time: the
+  // tropical Moon in Sagittarius all day, the sidereal one in Scorpio until
+  // 21:56 UT.
+  void FillBirth(const QString& hour, const QString& minute) const {
+    QTest::keyClicks(Find<QLineEdit>("txtName"), QStringLiteral("Ada"));
+    Pick("cboDate", QStringLiteral("4"));
+    Pick("cboYear", QStringLiteral("2000"));
+    Pick("cboHH", hour);
+    Pick("cboMM", minute);
+    for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"}) {
+      QTest::keyClicks(Find<QLineEdit>(box), QStringLiteral("0"));
+    }
+  }
+  void Choose(const QString& zodiac) const { Pick("cboZodiac", zodiac); }
+  void FindSign() const { QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton); }
+  void Back() const { QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton); }
+  QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
+  bool Shown(const char* label) const { return Find<QLabel>(label)->isVisible(); }
+
+  std::unique_ptr<RecordingMessageBoxes> messages_;
+  std::unique_ptr<RecordingBrowser> browser_;
+  std::unique_ptr<MemorySettingsStore> settings_;
+  FixedClock clock_{CivilDate{2026, 12, 13}};
+  std::unique_ptr<frmMain> window_;
+};
+
+const QString kTropical = QStringLiteral("Tropical (Western)");
+const QString kSidereal = QStringLiteral("Sidereal (Vedic, Lahiri)");
+
+void ZodiacWindowTest::init() {
+  messages_ = std::make_unique<RecordingMessageBoxes>();
+  browser_ = std::make_unique<RecordingBrowser>();
+  settings_ = std::make_unique<MemorySettingsStore>();
+  Open();
+}
+
+void ZodiacWindowTest::cleanup() {
+  QVERIFY(messages_->shown.empty());
+  window_.reset();
+  for (const QWidget* widget : QApplication::topLevelWidgets()) QVERIFY(!widget->isVisible());
+}
+
+void ZodiacWindowTest::choiceStartsTropicalAndIsNamed() {
+  auto* choice = Find<QComboBox>("cboZodiac");
+  QCOMPARE(choice->count(), 2);
+  QCOMPARE(choice->itemText(0), kTropical);
+  QCOMPARE(choice->itemText(1), kSidereal);
+  QCOMPARE(choice->currentText(), kTropical);
+  QCOMPARE(choice->accessibleName(), QStringLiteral("Zodiac"));
+  QCOMPARE(Find<QLabel>("lblZodiacChoice")->buddy(), choice);
+  QVERIFY(choice->isVisible());
+  // Reached by Tab after the year, before the hour.
+  const auto nextTabStop = [](QWidget* widget) {
+    do {
+      widget = widget->nextInFocusChain();
+    } while ((widget->focusPolicy() & Qt::TabFocus) == 0);
+    return widget;
+  };
+  QCOMPARE(nextTabStop(Find<QComboBox>("cboYear")), choice);
+  QCOMPARE(nextTabStop(choice), Find<QComboBox>("cboHH"));
+  QVERIFY(settings_->values.empty());  // nothing written until chosen
+}
+
+void ZodiacWindowTest::choiceSwitchesTheReadingsSign() {
+  FillBirth(QStringLiteral("12"), QStringLiteral("0"));
+  FindSign();
+  QCOMPARE(Text("lblResult_0"), QStringLiteral("SAGITTARIUS"));
+  QCOMPARE(Text("lblZodiac"), QStringLiteral("Tropical zodiac (Western)"));
+  QVERIFY(!Shown("lblPeriodAtBirth"));
+
+  Back();
+  Choose(kSidereal);
+  FindSign();
+  QCOMPARE(Text("lblResult_0"), QStringLiteral("SCORPIO"));
+  QCOMPARE(Text("lblResult_5"), QStringLiteral("Pluto and Mars"));
+  QVERIFY(Text("lblZodiac")
+              .startsWith(QStringLiteral("Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 ")));
+  QVERIFY(Text("lblZodiac").contains(QStringLiteral(", quarter ")));
+  QVERIFY(Shown("lblPeriodAtBirth"));
+  QVERIFY(Text("lblPeriodAtBirth").startsWith(QStringLiteral("Period at birth: ")));
+
+  // Back to tropical: the reading and its lines follow.
+  Back();
+  Choose(kTropical);
+  FindSign();
+  QCOMPARE(Text("lblResult_0"), QStringLiteral("SAGITTARIUS"));
+  QVERIFY(!Shown("lblPeriodAtBirth"));
+}
+
+void ZodiacWindowTest::otherLineOnlyWhenTheSignsDiffer() {
+  FillBirth(QStringLiteral("12"), QStringLiteral("0"));
+  FindSign();
+  // The line with the correction's value is too long for the label beside
+  // "Interpretation", so the value goes (the kept reading has it).
+  QVERIFY(Shown("lblOtherZodiac"));
+  QCOMPARE(Text("lblOtherZodiac"),
+           QStringLiteral("In the sidereal zodiac the Moon was in Scorpio (Vrishcika)."));
+  Back();
+  Choose(kSidereal);
+  FindSign();
+  QCOMPARE(Text("lblOtherZodiac"),
+           QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush)."));
+
+  // At 23:00 both zodiacs have the Moon in Sagittarius.
+  Back();
+  Pick("cboHH", QStringLiteral("23"));
+  FindSign();
+  QCOMPARE(Text("lblResult_0"), QStringLiteral("SAGITTARIUS"));
+  QVERIFY(!Shown("lblOtherZodiac"));
+  Back();
+  Choose(kTropical);
+  FindSign();
+  QVERIFY(!Shown("lblOtherZodiac"));
+}
+
+void ZodiacWindowTest::moonDayFollowsTheZodiac() {
+  FillBirth(QStringLiteral("21"), QStringLiteral("50"));
+  FindSign();
+  QVERIFY(Text("lblMoonDay").startsWith(QStringLiteral("The Moon stayed in Sagittarius all day")));
+  Back();
+  Choose(kSidereal);
+  FindSign();
+  QCOMPARE(Text("lblResult_0"), QStringLiteral("SCORPIO"));
+  const QString line = Text("lblMoonDay");
+  QVERIFY2(line.startsWith(QStringLiteral("On 4 January 2000 the Moon entered Sagittarius at 21:5")),
+           qPrintable(line));
+  QVERIFY2(line.contains(QStringLiteral("minutes from your birth")), qPrintable(line));
+}
+
+void ZodiacWindowTest::choiceIsKeptAfterARestart() {
+  Choose(kSidereal);
+  QCOMPARE(settings_->Read(kSettingsSection, kZodiacKey), std::string("sidereal"));
+  window_.reset();
+  Open();
+  QCOMPARE(Find<QComboBox>("cboZodiac")->currentText(), kSidereal);
+  FillBirth(QStringLiteral("12"), QStringLiteral("0"));
+  FindSign();
+  QCOMPARE(Text("lblResult_0"), QStringLiteral("SCORPIO"));
+
+  Back();
+  Choose(kTropical);
+  window_.reset();
+  Open();
+  QCOMPARE(Find<QComboBox>("cboZodiac")->currentText(), kTropical);
+
+  // A kept value this program never writes counts as tropical.
+  settings_->Write(kSettingsSection, kZodiacKey, "Vedic");
+  window_.reset();
+  Open();
+  QCOMPARE(Find<QComboBox>("cboZodiac")->currentText(), kTropical);
+}
+
+void ZodiacWindowTest::copiedReadingNamesTheZodiac() {
+  Choose(kSidereal);
+  FillBirth(QStringLiteral("12"), QStringLiteral("0"));
+  FindSign();
+  QApplication::clipboard()->clear();
+  Find<QAction>("mnuCopyReading")->trigger();
+  const QString copied = QApplication::clipboard()->text();
+  QVERIFY(copied.contains(
+      QStringLiteral("\nZodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n")));
+  QVERIFY(copied.contains(QStringLiteral("\nLunar mansion   ")));
+  QVERIFY(copied.contains(QStringLiteral("\nPeriod at birth ")));
+  QVERIFY(copied.contains(QStringLiteral("\nMoon Sign       SCORPIO\n")));
+}
+
+// The new controls keep clear of every other control of their panel, inside
+// it, and the longest texts they can hold fit without clipping.
+void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
+  FillBirth(QStringLiteral("12"), QStringLiteral("0"));
+  Choose(kSidereal);
+  FindSign();
+  const QList<std::pair<const char*, const char*>> added = {{"fraMain", "lblZodiacChoice"},
+                                                            {"fraMain", "cboZodiac"},
+                                                            {"fraResult", "lblZodiac"},
+                                                            {"fraResult", "lblPeriodAtBirth"},
+                                                            {"fraResult", "lblOtherZodiac"}};
+  for (const auto& [panelName, name] : added) {
+    const auto* panel = Find<QFrame>(panelName);
+    const auto* control = Find<QWidget>(name);
+    QCOMPARE(control->parentWidget(), panel);
+    QVERIFY2(panel->contentsRect().contains(control->geometry()), name);
+    for (const QObject* child : panel->children()) {
+      const auto* other = qobject_cast<const QWidget*>(child);
+      if (other == nullptr || other == control || !other->isVisible()) continue;
+      QVERIFY2(!control->geometry().intersects(other->geometry()),
+               qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other->objectName())));
+    }
+  }
+  // The picture's own pixels start further right than its box.
+  QVERIFY(Find<QLabel>("lblZodiac")->geometry().right() < Find<QLabel>("imgSign")->x());
+
+  auto* choice = Find<QComboBox>("cboZodiac");
+  QVERIFY(choice->sizeHint().width() <= choice->width());
+  const auto fits = [this](const char* name, const QString& text) {
+    const QLabel* label = Find<QLabel>(name);
+    const QFontMetrics metrics(label->font());
+    return metrics.horizontalAdvance(text) <= label->contentsRect().width() &&
+           metrics.height() <= label->contentsRect().height();
+  };
+  QVERIFY(fits("lblZodiacChoice", QStringLiteral("Zodiac")));
+  // The widest correction of 1901 to 2050 and the longest mansions.
+  for (const char* mansion : {"Purbha Phalguni", "Uttara Phalguni", "Purbha Phadra"}) {
+    QVERIFY(fits("lblZodiac",
+                 QStringLiteral("Sidereal zodiac (Vedic, Lahiri 24\u00B0 59\u2032) \u00B7 %1, quarter 4")
+                     .arg(QLatin1String(mansion))));
+  }
+  QVERIFY(fits("lblPeriodAtBirth", QStringLiteral("Period at birth: Mercury / Jupiter / Mercury")));
+  // Without the correction's value when that does not fit.
+  QVERIFY(fits("lblOtherZodiac",
+               QStringLiteral("In the sidereal zodiac the Moon was in Sagittarius (Dhanush).")));
+  QVERIFY(fits("lblOtherZodiac",
+               QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush).")));
+  QVERIFY(fits("lblOtherZodiac", Text("lblOtherZodiac")));
+}
+
+}  // namespace orvane
+
+QTEST_MAIN(orvane::ZodiacWindowTest)
+#include "zodiac_window_test.moc"
