@@ -1071,10 +1071,12 @@ void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {
   QVERIFY(QFontMetrics(Find<QLabel>("lblZoneOffset")->font()).horizontalAdvance(shown) <=
           Find<QLabel>("lblZoneOffset")->width());
 
-  // A place picked in the atlas wins over the nearest one.
+  // A place picked wins over the nearest one only while the coordinates
+  // are the ones it was picked for: an edit to them ends the choice.
   window_->SetBirthplaceZone(QStringLiteral("Asia/Kathmandu"), QStringLiteral("Kathmandu"));
-  QTest::keyClick(Box("txtLatM"), Qt::Key_Backspace);  // the coordinates change
   QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Kathmandu: UTC+05:30"));
+  QTest::keyClick(Box("txtLatM"), Qt::Key_Backspace);
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("New Delhi: UTC+06:30, summer time"));
 }
 
 // 28 October 2007, 01:00 in London happened twice; the Moon entered Gemini
