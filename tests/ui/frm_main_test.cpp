@@ -119,6 +119,12 @@ class FrmMainTest : public QObject {
   void atlasPlaceSelectsTheBirthplaceClock();
   void birthplaceClockWithoutAZoneIsRefused();
   void typedCoordinatesTakeTheNearestPlacesClock();
+  void renamedPlaceReadsTheNewPlacesClock();
+  void escapeInTheCityListCountsAsAnEdit();
+  void editedCoordinatesTakeTheirOwnClock();
+  void renamedPlaceNotInTheAtlasAsksFirst();
+  void lookupAfterAChoiceUsesTheBoxesAsTheyAre();
+  void linksWithoutABrowserSaySo();
   void differentSignsAskWhichReading();
   void sameSignEitherWayAsksNothing();
 
@@ -151,6 +157,25 @@ class FrmMainTest : public QObject {
         .join(QLatin1Char(' '));
   }
   void Pick(const char* list, const QString& item) const;
+  // Selects the whole text of a box and types `text` over it.
+  void Retype(const char* box, const QString& text) const {
+    QLineEdit* edit = Box(box);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+  // Types a city and takes the list's first row with Enter, nothing highlighted.
+  void ChooseFirstCity(const QString& city) const {
+    Retype("txtMCity", city);
+    QTRY_VERIFY(CityList()->isVisible());
+    QVERIFY(!CityList()->currentIndex().isValid());
+    QTest::keyClick(CityList(), Qt::Key_Return);
+    QTRY_VERIFY(!CityList()->isVisible());
+  }
+  QString OffsetLine() const { return Find<QLabel>("lblZoneOffset")->text(); }
+  QString SignShown() const { return Find<QLabel>("lblResult_0")->text(); }
   void FillKnownBirth() const;
   void FillLondonBirth(const char* year, const char* month, const char* day, const char* hour,
                        const char* minute) const;
@@ -1077,6 +1102,165 @@ void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {
   QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Kathmandu: UTC+05:30"));
   QTest::keyClick(Box("txtLatM"), Qt::Key_Backspace);
   QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("New Delhi: UTC+06:30, summer time"));
+}
+
+// Tokyo chosen, then City retyped as Chicago: 15 June 2010, 12:00 reads Leo
+// on Chicago's clock (Cancer on Tokyo's).
+void FrmMainTest::renamedPlaceReadsTheNewPlacesClock() {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  Pick("cboYear", QStringLiteral("2010"));
+  Pick("cboMonth", QStringLiteral("June"));
+  Pick("cboDate", QStringLiteral("15"));
+  Pick("cboHH", QStringLiteral("12"));
+  ChooseFirstCity(QStringLiteral("Tokyo"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("Japan"));
+  QCOMPARE(OffsetLine(), QStringLiteral("Tokyo: UTC+09:00, JST"));
+
+  // The first letter typed ends the choice: State and Country, which were
+  // Tokyo's, go, and the line says that Find will look the place up.
+  Retype("txtMCity", QStringLiteral("C"));
+  QVERIFY(Box("txtMState")->text().isEmpty());
+  QVERIFY(Box("txtMCountry")->text().isEmpty());
+  QCOMPARE(OffsetLine(), QStringLiteral("The place has changed: Find looks it up first"));
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("hicago"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QTest::keyClick(CityList(), Qt::Key_Return);  // nothing highlighted: the first row
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Illinois"));
+  QCOMPARE(Coordinates(), QStringLiteral("87 39 W 41 51 N"));
+  QCOMPARE(OffsetLine(), QStringLiteral("Chicago: UTC-05:00, CDT, summer time"));
+
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(SignShown(), QStringLiteral("LEO"));
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(messages_->asked.empty());
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+}
+
+// Escape closes the list without picking; the City typed is looked up as an
+// edit, and Chicago is the only place of that name.
+void FrmMainTest::escapeInTheCityListCountsAsAnEdit() {
+  ChooseFirstCity(QStringLiteral("Tokyo"));
+  Retype("txtMCity", QStringLiteral("Chicago"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+  QTRY_VERIFY(!CityList()->isVisible());
+  QCOMPARE(Box("txtMCity")->text(), QStringLiteral("Chicago"));
+  QCOMPARE(Coordinates(), QStringLiteral("87 39 W 41 51 N"));
+  QCOMPARE(OffsetLine(), QStringLiteral("Chicago: UTC-06:00, CST"));
+
+  // Several places of the name: the list stays shut and the line says so.
+  Retype("txtMCity", QStringLiteral("Springfield"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+  QTRY_VERIFY(!CityList()->isVisible());
+  QCOMPARE(OffsetLine(), QStringLiteral("Several places match: pick one from the list"));
+  QCOMPARE(Coordinates(), QStringLiteral("87 39 W 41 51 N"));
+  // Find gives no reading: it says why and opens the list.
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY(!ResultInFront());
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
+  QVERIFY2(messages_->shown[0].text.starts_with("Several places match \"Springfield\""),
+           messages_->shown[0].text.c_str());
+  QTRY_VERIFY(CityList()->isVisible());
+  QCOMPARE(FocusName(), QStringLiteral("txtMCity"));
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+}
+
+// London chosen, then City, State and Country cleared and Sydney's
+// coordinates typed: 15 March 1990, 01:00 reads Libra on Sydney's clock
+// (Scorpio on London's).
+void FrmMainTest::editedCoordinatesTakeTheirOwnClock() {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  Pick("cboYear", QStringLiteral("1990"));
+  Pick("cboMonth", QStringLiteral("March"));
+  Pick("cboDate", QStringLiteral("15"));
+  Pick("cboHH", QStringLiteral("1"));
+  ChooseFirstCity(QStringLiteral("London"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("United Kingdom"));
+  QCOMPARE(OffsetLine(), QStringLiteral("London: UTC+00:00, GMT"));
+
+  for (const char* box : {"txtMCity", "txtMState", "txtMCountry"}) Retype(box, {});
+  QCOMPARE(OffsetLine(), QStringLiteral("No place named; the coordinates are still London's"));
+  Retype("txtLonD", QStringLiteral("151"));
+  // The first coordinate typed ends it: the clock is the nearest place's.
+  QVERIFY2(!OffsetLine().startsWith(QStringLiteral("London")), qPrintable(OffsetLine()));
+  Retype("txtLonM", QStringLiteral("12"));
+  QTest::mouseClick(Find<QRadioButton>("optLong_0"), Qt::LeftButton);
+  Retype("txtLatD", QStringLiteral("33"));
+  Retype("txtLatM", QStringLiteral("52"));
+  QTest::mouseClick(Find<QRadioButton>("optLat_1"), Qt::LeftButton);
+  QCOMPARE(Coordinates(), QStringLiteral("151 12 E 33 52 S"));
+  QVERIFY2(OffsetLine().endsWith(QStringLiteral(": UTC+10:00, AEST")), qPrintable(OffsetLine()));
+
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(SignShown(), QStringLiteral("LIBRA"));
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(messages_->asked.empty());
+}
+
+// A City the atlas does not know: the coordinates stay the old place's, the
+// line says so, and Find asks before using them.
+void FrmMainTest::renamedPlaceNotInTheAtlasAsksFirst() {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  ChooseFirstCity(QStringLiteral("Tokyo"));
+  Retype("txtMCity", QStringLiteral("Xqzzyville"));
+  QTest::keyClick(Box("txtMCity"), Qt::Key_Return);
+  QCOMPARE(OffsetLine(), QStringLiteral("Not in the atlas; the coordinates are still Tokyo's"));
+  QCOMPARE(Coordinates(), QStringLiteral("139 42 E 35 41 N"));
+
+  messages_->answers = {false, true};
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY(!ResultInFront());
+  QCOMPARE(messages_->asked.size(), std::size_t{1});
+  QVERIFY2(messages_->asked[0].starts_with("The atlas does not know \"Xqzzyville\", and the coordinates in the "
+                                           "form (35\u00b0 41' N, 139\u00b0 42' E) are still those of Tokyo."),
+           messages_->asked[0].c_str());
+  QCOMPARE(FocusName(), QStringLiteral("txtMCity"));
+
+  // Yes: the coordinates as they stand, on the nearest place's clock.
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->asked.size(), std::size_t{2});
+  QVERIFY(ResultInFront());
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  QVERIFY2(OffsetLine().endsWith(QStringLiteral(": UTC+09:00, JST")), qPrintable(OffsetLine()));
+  QVERIFY(messages_->shown.empty());
+}
+
+// After a choice the lookup button reads the three boxes as they are now:
+// State and Country left over from London are gone once City is changed.
+void FrmMainTest::lookupAfterAChoiceUsesTheBoxesAsTheyAre() {
+  ChooseFirstCity(QStringLiteral("London"));
+  Retype("txtMCity", QStringLiteral("Chicago"));
+  Find<QPushButton>("cmdBrowser")->click();
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Illinois"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("United States"));
+  QCOMPARE(Coordinates(), QStringLiteral("87 39 W 41 51 N"));
+  QVERIFY(browser_->opened.empty());
+
+  // Nothing in the atlas and no browser to search with: a message says so.
+  browser_->starts = false;
+  Retype("txtMCity", QStringLiteral("Xqzzyville"));
+  Retype("txtMState", QStringLiteral("Nowhere"));
+  Retype("txtMCountry", QStringLiteral("Noland"));
+  Find<QPushButton>("cmdBrowser")->click();
+  QCOMPARE(browser_->opened.size(), std::size_t{1});
+  QCOMPARE(Texts(messages_->shown), QStringList{Q(kMsgNoBrowserForSearch)});
+  QCOMPARE(FocusName(), QStringLiteral("txtLonD"));
+}
+
+void FrmMainTest::linksWithoutABrowserSaySo() {
+  browser_->starts = false;
+  auto* label = Find<QLabel>("lblCobrand");
+  label->raise();
+  QTest::mouseClick(label, Qt::LeftButton);
+  Find<QAction>("mnuDonate")->trigger();
+  RecordingBrowser expected;
+  OpenCoBrandPage(expected);
+  OpenDonatePage(expected);
+  QCOMPARE(browser_->opened, expected.opened);
+  QCOMPARE(Texts(messages_->shown), (QStringList{Q(NoBrowserMessage(expected.opened[0])),
+                                                 Q(NoBrowserMessage(expected.opened[1]))}));
 }
 
 // 28 October 2007, 01:00 in London happened twice; the Moon entered Gemini
