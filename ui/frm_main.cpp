@@ -538,7 +538,7 @@ void frmMain::cmdRashi_Click() {
     ShowFormMessage(*refusal);
     return;
   }
-  SettleClockAmbiguity(form);
+  if (!SettleClockAmbiguity(form)) return;
   if (const auto refusal = RunFindCommand(form, *session_, services_.clock, *this)) {
     ShowFormMessage(*refusal);
     return;
@@ -664,10 +664,17 @@ void frmMain::ShowCityMatches(std::vector<AtlasPlace> places) {
     completer.popup()->hide();
     return;
   }
-  // Wide enough for name, region, country, population and zone, and no
-  // wider than the window's input panel.
+  // Wide enough for name, region, country, population and zone; wider
+  // where a row needs it, so that no row is cut off.
   constexpr int kListWidth = 500;
-  completer.complete(QRect(0, 0, kListWidth, txtMCity->height()));
+  QAbstractItemView* list = completer.popup();
+  int widest = 0;
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    widest = std::max(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
+  }
+  const int chrome = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list) +
+                     list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  completer.complete(QRect(0, 0, std::max(kListWidth, widest + chrome), txtMCity->height()));
   completer.popup()->setCurrentIndex(QModelIndex());
 }
 
@@ -882,11 +889,16 @@ void frmMain::UpdateBirthplaceClock() {
   lblZoneOffset->setToolTip(FromUtf8(place) + offset);
 }
 
-void frmMain::SettleClockAmbiguity(BirthForm& form) {
-  lblClockNote->clear();
-  if (form.timeUnknown) return;  // the reading is for noon, which no clock skips or repeats
+bool frmMain::SettleClockAmbiguity(BirthForm& form) {
+  if (form.timeUnknown) {
+    lblClockNote->clear();
+    return true;  // the reading is for noon, which no clock skips or repeats
+  }
   const auto resolved = ResolveBirthClock(form);
-  if (!resolved || !resolved->other) return;
+  if (!resolved || !resolved->other) {
+    lblClockNote->clear();
+    return true;
+  }
 
   const std::string usedCode = SignCodeForOffset(form, resolved->used.utcOffsetSeconds, services_.clock);
   const std::string otherCode = SignCodeForOffset(form, resolved->other->utcOffsetSeconds, services_.clock);
@@ -894,18 +906,16 @@ void frmMain::SettleClockAmbiguity(BirthForm& form) {
     const Sign* sign = FindSign(code);
     return sign != nullptr ? std::string(sign->name) : std::string("no sign");
   };
-  const std::string change = DescribeClockChange(*resolved, form, birthplaceName_);
   const std::string usedReading = DescribeClockReading(form, resolved->used);
   const std::string otherReading = DescribeClockReading(form, *resolved->other);
   std::string outcome;
   if (usedCode == otherCode) {
     outcome = "the Moon was in " + signName(usedCode) + " either way";
   } else {
-    const std::string question = change + "\n\nThe two readings of the clock give different Moon signs:\n" +
-                                 usedReading + ", before the change: " + signName(usedCode) + "\n" +
-                                 otherReading + ", after the change: " + signName(otherCode) +
-                                 "\n\nWhich one was the birth time read on?";
+    const std::string question =
+        ClockQuestion(*resolved, form, birthplaceName_, signName(usedCode), signName(otherCode));
     const int choice = services_.messages.AskChoice(question, usedReading, otherReading);
+    if (choice == kChoiceCancelled) return false;
     if (choice == 1) form.fold = form.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
     outcome = "read as " + DescribeClockReading(form, choice == 1 ? *resolved->other : resolved->used);
   }
@@ -915,6 +925,7 @@ void frmMain::SettleClockAmbiguity(BirthForm& form) {
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth
                             ? withPlace
                             : FromUtf8(ClockNote(*resolved, form, {}, outcome)));
+  return true;
 }
 
 BirthPlace frmMain::ReadBirthPlace() const {

@@ -132,8 +132,8 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void UpdateBirthplaceClock();
   // For a skipped or repeated clock time: asks which reading when the two
   // give different signs (and sets the form's fold), or writes the note
-  // that both give the same sign.
-  void SettleClockAmbiguity(BirthForm& form);
+  // that both give the same sign. False when the question is cancelled.
+  bool SettleClockAmbiguity(BirthForm& form);
   BirthPlace ReadBirthPlace() const;
   // The one place where a check's or filter's message is shown and the
   // focus moved.

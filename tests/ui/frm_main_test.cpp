@@ -101,6 +101,7 @@ class FrmMainTest : public QObject {
   void lookupChecks();
   void lookupOpensPercentEncodedSearch();
   void cityOffersAtlasPlacesFromTheThirdLetter();
+  void cityRowsAreNotCutOff();
   void choosingAPlaceFillsCityAndCoordinates();
   void lookupFindsThePlaceInTheAtlas();
   void lookupWithSeveralPlacesOffersTheList();
@@ -126,6 +127,9 @@ class FrmMainTest : public QObject {
   void lookupAfterAChoiceUsesTheBoxesAsTheyAre();
   void linksWithoutABrowserSaySo();
   void differentSignsAskWhichReading();
+  void cancelledQuestionGivesNoReading();
+  void repeatedHourLineNamesItsPass();
+  void skippedTimeLabelsEachReading();
   void sameSignEitherWayAsksNothing();
 
   void messageBoxesShowTitleSymbolAndButtons_data();
@@ -789,6 +793,26 @@ void FrmMainTest::cityOffersAtlasPlacesFromTheThirdLetter() {
   QVERIFY(messages_->shown.empty());
 }
 
+// A place with one of the longest names, region and zone: the list grows
+// to show its whole row.
+void FrmMainTest::cityRowsAreNotCutOff() {
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Poselok Turisticheskogo"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QVERIFY(!CityRows().isEmpty());
+  QVERIFY2(CityRows()[0].endsWith(QStringLiteral("Moscow Oblast, Russia \u00b7 1,520 \u00b7 Europe/Moscow")),
+           qPrintable(CityRows()[0]));
+  const QAbstractItemModel* model = CityList()->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QModelIndex index = model->index(row, 0);
+    QVERIFY2(CityList()->viewport()->width() >= CityList()->sizeHintForIndex(index).width(),
+             qPrintable(QStringLiteral("%1 < %2: %3")
+                            .arg(CityList()->viewport()->width())
+                            .arg(CityList()->sizeHintForIndex(index).width())
+                            .arg(index.data().toString())));
+  }
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+}
+
 void FrmMainTest::choosingAPlaceFillsCityAndCoordinates() {
   std::vector<AtlasPlace> chosen;
   connect(window_.get(), &frmMain::placeChosen, this,
@@ -1292,6 +1316,71 @@ void FrmMainTest::differentSignsAskWhichReading() {
   QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("TAURUS"));
 }
 
+// Cancelling the question cancels the Find: no reading, the form stays.
+void FrmMainTest::cancelledQuestionGivesNoReading() {
+  FillLondonBirth("2007", "October", "28", "1", "0");
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  messages_->choice = kChoiceCancelled;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->choices.size(), std::size_t{1});
+  QVERIFY(!ResultInFront());
+  QVERIFY(!Find<QAction>("mnuCopyReading")->isEnabled());
+  QVERIFY(messages_->shown.empty());
+}
+
+// 25 October 1987, 01:30 in London happened twice: the Moon entered
+// Sagittarius at 00:59 UT, 01:59 BST in the first pass. Read as 01:30 GMT,
+// the later one, the birth falls after it.
+void FrmMainTest::repeatedHourLineNamesItsPass() {
+  FillLondonBirth("1987", "October", "25", "1", "30");
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  messages_->choice = 1;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->choices.size(), std::size_t{1});
+  const std::string& asked = messages_->choices[0].text;
+  QVERIFY2(asked.find("01:30 BST (UTC+01:00), the first time, on the offset before the change: Scorpio") !=
+               std::string::npos,
+           asked.c_str());
+  QVERIFY2(asked.find("01:30 GMT (UTC+00:00), the second time, on the offset after the change: Sagittarius") !=
+               std::string::npos,
+           asked.c_str());
+  QCOMPARE(SignShown(), QStringLiteral("SAGITTARIUS"));
+  const QString line = Find<QLabel>("lblMoonDay")->text();
+  QCOMPARE(line, QStringLiteral("On 25 October 1987 the Moon entered Sagittarius at 01:59 BST, the first 01:59 "
+                                "of two. Your birth, at 01:30 GMT, came after: Sagittarius."));
+  const auto* label = Find<QLabel>("lblMoonDay");
+  QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+  // Read as 01:30 BST, the earlier one, it came before.
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  messages_->choice = 0;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
+  QVERIFY2(Find<QLabel>("lblMoonDay")->text().endsWith(QStringLiteral("Your birth, at 01:30 BST, came before: Scorpio.")),
+           qPrintable(Find<QLabel>("lblMoonDay")->text()));
+}
+
+// 27 March 1994, 01:30 never happened in London. Read on GMT, the offset
+// before the change, it is 01:30 UT (Libra); read on BST it is 00:30 UT,
+// the earlier moment (Virgo).
+void FrmMainTest::skippedTimeLabelsEachReading() {
+  FillLondonBirth("1994", "March", "27", "1", "30");
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  messages_->choice = 1;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->choices.size(), std::size_t{1});
+  const auto& asked = messages_->choices[0];
+  QCOMPARE(Q(asked.text),
+           QStringLiteral("On 27 March 1994 the clocks in London went forward from 01:00 to 02:00, so 01:30 never "
+                          "happened.\n\nThe two readings of the clock give different Moon signs:\n"
+                          "01:30 GMT (UTC+00:00), on the offset before the change (the later moment): Libra\n"
+                          "01:30 BST (UTC+01:00), on the offset after the change (the earlier moment): Virgo\n\n"
+                          "Which one was the birth time read on?"));
+  QCOMPARE(Q(asked.first), QStringLiteral("01:30 GMT (UTC+00:00)"));
+  QCOMPARE(Q(asked.second), QStringLiteral("01:30 BST (UTC+01:00)"));
+  QCOMPARE(SignShown(), QStringLiteral("VIRGO"));
+}
+
 void FrmMainTest::sameSignEitherWayAsksNothing() {
   FillLondonBirth("2021", "October", "31", "1", "30");
   window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
@@ -1350,24 +1439,35 @@ void FrmMainTest::messageBoxesShowTitleSymbolAndButtons() {
   QCOMPARE(shownButtons, buttons);
 }
 
+// Either reading by its button; Escape and Cancel choose neither.
 void FrmMainTest::choiceBoxOffersBothReadings() {
   QtMessageBoxes boxes(window_.get());
-  for (const int pick : {0, 1}) {
+  const QString first = QStringLiteral("01:30 BST (UTC+01:00)");
+  const QString second = QStringLiteral("01:30 GMT (UTC+00:00)");
+  const QString cancel = QStringLiteral("Cancel");
+  for (const int pick : {0, 1, 2, 3}) {
     QStringList captions;
     QString title;
     QTimer::singleShot(0, this, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box != nullptr);
       title = box->windowTitle();
-      for (QAbstractButton* button : box->buttons()) captions << button->text();
-      QCOMPARE(box->defaultButton()->text(), QStringLiteral("01:30 BST (UTC+01:00)"));
-      box->buttons().at(pick)->click();
+      for (QAbstractButton* button : box->buttons()) captions << button->text().remove(QLatin1Char('&'));
+      QCOMPARE(box->defaultButton()->text(), first);
+      if (pick == 3) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      const QString wanted = QStringList{first, second, cancel}[pick];
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text().remove(QLatin1Char('&')) == wanted) button->click();
+      }
     });
-    const int answer = boxes.AskChoice("Which one?", "01:30 BST (UTC+01:00)", "01:30 GMT (UTC+00:00)");
+    const int answer = boxes.AskChoice("Which one?", first.toStdString(), second.toStdString());
     QCOMPARE(title, QStringLiteral("Orvane"));
-    QCOMPARE(captions,
-             (QStringList{QStringLiteral("01:30 BST (UTC+01:00)"), QStringLiteral("01:30 GMT (UTC+00:00)")}));
-    QCOMPARE(answer, pick);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{first, second, cancel}));
+    QCOMPARE(answer, pick < 2 ? pick : kChoiceCancelled);
   }
 }
 
