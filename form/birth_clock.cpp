@@ -106,8 +106,8 @@ std::string ClockWithZone(int hour, int minute, const ZoneReading& reading) {
   return text + ' ' + DescribeOffset(ZoneReading{reading.utcOffsetSeconds, {}, false});
 }
 
-std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm& form, std::string_view place,
-                          std::string_view usedSign, std::string_view otherSign) {
+std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm& form,
+                          std::string_view place, std::string_view usedSign, std::string_view otherSign) {
   const bool repeated = resolution.kind == LocalTimeKind::Repeated;
   // A repeated time came first on the old offset; a skipped time read on
   // the new offset is the earlier moment, though the offset came later.
@@ -119,7 +119,8 @@ std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm
   const bool usedIsOld = form.fold == Fold::Earlier;
   std::string text = DescribeClockChange(resolution, form, place);
   text += "\n\nThe two readings of the clock give different Moon signs:\n";
-  text += DescribeClockReading(form, resolution.used) + ", " + label(usedIsOld) + ": " + std::string(usedSign);
+  text +=
+      DescribeClockReading(form, resolution.used) + ", " + label(usedIsOld) + ": " + std::string(usedSign);
   if (resolution.other) {
     text += "\n" + DescribeClockReading(form, *resolution.other) + ", " + label(!usedIsOld) + ": " +
             std::string(otherSign);

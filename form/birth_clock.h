@@ -49,7 +49,7 @@ std::string ClockWithZone(int hour, int minute, const ZoneReading& reading);
 // labelled by what it is: the clock time on the offset before the change or
 // on the one after it, and for a repeated time whether it came first or
 // second. The form's fold says which offset `resolution.used` is.
-std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm& form, std::string_view place,
-                          std::string_view usedSign, std::string_view otherSign);
+std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm& form,
+                          std::string_view place, std::string_view usedSign, std::string_view otherSign);
 
 }  // namespace orvane

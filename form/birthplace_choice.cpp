@@ -111,7 +111,8 @@ std::optional<NearZone> ClockOfPlaceInUse(const BirthplaceInUse& place, const Pl
 
 std::string RenamedPlaceLine(const BirthplaceInUse& place, const BirthPlace& names) {
   if (place.Source() != PlaceSource::Renamed) return {};
-  if (PlaceQuery(names).empty()) return "No place named; the coordinates are still " + place.FormerPlaceName() + "'s";
+  if (PlaceQuery(names).empty())
+    return "No place named; the coordinates are still " + place.FormerPlaceName() + "'s";
   switch (place.Lookup()) {
     case RenamedLookup::Pending:
       return "The place has changed: Find looks it up first";

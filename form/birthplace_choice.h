@@ -86,10 +86,10 @@ class BirthplaceInUse {
  private:
   PlaceSource source_ = PlaceSource::Typed;
   RenamedLookup lookup_ = RenamedLookup::Pending;
-  PlaceBoxes chosen_;          // what the last choice put in the boxes
-  BirthPlace lastNames_;       // the names when last followed, for a renamed place
-  std::string zoneId_;         // the last choice's
-  std::string placeName_;      // the last choice's
+  PlaceBoxes chosen_;      // what the last choice put in the boxes
+  BirthPlace lastNames_;   // the names when last followed, for a renamed place
+  std::string zoneId_;     // the last choice's
+  std::string placeName_;  // the last choice's
 };
 
 // The point of the coordinate boxes, latitude North and longitude East
@@ -113,10 +113,10 @@ std::string RenamedPlaceLine(const BirthplaceInUse& place, const BirthPlace& nam
 
 // What a Find must do first about the place.
 enum class PlaceGate {
-  Go,               // the place shown is the one in use
-  LookUp,           // look the renamed place up first, as the lookup button does
-  Pick,             // several places match: the list must be picked from
-  AskCoordinates,   // nothing matched: ask before using the coordinates shown
+  Go,              // the place shown is the one in use
+  LookUp,          // look the renamed place up first, as the lookup button does
+  Pick,            // several places match: the list must be picked from
+  AskCoordinates,  // nothing matched: ask before using the coordinates shown
 };
 PlaceGate GateBeforeFind(const BirthplaceInUse& place);
 
@@ -126,6 +126,5 @@ std::string PickFromListMessage(const BirthPlace& names);
 // The question before a Find uses coordinates that belonged to a place the
 // names no longer name.
 std::string KeepCoordinatesQuestion(const BirthplaceInUse& place, const PlaceBoxes& shown);
-
 
 }  // namespace orvane

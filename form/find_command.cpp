@@ -22,12 +22,8 @@ MoonDayPasses PassesOfTheDay(const BirthForm& computed, const FindSession& sessi
   MoonDayPasses passes;
   if (!session.birthClock) return passes;
   const ChartState& c = session.chart;
-  const std::string zone = session.zoneId;
-  const int year = c.intBirthYear;
-  const int month = c.intBirthMonth;
-  const int day = c.intBirthDay;
-  const double longitude = LongitudeEastOf(computed);
-  const auto resolve = [=](int minuteOfDay) {
+  const auto resolve = [zone = session.zoneId, year = int{c.intBirthYear}, month = int{c.intBirthMonth},
+                        day = int{c.intBirthDay}, longitude = LongitudeEastOf(computed)](int minuteOfDay) {
     return ResolveLocalTime(zone, year, month, day, minuteOfDay / 60, minuteOfDay % 60, 0, longitude,
                             Fold::Earlier);
   };

@@ -85,7 +85,8 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, cons
            ". You see the noon sign first.";
   }
   if (CloseToAChange(day, *birthMinute, passes)) {
-    const std::string birth = passes.birthTime.empty() ? "your birth" : "your birth (" + passes.birthTime + ")";
+    const std::string birth =
+        passes.birthTime.empty() ? "your birth" : "your birth (" + passes.birthTime + ")";
     return "On " + date + " the Moon entered " + to + " at " + at + ", minutes from " + birth +
            ": your sign depends on the exact minute (" + from + " before, " + to + " after).";
   }

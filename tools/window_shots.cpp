@@ -44,8 +44,8 @@ void Settle(int milliseconds) {
 bool Shoot(const QDir& folder, const char* name) {
   Settle(400);
   const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-  bool ok =
-      QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}) == 0;
+  bool ok = QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"), path}) == 0;
   // Without ImageMagick's `import`, the screen as Qt grabs it.
   if (!ok) ok = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
@@ -168,7 +168,12 @@ int main(int argc, char* argv[]) {
   const auto offsetLine = [&window] {
     std::printf("  offset line: %s\n", qPrintable(Find<QLabel>(window, "lblZoneOffset")->text()));
   };
-  const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+  // Keys go to the open list first, as the window system sends them.
+  const auto press = [](Qt::Key key) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup != nullptr ? popup : QApplication::focusWidget(), key);
+  };
+  const auto enter = [&press] { press(Qt::Key_Return); };
   retype("txtMCity", QStringLiteral("Tokyo"));
   Settle(200);
   enter();
@@ -186,7 +191,7 @@ int main(int argc, char* argv[]) {
   offsetLine();
   retype("txtMCity", QStringLiteral("Springfield"));
   Settle(200);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  press(Qt::Key_Escape);
   ok &= Shoot(folder, "14-offset-several-places");
   offsetLine();
   retype("txtLonD", QStringLiteral("151"));

@@ -640,7 +640,8 @@ QCompleter& frmMain::CityCompleter() {
   cityCompleter_->popup()->setObjectName(QStringLiteral("lstCityMatches"));
   cityCompleter_->popup()->setAccessibleName(QStringLiteral("Places matching the city"));
   // Installed after the completer's own filter, so it sees the keys first.
-  cityCompleter_->popup()->installEventFilter(new KeyHook(this, [this](int key) { return CityListKey(key); }));
+  cityCompleter_->popup()->installEventFilter(
+      new KeyHook(this, [this](int key) { return CityListKey(key); }));
   connect(cityCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
           [this](const QModelIndex& index) {
             const auto row = index.data(Qt::UserRole).toULongLong();
@@ -871,7 +872,10 @@ void frmMain::UpdateBirthplaceClock() {
   const auto clock = ClockOfPlaceInUse(place_, ReadPlaceBoxes(), nearestZone_);
   birthplaceZoneId_ = clock ? clock->zoneId : std::string();
   birthplaceName_ = clock ? clock->placeName : std::string();
-  if (!renamed.isEmpty()) return;
+  if (!renamed.isEmpty()) {
+    chkDST->setChecked(false);  // no clock until the place is settled
+    return;
+  }
 
   const auto resolved = ResolveBirthClock(ReadBirthForm());
   if (!resolved) {

@@ -14,7 +14,7 @@
 namespace orvane {
 namespace {
 
-constexpr int kPictureSize = 110;        // layout pixels; the image itself has more
+constexpr int kPictureSize = 110;       // layout pixels; the image itself has more
 constexpr qreal kPrinterMargin = 10.0;  // points, a printer's usual unprintable edge
 const QUrl kPictureUrl(QStringLiteral("orvane-sign-picture"));
 

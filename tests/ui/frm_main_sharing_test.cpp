@@ -245,14 +245,16 @@ void FrmMainSharingTest::longestReadingSavesAsOnePage() {
   birth.latMin = 59;
   birth.zone.zoneName = "America/Argentina/ComodRivadavia";
   birth.zone.birthplaceClock = "UTC+00:19:32, LMT";
-  birth.moonDay = "On 30 September 2000 the Moon entered Capricorn at 23:59, minutes from your birth: your sign "
-                  "depends on the exact minute (Sagittarius before, Capricorn after).";
-  const QImage picture = RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(440, 440), 1.0)
-                             .toImage();
+  birth.moonDay =
+      "On 30 September 2000 the Moon entered Capricorn at 23:59, minutes from your birth: your sign "
+      "depends on the exact minute (Sagittarius before, Capricorn after).";
+  const QImage picture =
+      RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(440, 440), 1.0).toImage();
   for (const Sign& sign : kSigns) {
     const QByteArray pdf = ReadingPdf(MakeReadingDocument(birth, sign), picture);
     QVERIFY(pdf.startsWith("%PDF-1."));
-    QVERIFY2(PageObjects(pdf) == 1, qPrintable(QStringLiteral("%1: %2 pages").arg(Q(sign.name)).arg(PageObjects(pdf))));
+    QVERIFY2(PageObjects(pdf) == 1,
+             qPrintable(QStringLiteral("%1: %2 pages").arg(Q(sign.name)).arg(PageObjects(pdf))));
   }
 }
 

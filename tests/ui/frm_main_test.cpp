@@ -1237,9 +1237,10 @@ void FrmMainTest::renamedPlaceNotInTheAtlasAsksFirst() {
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QVERIFY(!ResultInFront());
   QCOMPARE(messages_->asked.size(), std::size_t{1});
-  QVERIFY2(messages_->asked[0].starts_with("The atlas does not know \"Xqzzyville\", and the coordinates in the "
-                                           "form (35\u00b0 41' N, 139\u00b0 42' E) are still those of Tokyo."),
-           messages_->asked[0].c_str());
+  QVERIFY2(
+      messages_->asked[0].starts_with("The atlas does not know \"Xqzzyville\", and the coordinates in the "
+                                      "form (35\u00b0 41' N, 139\u00b0 42' E) are still those of Tokyo."),
+      messages_->asked[0].c_str());
   QCOMPARE(FocusName(), QStringLiteral("txtMCity"));
 
   // Yes: the coordinates as they stand, on the nearest place's clock.
@@ -1283,8 +1284,8 @@ void FrmMainTest::linksWithoutABrowserSaySo() {
   OpenCoBrandPage(expected);
   OpenDonatePage(expected);
   QCOMPARE(browser_->opened, expected.opened);
-  QCOMPARE(Texts(messages_->shown), (QStringList{Q(NoBrowserMessage(expected.opened[0])),
-                                                 Q(NoBrowserMessage(expected.opened[1]))}));
+  QCOMPARE(Texts(messages_->shown),
+           (QStringList{Q(NoBrowserMessage(expected.opened[0])), Q(NoBrowserMessage(expected.opened[1]))}));
 }
 
 // 28 October 2007, 01:00 in London happened twice; the Moon entered Gemini
@@ -1341,13 +1342,15 @@ void FrmMainTest::repeatedHourLineNamesItsPass() {
   QVERIFY2(asked.find("01:30 BST (UTC+01:00), the first time, on the offset before the change: Scorpio") !=
                std::string::npos,
            asked.c_str());
-  QVERIFY2(asked.find("01:30 GMT (UTC+00:00), the second time, on the offset after the change: Sagittarius") !=
-               std::string::npos,
-           asked.c_str());
+  QVERIFY2(
+      asked.find("01:30 GMT (UTC+00:00), the second time, on the offset after the change: Sagittarius") !=
+          std::string::npos,
+      asked.c_str());
   QCOMPARE(SignShown(), QStringLiteral("SAGITTARIUS"));
   const QString line = Find<QLabel>("lblMoonDay")->text();
-  QCOMPARE(line, QStringLiteral("On 25 October 1987 the Moon entered Sagittarius at 01:59 BST, the first 01:59 "
-                                "of two. Your birth, at 01:30 GMT, came after: Sagittarius."));
+  QCOMPARE(line,
+           QStringLiteral("On 25 October 1987 the Moon entered Sagittarius at 01:59 BST, the first 01:59 "
+                          "of two. Your birth, at 01:30 GMT, came after: Sagittarius."));
   const auto* label = Find<QLabel>("lblMoonDay");
   QVERIFY(label->heightForWidth(label->width()) <= label->height());
 
@@ -1356,7 +1359,9 @@ void FrmMainTest::repeatedHourLineNamesItsPass() {
   messages_->choice = 0;
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
-  QVERIFY2(Find<QLabel>("lblMoonDay")->text().endsWith(QStringLiteral("Your birth, at 01:30 BST, came before: Scorpio.")),
+  QVERIFY2(Find<QLabel>("lblMoonDay")
+               ->text()
+               .endsWith(QStringLiteral("Your birth, at 01:30 BST, came before: Scorpio.")),
            qPrintable(Find<QLabel>("lblMoonDay")->text()));
 }
 
@@ -1370,12 +1375,13 @@ void FrmMainTest::skippedTimeLabelsEachReading() {
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QCOMPARE(messages_->choices.size(), std::size_t{1});
   const auto& asked = messages_->choices[0];
-  QCOMPARE(Q(asked.text),
-           QStringLiteral("On 27 March 1994 the clocks in London went forward from 01:00 to 02:00, so 01:30 never "
-                          "happened.\n\nThe two readings of the clock give different Moon signs:\n"
-                          "01:30 GMT (UTC+00:00), on the offset before the change (the later moment): Libra\n"
-                          "01:30 BST (UTC+01:00), on the offset after the change (the earlier moment): Virgo\n\n"
-                          "Which one was the birth time read on?"));
+  QCOMPARE(
+      Q(asked.text),
+      QStringLiteral("On 27 March 1994 the clocks in London went forward from 01:00 to 02:00, so 01:30 never "
+                     "happened.\n\nThe two readings of the clock give different Moon signs:\n"
+                     "01:30 GMT (UTC+00:00), on the offset before the change (the later moment): Libra\n"
+                     "01:30 BST (UTC+01:00), on the offset after the change (the earlier moment): Virgo\n\n"
+                     "Which one was the birth time read on?"));
   QCOMPARE(Q(asked.first), QStringLiteral("01:30 GMT (UTC+00:00)"));
   QCOMPARE(Q(asked.second), QStringLiteral("01:30 BST (UTC+01:00)"));
   QCOMPARE(SignShown(), QStringLiteral("VIRGO"));
