@@ -185,6 +185,21 @@ int main(int argc, char* argv[]) {
   enter();
   ok &= Shoot(folder, "12-offset-chicago-chosen");
   offsetLine();
+  // Tokyo retyped as Chicago: 15 June 2010, 12:00 reads Leo on Chicago's clock.
+  const auto findSign = [&window](const char* year, const char* month, const char* day, const char* hour) {
+    for (const auto& [list, item] : {std::pair{"cboYear", year},
+                                     {"cboMonth", month},
+                                     {"cboDate", day},
+                                     {"cboHH", hour},
+                                     {"cboMM", "0"}}) {
+      auto* combo = Find<QComboBox>(window, list);
+      combo->setCurrentIndex(combo->findText(QString::fromLatin1(item)));
+    }
+    Find<QPushButton>(window, "cmdRashi")->click();
+    std::printf("  Find: %s\n", qPrintable(Find<QLabel>(window, "lblResult_0")->text()));
+    Find<QPushButton>(window, "cmdBack")->click();
+  };
+  findSign("2010", "June", "15", "12");
   retype("txtMCity", QStringLiteral("Xqzzyville"));
   enter();
   ok &= Shoot(folder, "13-offset-not-in-atlas");
@@ -201,6 +216,9 @@ int main(int argc, char* argv[]) {
   retype("txtLatM", QStringLiteral("52"));
   Find<QRadioButton>(window, "optLat_1")->click();
   ok &= Shoot(folder, "15-offset-coordinates-typed");
+  offsetLine();
+  // Sydney's coordinates over Tokyo's: 15 March 1990, 01:00 reads Libra.
+  findSign("1990", "March", "15", "1");
   offsetLine();
 
   // The About box with the program's icon.
