@@ -103,6 +103,37 @@ std::string ClockNote(const LocalTimeResolution& resolution, const BirthForm& fo
   return text;
 }
 
+std::string ClockWithZone(int hour, int minute, const ZoneReading& reading) {
+  const std::string text = ClockText(hour, minute, 0, false);
+  const bool named = !reading.abbreviation.empty() && reading.abbreviation.front() != '+' &&
+                     reading.abbreviation.front() != '-';
+  if (named) return text + ' ' + reading.abbreviation;
+  return text + ' ' + DescribeOffset(ZoneReading{reading.utcOffsetSeconds, {}, false});
+}
+
+std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm& form,
+                          std::string_view place, std::string_view usedSign, std::string_view otherSign) {
+  const bool repeated = resolution.kind == LocalTimeKind::Repeated;
+  // A repeated time came first on the old offset; a skipped time read on
+  // the new offset is the earlier moment, though the offset came later.
+  const auto label = [repeated](bool oldOffset) {
+    std::string text = oldOffset ? "on the offset before the change" : "on the offset after the change";
+    if (repeated) return (oldOffset ? "the first time, " : "the second time, ") + text;
+    return text + (oldOffset ? " (the later moment)" : " (the earlier moment)");
+  };
+  const bool usedIsOld = form.fold == Fold::Earlier;
+  std::string text = DescribeClockChange(resolution, form, place);
+  text += "\n\nThe two readings of the clock give different Moon signs:\n";
+  text +=
+      DescribeClockReading(form, resolution.used) + ", " + label(usedIsOld) + ": " + std::string(usedSign);
+  if (resolution.other) {
+    text += "\n" + DescribeClockReading(form, *resolution.other) + ", " + label(!usedIsOld) + ": " +
+            std::string(otherSign);
+  }
+  text += "\n\nWhich one was the birth time read on?";
+  return text;
+}
+
 std::string DescribeClockReading(const BirthForm& form, const ZoneReading& reading) {
   std::string text = ClockText(LeadingNumber(form.hour), LeadingNumber(form.minute), 0, false);
   const std::string offset = DescribeOffset(ZoneReading{reading.utcOffsetSeconds, {}, false});

@@ -40,4 +40,16 @@ std::string ClockNote(const LocalTimeResolution& resolution, const BirthForm& fo
 // "01:30 BST (UTC+01:00)": the form's clock time read with one offset.
 std::string DescribeClockReading(const BirthForm& form, const ZoneReading& reading);
 
+// "01:59 BST": a clock time and the offset's abbreviation, or the offset
+// itself where the database has no abbreviation ("01:59 UTC+03:00").
+std::string ClockWithZone(int hour, int minute, const ZoneReading& reading);
+
+// The question for a skipped or repeated clock time whose two readings give
+// different signs (sign names `usedSign` and `otherSign`). Each reading is
+// labelled by what it is: the clock time on the offset before the change or
+// on the one after it, and for a repeated time whether it came first or
+// second. The form's fold says which offset `resolution.used` is.
+std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm& form,
+                          std::string_view place, std::string_view usedSign, std::string_view otherSign);
+
 }  // namespace orvane

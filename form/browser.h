@@ -10,8 +10,9 @@ namespace orvane {
 class Browser {
  public:
   virtual ~Browser() = default;
-  // Hands the address to the browser and returns at once; failures are silent.
-  virtual void OpenUrl(std::string_view url) = 0;
+  // Hands the address to the browser and returns at once: true when a
+  // browser took it, false when none could be started.
+  virtual bool OpenUrl(std::string_view url) = 0;
 };
 
 }  // namespace orvane

@@ -15,6 +15,38 @@ std::int16_t Magnitude(std::int16_t v) {
   return static_cast<std::int16_t>(v < 0 ? -v : v);  // the table's shifts lie within +-13 h
 }
 
+// How the Moon day's line names clock times that the birthplace's clock
+// repeated. The day is scanned on the offset in force before a change
+// (Fold::Earlier), so a change in a repeated stretch lies in its first pass.
+MoonDayPasses PassesOfTheDay(const BirthForm& computed, const FindSession& session) {
+  MoonDayPasses passes;
+  if (!session.birthClock) return passes;
+  const ChartState& c = session.chart;
+  const auto resolve = [zone = session.zoneId, year = int{c.intBirthYear}, month = int{c.intBirthMonth},
+                        day = int{c.intBirthDay}, longitude = LongitudeEastOf(computed)](int minuteOfDay) {
+    return ResolveLocalTime(zone, year, month, day, minuteOfDay / 60, minuteOfDay % 60, 0, longitude,
+                            Fold::Earlier);
+  };
+  passes.changeTime = [resolve](int minuteOfDay) {
+    const auto resolved = resolve(minuteOfDay);
+    if (!resolved || resolved->kind != LocalTimeKind::Repeated) return ClockText(minuteOfDay);
+    return ClockWithZone(minuteOfDay / 60, minuteOfDay % 60, resolved->used) + ", the first " +
+           ClockText(minuteOfDay) + " of two";
+  };
+  const int birthMinute = c.intBirthHour * 60 + c.intBirthMinute;
+  const int birthOffset = session.birthClock->used.utcOffsetSeconds;
+  passes.minutesFromBirth = [resolve, birthMinute, birthOffset](int minuteOfDay) {
+    const auto resolved = resolve(minuteOfDay);
+    const int offset = resolved ? resolved->used.utcOffsetSeconds : birthOffset;
+    return ((minuteOfDay - birthMinute) * 60 - offset + birthOffset) / 60;
+  };
+  if (session.birthClock->kind == LocalTimeKind::Repeated) {
+    passes.birthTime = ClockWithZone(c.intBirthHour, c.intBirthMinute, session.birthClock->used);
+    passes.birthSign = session.strSignCode;
+  }
+  return passes;
+}
+
 }  // namespace
 
 void StoreBirthForm(const BirthForm& form, ChartState& chart) {
@@ -83,7 +115,9 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
     session.strMoonDayLine = MoonDayLine(session.moonDay, std::nullopt);
     session.strOtherSignCode = OtherSignOfDay(session.moonDay, session.strSignCode);
   } else {
-    session.strMoonDayLine = MoonDayLine(session.moonDay, c.intBirthHour * 60 + c.intBirthMinute);
+    session.strMoonDayLine =
+        MoonDayLine(session.moonDay, c.intBirthHour * 60 + c.intBirthMinute,
+                    zoneRule || !birthplaceClock ? MoonDayPasses{} : PassesOfTheDay(computed, session));
     session.strOtherSignCode.clear();
   }
   ShowMoonSignReading(session.strSignCode, panel);

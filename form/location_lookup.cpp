@@ -6,8 +6,8 @@
 
 namespace orvane {
 
-void BrowserWebSearch::Search(std::string_view query, std::string_view /*siteAddress*/) {
-  browser_.OpenUrl(SearchAddress(query));
+bool BrowserWebSearch::Search(std::string_view query, std::string_view /*siteAddress*/) {
+  return browser_.OpenUrl(SearchAddress(query));
 }
 
 std::optional<FormMessage> CheckBirthPlace(const BirthPlace& place) {
@@ -50,8 +50,8 @@ std::string SearchAddress(std::string_view query) { return ORVANE_SEARCH_URL + P
 std::optional<FormMessage> RunLocationLookup(const BirthPlace& place, std::string_view siteAddress,
                                              WebSearch& search) {
   if (auto refusal = CheckBirthPlace(place)) return refusal;
-  search.Search(LocationQuery(place), siteAddress);
-  return std::nullopt;
+  if (search.Search(LocationQuery(place), siteAddress)) return std::nullopt;
+  return FormMessage{kMsgNoBrowserForSearch, MessageIcon::Information, FormField::LonDeg};
 }
 
 }  // namespace orvane

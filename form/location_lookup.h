@@ -19,11 +19,11 @@ struct BirthPlace {
   std::string country;
 };
 
-// Hands a search to whatever performs it; the outcome is not reported.
+// Hands a search to whatever performs it; false when nothing could.
 class WebSearch {
  public:
   virtual ~WebSearch() = default;
-  virtual void Search(std::string_view query, std::string_view siteAddress) = 0;
+  virtual bool Search(std::string_view query, std::string_view siteAddress) = 0;
 };
 
 // Opens the browser on a web search for the query. The query is
@@ -32,7 +32,7 @@ class WebSearch {
 class BrowserWebSearch final : public WebSearch {
  public:
   explicit BrowserWebSearch(Browser& browser) : browser_(browser) {}
-  void Search(std::string_view query, std::string_view siteAddress) override;
+  bool Search(std::string_view query, std::string_view siteAddress) override;
 
  private:
   Browser& browser_;
@@ -53,8 +53,14 @@ std::string PercentEncode(std::string_view text);
 // followed by the percent-encoded query.
 std::string SearchAddress(std::string_view query);
 
+// Shown when no browser could be started for the web search.
+inline constexpr std::string_view kMsgNoBrowserForSearch =
+    "The atlas does not know this place, and no web browser could be started to search the web for it. "
+    "Please type the birthplace's latitude and longitude.";
+
 // cmdBrowser_Click without the widgets: the checks, then the query handed to
-// `search` together with `siteAddress`. Returns the failing check, if any.
+// `search` together with `siteAddress`. Returns the failing check, or
+// kMsgNoBrowserForSearch when the search could not be started.
 std::optional<FormMessage> RunLocationLookup(const BirthPlace& place, std::string_view siteAddress,
                                              WebSearch& search);
 

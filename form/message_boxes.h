@@ -13,6 +13,8 @@ namespace orvane {
 inline constexpr std::string_view kProgramTitle = "Orvane";
 inline constexpr std::string_view kWindowCaption = "Orvane v" ORVANE_VERSION;
 
+inline constexpr int kChoiceCancelled = -1;
+
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
@@ -20,9 +22,9 @@ class MessageBoxes {
   virtual void Show(std::string_view text, MessageIcon icon) = 0;
   // A question with Yes and No buttons and the information symbol; true for Yes.
   virtual bool AskYesNo(std::string_view text) = 0;
-  // A question with the information symbol and two buttons captioned
-  // `first` and `second`; 0 for the first (also when the box is closed
-  // without a choice), 1 for the second.
+  // A question with the information symbol, two buttons captioned `first`
+  // and `second` and a Cancel button; 0 for the first, 1 for the second,
+  // kChoiceCancelled when the box is cancelled or closed without a choice.
   virtual int AskChoice(std::string_view text, std::string_view first, std::string_view second) = 0;
 };
 

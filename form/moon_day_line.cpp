@@ -15,21 +15,27 @@ std::string TwoDigits(int value) {
   return text;
 }
 
-bool CloseToAChange(const MoonDay& day, int birthMinute) {
+std::string ChangeTime(const MoonDayPasses& passes, int minuteOfDay) {
+  return passes.changeTime ? passes.changeTime(minuteOfDay) : ClockText(minuteOfDay);
+}
+
+bool CloseToAChange(const MoonDay& day, int birthMinute, const MoonDayPasses& passes) {
   for (const MoonDayChange& change : day.changes) {
-    if (std::abs(birthMinute - change.minuteOfDay) <= kMoonDayCloseMinutes) return true;
+    const int apart = passes.minutesFromBirth ? passes.minutesFromBirth(change.minuteOfDay)
+                                              : birthMinute - change.minuteOfDay;
+    if (std::abs(apart) <= kMoonDayCloseMinutes) return true;
   }
   return false;
 }
 
 // "Leo, then Virgo from 01:30, Leo from 02:00, Virgo from 02:30"
-std::string SignSequence(const MoonDay& day) {
+std::string SignSequence(const MoonDay& day, const MoonDayPasses& passes) {
   std::string text(SignName(day.signAtStart));
   for (std::size_t i = 0; i < day.changes.size(); ++i) {
     text += i == 0 ? ", then " : ", ";
     text += SignName(day.changes[i].to);
     text += " from ";
-    text += ClockText(day.changes[i].minuteOfDay);
+    text += ChangeTime(passes, day.changes[i].minuteOfDay);
   }
   return text;
 }
@@ -51,7 +57,7 @@ std::string_view SignName(std::string_view code) {
   return sign != nullptr ? sign->name : code;
 }
 
-std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute) {
+std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, const MoonDayPasses& passes) {
   const std::string date = DateText(day.year, day.month, day.day);
   const std::string start(SignName(day.signAtStart));
 
@@ -65,23 +71,31 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute) {
   }
 
   if (day.changes.size() > 1) {
-    std::string line = "The clock was changed on " + date + ": " + SignSequence(day) + ".";
-    if (birthMinute && CloseToAChange(day, *birthMinute)) line += " The exact minute decides.";
+    std::string line = "The clock was changed on " + date + ": " + SignSequence(day, passes) + ".";
+    if (birthMinute && CloseToAChange(day, *birthMinute, passes)) line += " The exact minute decides.";
     return line;
   }
 
   const MoonDayChange& change = day.changes.front();
   const std::string from(SignName(change.from));
   const std::string to(SignName(change.to));
-  const std::string at = ClockText(change.minuteOfDay);
+  const std::string at = ChangeTime(passes, change.minuteOfDay);
   if (!birthMinute) {
     return "On " + date + " the Moon moved from " + from + " into " + to + " at " + at +
            ". You see the noon sign first.";
   }
-  if (CloseToAChange(day, *birthMinute)) {
-    return "On " + date + " the Moon entered " + to + " at " + at +
-           ", minutes from your birth: your sign depends on the exact minute (" + from + " before, " + to +
-           " after).";
+  if (CloseToAChange(day, *birthMinute, passes)) {
+    const std::string birth =
+        passes.birthTime.empty() ? "your birth" : "your birth (" + passes.birthTime + ")";
+    return "On " + date + " the Moon entered " + to + " at " + at + ", minutes from " + birth +
+           ": your sign depends on the exact minute (" + from + " before, " + to + " after).";
+  }
+  if (!passes.birthTime.empty()) {
+    // The birth's clock time happened twice: the line says on which side
+    // of the change the birth fell, as the sign shown does.
+    const bool after = passes.birthSign == change.to;
+    return "On " + date + " the Moon entered " + to + " at " + at + ". Your birth, at " + passes.birthTime +
+           ", came " + (after ? "after: " + to : "before: " + from) + ".";
   }
   return "On " + date + " the Moon entered " + to + " at " + at + ". Born before then, your Moon sign is " +
          from + "; from then on, " + to + ".";

@@ -3,6 +3,7 @@
 // through the birth date, or when it entered the next one and what that
 // means for the person's Moon sign.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,26 @@ std::string ClockText(int minuteOfDay);
 // "14 March 1987".
 std::string DateText(int year, int month, int day);
 
+// On a day whose clocks went back, a clock time in the repeated stretch
+// happened twice: how the line names such times and the birth's.
+struct MoonDayPasses {
+  // A change's clock time with the pass it belongs to ("01:59 BST, the first
+  // 01:59 of two"); empty: the plain clock time.
+  std::function<std::string(int minuteOfDay)> changeTime;
+  // Real minutes from the birth to the change at a clock minute; empty: the
+  // difference of the clock times.
+  std::function<int(int minuteOfDay)> minutesFromBirth;
+  // The birth's clock time with its pass ("01:30 GMT") where it happened
+  // twice; empty otherwise.
+  std::string birthTime;
+  // The sign code shown for the birth, which the line's "before" or
+  // "after" agrees with.
+  std::string birthSign;
+};
+
 // The line for the day. birthMinute: the birth's clock time as minutes after
 // midnight, or nothing when the birth time is unknown.
-std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute);
+std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, const MoonDayPasses& passes = {});
 
 // The first sign of the day, in clock order, that is not `shownSign`; empty
 // when the Moon kept one sign all day.

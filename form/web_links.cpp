@@ -27,4 +27,14 @@ void OpenFullyBrandedPage(Browser& browser) {
 }
 void OpenCoBrandPage(Browser& browser) { browser.OpenUrl(Page(ORVANE_HELP_SITE_URL, "co-brand.html")); }
 
+std::string NoBrowserMessage(std::string_view url) {
+  return "No web browser could be started to open " + std::string(url) + ".";
+}
+
+bool ReportingBrowser::OpenUrl(std::string_view url) {
+  if (browser_.OpenUrl(url)) return true;
+  messages_.Show(NoBrowserMessage(url), MessageIcon::Information);
+  return false;
+}
+
 }  // namespace orvane

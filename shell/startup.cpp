@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "form/co_brand_number.h"
+#include "form/web_links.h"
 #include "shell/co_brand.h"
 #include "shell/frm_about.h"
 #include "shell/update_reminder.h"
@@ -40,8 +41,12 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
       services.messages, services.browser, services.clock, nullptr, nullptr, &services.settings});
   frmMain* window = running.window.get();
   Browser* browser = &services.browser;
-  QObject::connect(window, &frmMain::aboutRequested, window,
-                   [browser, window] { ShowAboutBox(*browser, window); });
+  MessageBoxes* messages = &services.messages;
+  // The About box's links say so when no browser can be started.
+  QObject::connect(window, &frmMain::aboutRequested, window, [browser, messages, window] {
+    ReportingBrowser links(*browser, *messages);
+    ShowAboutBox(links, window);
+  });
   QObject::connect(&guard, &SingleCopyGuard::showRequested, window, [window] { BringToFront(*window); });
   window->show();
   running.intCoBrandRandomNumber = CoBrand_Randomize(*window, random);

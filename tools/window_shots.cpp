@@ -3,8 +3,9 @@
 // focused option, the focused Find button and the reading with its picture,
 // in the tropical and the sidereal zodiac;
 // then saves the reading as reading.pdf and reading.txt and prints it to
-// printed.pdf; the help page, the birthplace's clock and last the About box. Run under Xvfb, at any scale
-// factor:
+// printed.pdf; the help page, the birthplace's clock, the offset line after
+// each kind of edit to a chosen place, and last the About box. Run under
+// Xvfb, at any scale factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
 //   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
@@ -14,11 +15,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <cstdio>
 #include <optional>
@@ -42,10 +45,12 @@ void Settle(int milliseconds) {
 bool Shoot(const QDir& folder, const char* name) {
   Settle(400);
   const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-  const int status =
-      QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-  std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(path));
-  return status == 0;
+  bool ok = QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"), path}) == 0;
+  // Without ImageMagick's `import`, the screen as Qt grabs it.
+  if (!ok) ok = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+  return ok;
 }
 
 // Answers the save and print dialogs with files in the output folder.
@@ -155,6 +160,74 @@ int main(int argc, char* argv[]) {
   ok &= Shoot(folder, "7-birthplace-clock");
   Find<QPushButton>(window, "cmdRashi")->click();
   ok &= Shoot(folder, "8-clock-note");
+
+  // The offset line after each kind of edit to a chosen place: Tokyo
+  // chosen, City retyped, a City the atlas does not know, a City with
+  // several places, then Sydney's coordinates typed over Tokyo's.
+  Find<QPushButton>(window, "cmdBack")->click();
+  window.activateWindow();
+  const auto retype = [&window](const char* box, const QString& text) {
+    auto* edit = Find<QLineEdit>(window, box);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  };
+  const auto offsetLine = [&window] {
+    std::printf("  offset line: %s\n", qPrintable(Find<QLabel>(window, "lblZoneOffset")->text()));
+  };
+  // Keys go to the open list first, as the window system sends them.
+  const auto press = [](Qt::Key key) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup != nullptr ? popup : QApplication::focusWidget(), key);
+  };
+  const auto enter = [&press] { press(Qt::Key_Return); };
+  retype("txtMCity", QStringLiteral("Tokyo"));
+  Settle(200);
+  enter();
+  ok &= Shoot(folder, "10-offset-chosen-place");
+  offsetLine();
+  retype("txtMCity", QStringLiteral("Chic"));
+  ok &= Shoot(folder, "11-offset-city-edited");
+  offsetLine();
+  enter();
+  ok &= Shoot(folder, "12-offset-chicago-chosen");
+  offsetLine();
+  // Tokyo retyped as Chicago: 15 June 2010, 12:00 reads Leo on Chicago's clock.
+  const auto findSign = [&window](const char* year, const char* month, const char* day, const char* hour) {
+    for (const auto& [list, item] : {std::pair{"cboYear", year},
+                                     {"cboMonth", month},
+                                     {"cboDate", day},
+                                     {"cboHH", hour},
+                                     {"cboMM", "0"}}) {
+      auto* combo = Find<QComboBox>(window, list);
+      combo->setCurrentIndex(combo->findText(QString::fromLatin1(item)));
+    }
+    Find<QPushButton>(window, "cmdRashi")->click();
+    std::printf("  Find: %s\n", qPrintable(Find<QLabel>(window, "lblResult_0")->text()));
+    Find<QPushButton>(window, "cmdBack")->click();
+  };
+  findSign("2010", "June", "15", "12");
+  retype("txtMCity", QStringLiteral("Xqzzyville"));
+  enter();
+  ok &= Shoot(folder, "13-offset-not-in-atlas");
+  offsetLine();
+  retype("txtMCity", QStringLiteral("Springfield"));
+  Settle(200);
+  press(Qt::Key_Escape);
+  ok &= Shoot(folder, "14-offset-several-places");
+  offsetLine();
+  retype("txtLonD", QStringLiteral("151"));
+  retype("txtLonM", QStringLiteral("12"));
+  Find<QRadioButton>(window, "optLong_0")->click();
+  retype("txtLatD", QStringLiteral("33"));
+  retype("txtLatM", QStringLiteral("52"));
+  Find<QRadioButton>(window, "optLat_1")->click();
+  ok &= Shoot(folder, "15-offset-coordinates-typed");
+  offsetLine();
+  // Sydney's coordinates over Tokyo's: 15 March 1990, 01:00 reads Libra.
+  findSign("1990", "March", "15", "1");
+  offsetLine();
 
   // The About box with the program's icon.
   orvane::frmAbout about(browser, &window);

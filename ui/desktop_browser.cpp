@@ -6,12 +6,12 @@
 
 namespace orvane {
 
-void DesktopBrowser::OpenUrl(std::string_view url) {
+bool DesktopBrowser::OpenUrl(std::string_view url) {
   // The addresses are already encoded; StrictMode refuses anything malformed
   // instead of guessing at it.
   const QUrl address =
       QUrl::fromEncoded(QByteArray(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
-  if (address.isValid()) QDesktopServices::openUrl(address);
+  return address.isValid() && QDesktopServices::openUrl(address);
 }
 
 }  // namespace orvane

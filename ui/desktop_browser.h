@@ -7,8 +7,9 @@ namespace orvane {
 
 class DesktopBrowser final : public Browser {
  public:
-  // Returns at once; an address that cannot be opened is dropped silently.
-  void OpenUrl(std::string_view url) override;
+  // Returns at once; false for an address that is malformed or that no
+  // program could be started for.
+  bool OpenUrl(std::string_view url) override;
 };
 
 }  // namespace orvane

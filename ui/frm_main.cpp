@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -174,6 +176,22 @@ QPushButton* PlaceButton(QPushButton* button, const char* objectName, QRect geom
   return button;
 }
 
+// Hands the key presses reaching a widget to `hook` first; true from the
+// hook keeps the key from the widget.
+class KeyHook final : public QObject {
+ public:
+  KeyHook(QObject* parent, std::function<bool(int key)> hook) : QObject(parent), hook_(std::move(hook)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && hook_(static_cast<QKeyEvent*>(event)->key())) return true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool(int key)> hook_;
+};
+
 void FillNumbers(QComboBox* list, int first, int last) {
   for (int value = first; value <= last; ++value) list->addItem(QString::number(value));
 }
@@ -183,6 +201,7 @@ void FillNumbers(QComboBox* list, int first, int last) {
 frmMain::frmMain(WindowServices services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
+      links_(services.browser, services.messages),
       session_(std::make_unique<FindSession>()),
       atlas_(DefaultAtlasPath()) {
   documents_ = services_.documents;
@@ -252,7 +271,7 @@ void frmMain::BuildMenus() {
   mkmoney->setObjectName(QStringLiteral("mkmoney"));
   mkmoney->setVisible(false);
 
-  Browser& browser = services_.browser;
+  Browser& browser = links_;
   connect(mnuNext, &QAction::triggered, this, &frmMain::mnuNext_Click);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   connect(mnuOnline, &QAction::triggered, this, [&browser] { OpenOnlineHelp(browser); });
@@ -380,11 +399,17 @@ void frmMain::BuildInputPanel(QWidget* client) {
   for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cmbTimeZone}) {
     connect(list, &QComboBox::currentIndexChanged, this, &frmMain::UpdateBirthplaceClock);
   }
-  for (QLineEdit* box : {txtLonD, txtLonM, txtLatD, txtLatM}) {
-    connect(box, &QLineEdit::textChanged, this, &frmMain::UpdateBirthplaceClock);
+  // The place's boxes: an edit ends an atlas choice they no longer hold,
+  // and the clock follows at once.
+  for (QLineEdit* box : {txtLonD, txtLonM, txtLatD, txtLatM, txtMCity, txtMState, txtMCountry}) {
+    connect(box, &QLineEdit::textChanged, this, &frmMain::PlaceBoxesChanged);
   }
   for (QRadioButton* option : {optLong[0], optLat[0]}) {
-    connect(option, &QRadioButton::toggled, this, &frmMain::UpdateBirthplaceClock);
+    connect(option, &QRadioButton::toggled, this, &frmMain::PlaceBoxesChanged);
+  }
+  // A renamed place is looked up again once its box is left or Enter pressed.
+  for (QLineEdit* box : {txtMCity, txtMState, txtMCountry}) {
+    connect(box, &QLineEdit::editingFinished, this, [this] { LookUpRenamedPlace(true); });
   }
   connect(chkDST, &QCheckBox::toggled, this, [this](bool checked) {
     if (!showingBirthplaceClock_) userDaylightSaving_ = checked;
@@ -508,7 +533,7 @@ void frmMain::ShowZodiacLines() {
 }
 
 void frmMain::BuildAdvertisements(QWidget* client) {
-  Browser& browser = services_.browser;
+  Browser& browser = links_;
 
   QFrame* Frame2 = PlaceFrame(client, "Frame2", {8, 0, 560, 41});
   auto* Label61 =
@@ -568,12 +593,13 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::cmdRashi_Click() {
+  if (!SettlePlaceBeforeFind()) return;
   BirthForm form = ReadBirthForm();
   if (const auto refusal = ValidateBirthData(form)) {
     ShowFormMessage(*refusal);
     return;
   }
-  SettleClockAmbiguity(form);
+  if (!SettleClockAmbiguity(form)) return;
   if (const auto refusal = RunFindCommand(form, *session_, services_.clock, *this)) {
     ShowFormMessage(*refusal);
     return;
@@ -637,10 +663,14 @@ void frmMain::cmdBrowser_Click() {
         ChoosePlace(lookup.places.front());
         return;
       case AtlasLookup::Outcome::Choose:
+        place_.LookedUp(lookup.outcome);
+        UpdateBirthplaceClock();
         txtMCity->setFocus(Qt::OtherFocusReason);
         ShowCityMatches(lookup.places);
         return;
       case AtlasLookup::Outcome::NotFound:
+        place_.LookedUp(lookup.outcome);
+        UpdateBirthplaceClock();
         break;
     }
     if (!atlas_.Available() && !atlasNoticeShown_) {
@@ -671,6 +701,9 @@ QCompleter& frmMain::CityCompleter() {
   cityCompleter_->setMaxVisibleItems(static_cast<int>(kCityMatchRows));
   cityCompleter_->popup()->setObjectName(QStringLiteral("lstCityMatches"));
   cityCompleter_->popup()->setAccessibleName(QStringLiteral("Places matching the city"));
+  // Installed after the completer's own filter, so it sees the keys first.
+  cityCompleter_->popup()->installEventFilter(
+      new KeyHook(this, [this](int key) { return CityListKey(key); }));
   connect(cityCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
           [this](const QModelIndex& index) {
             const auto row = index.data(Qt::UserRole).toULongLong();
@@ -694,23 +727,133 @@ void frmMain::ShowCityMatches(std::vector<AtlasPlace> places) {
     completer.popup()->hide();
     return;
   }
-  // Wide enough for name, region, country, population and zone, and no
-  // wider than the window's input panel.
+  // Wide enough for name, region, country, population and zone; wider
+  // where a row needs it, so that no row is cut off.
   constexpr int kListWidth = 500;
-  completer.complete(QRect(0, 0, kListWidth, txtMCity->height()));
+  QAbstractItemView* list = completer.popup();
+  int widest = 0;
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    widest = std::max(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
+  }
+  const int chrome = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list) +
+                     list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  completer.complete(QRect(0, 0, std::max(kListWidth, widest + chrome), txtMCity->height()));
   completer.popup()->setCurrentIndex(QModelIndex());
 }
 
 void frmMain::ChoosePlace(const AtlasPlace& place) {
   if (cityCompleter_ != nullptr) cityCompleter_->popup()->hide();
-  txtMCity->setText(FromUtf8(place.name));
-  txtMState->setText(FromUtf8(place.region));
-  txtMCountry->setText(FromUtf8(place.country));
-  ShowCoordinate(RoundToMinutes(place.longitude), CoordinateAxis::Longitude);
-  ShowCoordinate(RoundToMinutes(place.latitude), CoordinateAxis::Latitude);
-  // The place's own clock becomes the birth's zone.
-  if (!place.zoneId.empty()) SetBirthplaceZone(FromUtf8(place.zoneId), FromUtf8(place.name));
+  const PlaceBoxes boxes = BoxesForPlace(place);
+  followingPlace_ = true;
+  txtMCity->setText(FromUtf8(boxes.names.city));
+  txtMState->setText(FromUtf8(boxes.names.state));
+  txtMCountry->setText(FromUtf8(boxes.names.country));
+  txtLonD->setText(FromUtf8(boxes.lonDeg));
+  txtLonM->setText(FromUtf8(boxes.lonMin));
+  optLong[boxes.east ? 0 : 1]->setChecked(true);
+  txtLatD->setText(FromUtf8(boxes.latDeg));
+  txtLatM->setText(FromUtf8(boxes.latMin));
+  optLat[boxes.south ? 1 : 0]->setChecked(true);
+  followingPlace_ = false;
+  // The place's own clock becomes the birth's zone; without one, the
+  // nearest place's.
+  place_.Choose(boxes, place.zoneId, place.name);
+  if (!place.zoneId.empty() && cmbTimeZone->currentIndex() != kBirthplaceClockPosition) {
+    cmbTimeZone->setCurrentIndex(kBirthplaceClockPosition);  // updates through the list's signal
+  } else {
+    UpdateBirthplaceClock();
+  }
   emit placeChosen(place);
+}
+
+PlaceBoxes frmMain::ReadPlaceBoxes() const {
+  PlaceBoxes boxes;
+  boxes.names = ReadBirthPlace();
+  boxes.lonDeg = txtLonD->text().toStdString();
+  boxes.lonMin = txtLonM->text().toStdString();
+  boxes.latDeg = txtLatD->text().toStdString();
+  boxes.latMin = txtLatM->text().toStdString();
+  boxes.east = optLong[0]->isChecked();
+  boxes.south = optLat[1]->isChecked();
+  return boxes;
+}
+
+void frmMain::PlaceBoxesChanged() {
+  if (followingPlace_) return;
+  PlaceBoxes boxes = ReadPlaceBoxes();
+  if (place_.Follow(boxes) == PlaceEdit::Names) {
+    // State and Country left over from the choice are emptied.
+    followingPlace_ = true;
+    if (txtMState->text().toStdString() != boxes.names.state) txtMState->setText(FromUtf8(boxes.names.state));
+    if (txtMCountry->text().toStdString() != boxes.names.country) {
+      txtMCountry->setText(FromUtf8(boxes.names.country));
+    }
+    followingPlace_ = false;
+  }
+  UpdateBirthplaceClock();
+}
+
+void frmMain::LookUpRenamedPlace(bool mayOpenList) {
+  if (GateBeforeFind(place_) != PlaceGate::LookUp) return;
+  const AtlasLookup lookup = LookUpBirthPlace(atlas_, ReadBirthPlace());
+  if (lookup.outcome == AtlasLookup::Outcome::Fill) {
+    ChoosePlace(lookup.places.front());
+    return;
+  }
+  place_.LookedUp(lookup.outcome);
+  UpdateBirthplaceClock();
+  // The list opens under City only while the user is there.
+  if (lookup.outcome == AtlasLookup::Outcome::Choose && mayOpenList && txtMCity->hasFocus()) {
+    ShowCityMatches(lookup.places);
+  }
+}
+
+bool frmMain::CityListKey(int key) {
+  QAbstractItemView* list = cityCompleter_->popup();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // The highlighted row or, as in a browser's address bar, the first. The
+    // key goes no further: the City box must not take it as the end of an
+    // edit to look up.
+    QModelIndex row = list->currentIndex();
+    if (!row.isValid()) row = list->model()->index(0, 0);
+    if (!row.isValid()) return false;
+    const auto at = row.data(Qt::UserRole).toULongLong();
+    list->hide();
+    if (at < cityPlaces_.size()) ChoosePlace(AtlasPlace(cityPlaces_[at]));
+    return true;
+  }
+  if (key == Qt::Key_Escape) {
+    // The list closes and nothing is picked; the City typed counts as an edit.
+    list->hide();
+    LookUpRenamedPlace(false);
+    return true;
+  }
+  return false;
+}
+
+bool frmMain::SettlePlaceBeforeFind() {
+  if (GateBeforeFind(place_) == PlaceGate::LookUp) LookUpRenamedPlace(true);
+  switch (GateBeforeFind(place_)) {
+    case PlaceGate::Go:
+      return true;
+    case PlaceGate::LookUp:  // looked up just above
+    case PlaceGate::Pick: {
+      const BirthPlace names = ReadBirthPlace();
+      services_.messages.Show(PickFromListMessage(names), MessageIcon::Information);
+      txtMCity->setFocus(Qt::OtherFocusReason);
+      ShowCityMatches(LookUpBirthPlace(atlas_, names).places);
+      return false;
+    }
+    case PlaceGate::AskCoordinates:
+      if (!services_.messages.AskYesNo(KeepCoordinatesQuestion(place_, ReadPlaceBoxes()))) {
+        txtMCity->setFocus(Qt::OtherFocusReason);
+        return false;
+      }
+      place_.KeepCoordinates();
+      UpdateBirthplaceClock();
+      return true;
+  }
+  return true;
 }
 
 bool frmMain::PasteCoordinates(const QString& text, CoordinateAxis axis) {
@@ -760,9 +903,7 @@ void frmMain::SetNearestZoneFinder(NearestZoneFinder finder) {
 }
 
 void frmMain::SetBirthplaceZone(const QString& zoneId, const QString& placeName) {
-  birthplaceZoneId_ = zoneId.toStdString();
-  birthplaceName_ = placeName.toStdString();
-  zoneFromNearest_ = false;
+  place_.Choose(ReadPlaceBoxes(), zoneId.toStdString(), placeName.toStdString());
   if (cmbTimeZone->currentIndex() == kBirthplaceClockPosition) {
     UpdateBirthplaceClock();
   } else {
@@ -772,35 +913,34 @@ void frmMain::SetBirthplaceZone(const QString& zoneId, const QString& placeName)
 
 void frmMain::UpdateBirthplaceClock() {
   const bool birthplace = cmbTimeZone->currentIndex() == kBirthplaceClockPosition;
+  // A renamed place: the line says what Find will do about it, shortened
+  // where it must be, whole in the tooltip.
+  const QString renamed = FromUtf8(RenamedPlaceLine(place_, ReadBirthPlace()));
+  const QFontMetrics metrics(lblZoneOffset->font());
+  lblZoneOffset->setText(metrics.elidedText(renamed, Qt::ElideRight, lblZoneOffset->width()));
+  lblZoneOffset->setToolTip(renamed);
   if (!birthplace) {
     if (showingBirthplaceClock_) {
       showingBirthplaceClock_ = false;
       chkDST->setEnabled(true);
       chkDST->setChecked(userDaylightSaving_);
     }
-    lblZoneOffset->clear();
-    lblZoneOffset->setToolTip({});
     return;
   }
   showingBirthplaceClock_ = true;
   chkDST->setEnabled(false);
 
-  // Coordinates typed by hand take the clock of the nearest atlas place,
-  // unless a place was picked in the atlas itself.
-  BirthForm form = ReadBirthForm();
-  const bool coordinatesTyped = !form.lonDeg.empty() && !form.latDeg.empty();
-  if (nearestZone_ && coordinatesTyped && (birthplaceZoneId_.empty() || zoneFromNearest_)) {
-    const double latitude =
-        (LeadingNumber(form.latDeg) + LeadingNumber(form.latMin) / 60.0) * (form.south ? -1 : 1);
-    if (const auto near = nearestZone_(latitude, LongitudeEastOf(form))) {
-      birthplaceZoneId_ = near->zoneId;
-      birthplaceName_ = near->placeName;
-      zoneFromNearest_ = true;
-      form.zoneId = birthplaceZoneId_;
-    }
+  // The chosen place's clock, or that of the atlas place nearest to the
+  // coordinates shown.
+  const auto clock = ClockOfPlaceInUse(place_, ReadPlaceBoxes(), nearestZone_);
+  birthplaceZoneId_ = clock ? clock->zoneId : std::string();
+  birthplaceName_ = clock ? clock->placeName : std::string();
+  if (!renamed.isEmpty()) {
+    chkDST->setChecked(false);  // no clock until the place is settled
+    return;
   }
 
-  const auto resolved = ResolveBirthClock(form);
+  const auto resolved = ResolveBirthClock(ReadBirthForm());
   if (!resolved) {
     chkDST->setChecked(false);
     lblZoneOffset->setText(QStringLiteral("Pick the birthplace in the atlas to use its clock"));
@@ -811,17 +951,21 @@ void frmMain::UpdateBirthplaceClock() {
   // A long place name is shortened in the label, never the offset; the
   // whole text stays in the tooltip.
   const QString offset = FromUtf8(": " + DescribeOffset(resolved->used));
-  const QFontMetrics metrics(lblZoneOffset->font());
   const int room = lblZoneOffset->width() - metrics.horizontalAdvance(offset);
   lblZoneOffset->setText(metrics.elidedText(FromUtf8(place), Qt::ElideRight, std::max(room, 0)) + offset);
   lblZoneOffset->setToolTip(FromUtf8(place) + offset);
 }
 
-void frmMain::SettleClockAmbiguity(BirthForm& form) {
-  lblClockNote->clear();
-  if (form.timeUnknown) return;  // the reading is for noon, which no clock skips or repeats
+bool frmMain::SettleClockAmbiguity(BirthForm& form) {
+  if (form.timeUnknown) {
+    lblClockNote->clear();
+    return true;  // the reading is for noon, which no clock skips or repeats
+  }
   const auto resolved = ResolveBirthClock(form);
-  if (!resolved || !resolved->other) return;
+  if (!resolved || !resolved->other) {
+    lblClockNote->clear();
+    return true;
+  }
 
   const std::string usedCode = SignCodeForOffset(form, resolved->used.utcOffsetSeconds, services_.clock);
   const std::string otherCode = SignCodeForOffset(form, resolved->other->utcOffsetSeconds, services_.clock);
@@ -829,18 +973,16 @@ void frmMain::SettleClockAmbiguity(BirthForm& form) {
     const Sign* sign = FindSign(code);
     return sign != nullptr ? std::string(sign->name) : std::string("no sign");
   };
-  const std::string change = DescribeClockChange(*resolved, form, birthplaceName_);
   const std::string usedReading = DescribeClockReading(form, resolved->used);
   const std::string otherReading = DescribeClockReading(form, *resolved->other);
   std::string outcome;
   if (usedCode == otherCode) {
     outcome = "the Moon was in " + signName(usedCode) + " either way";
   } else {
-    const std::string question = change + "\n\nThe two readings of the clock give different Moon signs:\n" +
-                                 usedReading + ", before the change: " + signName(usedCode) + "\n" +
-                                 otherReading + ", after the change: " + signName(otherCode) +
-                                 "\n\nWhich one was the birth time read on?";
+    const std::string question =
+        ClockQuestion(*resolved, form, birthplaceName_, signName(usedCode), signName(otherCode));
     const int choice = services_.messages.AskChoice(question, usedReading, otherReading);
+    if (choice == kChoiceCancelled) return false;
     if (choice == 1) form.fold = form.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
     outcome = "read as " + DescribeClockReading(form, choice == 1 ? *resolved->other : resolved->used);
   }
@@ -850,6 +992,7 @@ void frmMain::SettleClockAmbiguity(BirthForm& form) {
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth
                             ? withPlace
                             : FromUtf8(ClockNote(*resolved, form, {}, outcome)));
+  return true;
 }
 
 BirthPlace frmMain::ReadBirthPlace() const {

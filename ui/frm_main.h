@@ -16,8 +16,10 @@
 
 #include "atlas/atlas.h"
 #include "form/birth_form.h"
+#include "form/birthplace_choice.h"
 #include "form/coordinate_paste.h"
 #include "form/location_lookup.h"
+#include "form/web_links.h"
 #include "reading/reading_export.h"
 #include "reading/reading_panel.h"
 #include "tz/zone_clock.h"
@@ -55,8 +57,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void SetNearestZoneFinder(NearestZoneFinder finder);
 
  public slots:
-  // A birthplace picked in the atlas: its zone id (IANA) and its name. The
-  // zone list moves to the birthplace's clock.
+  // A birthplace picked for the place the form shows now: its zone id
+  // (IANA) and its name. The zone list moves to the birthplace's clock; an
+  // edit to the place's boxes ends the choice.
   void SetBirthplaceZone(const QString& zoneId, const QString& placeName);
 
  signals:
@@ -113,6 +116,17 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // The drop-down under the City box with these places; none hides it.
   void ShowCityMatches(std::vector<AtlasPlace> places);
   void ChoosePlace(const AtlasPlace& place);
+  // The place boxes as the form shows them.
+  PlaceBoxes ReadPlaceBoxes() const;
+  // After any change to the place boxes: ends a choice they no longer hold.
+  void PlaceBoxesChanged();
+  // A renamed place looked up again from the three boxes, as the lookup
+  // button does; several matches open the list only when `mayOpenList`.
+  void LookUpRenamedPlace(bool mayOpenList);
+  // Enter and Escape in the City box's list.
+  bool CityListKey(int key);
+  // What Find must settle about the place first; false when it stops.
+  bool SettlePlaceBeforeFind();
   // Coordinate text pasted or dropped into a coordinate box of `axis`:
   // fills the boxes and options it names; false when it is no coordinate.
   bool PasteCoordinates(const QString& text, CoordinateAxis axis);
@@ -124,8 +138,8 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void UpdateBirthplaceClock();
   // For a skipped or repeated clock time: asks which reading when the two
   // give different signs (and sets the form's fold), or writes the note
-  // that both give the same sign.
-  void SettleClockAmbiguity(BirthForm& form);
+  // that both give the same sign. False when the question is cancelled.
+  bool SettleClockAmbiguity(BirthForm& form);
   BirthPlace ReadBirthPlace() const;
   // The one place where a check's or filter's message is shown and the
   // focus moved.
@@ -142,6 +156,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
   bool SetPicture(int entry) override;
 
   WindowServices services_;
+  ReportingBrowser links_;  // the browser for links: says when none can start
   std::unique_ptr<FindSession> session_;
   std::unique_ptr<DocumentDialogs> ownDialogs_;  // used when the services bring none
   DocumentDialogs* documents_ = nullptr;
@@ -192,12 +207,13 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QLabel* lblZoneOffset = nullptr;
   QComboBox* cboZodiac = nullptr;  // items in the order of Zodiac
 
-  // The birthplace's clock: the zone id, the place it belongs to, whether
-  // the nearest atlas place supplied it, and the user's own box state to
-  // give back when a list entry is chosen again.
+  // The place in use, and the clock it gives: the zone id and the place it
+  // belongs to; the user's own box state to give back when a list entry is
+  // chosen again.
+  BirthplaceInUse place_;
+  bool followingPlace_ = false;  // the boxes are being written by the window itself
   std::string birthplaceZoneId_;
   std::string birthplaceName_;
-  bool zoneFromNearest_ = false;
   bool userDaylightSaving_ = false;
   bool showingBirthplaceClock_ = false;
   NearestZoneFinder nearestZone_;

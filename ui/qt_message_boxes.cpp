@@ -35,10 +35,14 @@ int QtMessageBoxes::AskChoice(std::string_view text, std::string_view first, std
   box.setTextFormat(Qt::PlainText);
   QPushButton* firstButton = box.addButton(FromUtf8(first), QMessageBox::AcceptRole);
   QPushButton* secondButton = box.addButton(FromUtf8(second), QMessageBox::AcceptRole);
+  // Escape and the close box cancel: neither reading is chosen for the user.
+  QPushButton* cancelButton = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(firstButton);
-  box.setEscapeButton(firstButton);
+  box.setEscapeButton(cancelButton);
   box.exec();
-  return box.clickedButton() == secondButton ? 1 : 0;
+  if (box.clickedButton() == firstButton) return 0;
+  if (box.clickedButton() == secondButton) return 1;
+  return kChoiceCancelled;
 }
 
 }  // namespace orvane

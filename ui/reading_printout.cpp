@@ -14,7 +14,8 @@
 namespace orvane {
 namespace {
 
-constexpr int kPictureSize = 110;  // layout pixels; the image itself has more
+constexpr int kPictureSize = 110;       // layout pixels; the image itself has more
+constexpr qreal kPrinterMargin = 10.0;  // points, a printer's usual unprintable edge
 const QUrl kPictureUrl(QStringLiteral("orvane-sign-picture"));
 
 QString Escaped(std::string_view text) {
@@ -76,7 +77,11 @@ QByteArray ReadingPdf(const ReadingDocument& document, const QImage& picture) {
         QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())));
     const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
     writer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
-    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    // The printer's own margins, as Print to PDF has them: the layout puts
+    // its 2 cm about the text inside them, so wider ones would leave a
+    // narrow column.
+    writer.setPageMargins(QMarginsF(kPrinterMargin, kPrinterMargin, kPrinterMargin, kPrinterMargin),
+                          QPageLayout::Point);
     ReadingPrintout(document, picture)->print(&writer);
   }
   return bytes;

@@ -71,10 +71,12 @@ TEST(SearchAddress, TypedTextCannotLeaveTheQuery) {
 
 class RecordingSearch final : public WebSearch {
  public:
-  void Search(std::string_view query, std::string_view siteAddress) override {
+  bool Search(std::string_view query, std::string_view siteAddress) override {
     calls.push_back({std::string(query), std::string(siteAddress)});
+    return starts;
   }
   std::vector<std::pair<std::string, std::string>> calls;
+  bool starts = true;
 };
 
 TEST(RunLocationLookup, HandsTheQueryAndSiteToTheSearch) {
@@ -91,6 +93,16 @@ TEST(RunLocationLookup, RefusedPlaceSearchesNothing) {
   ASSERT_TRUE(refusal.has_value());
   EXPECT_EQ(refusal->text, "Please Enter State");
   EXPECT_TRUE(search.calls.empty());
+}
+
+TEST(RunLocationLookup, SearchThatCannotStartIsReported) {
+  RecordingSearch search;
+  search.starts = false;
+  const auto refusal = RunLocationLookup({"Xqzzyville", "S", "K"}, "https://home.example/", search);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_EQ(refusal->text, kMsgNoBrowserForSearch);
+  EXPECT_EQ(refusal->focus, FormField::LonDeg);
+  EXPECT_EQ(search.calls.size(), 1u);
 }
 
 using testing::RecordingBrowser;

@@ -54,6 +54,40 @@ TEST(MoonDayLine, BirthWithinTenMinutesOfTheChangeDependsOnTheMinute) {
   EXPECT_EQ(MoonDayLine(morning, 4 * 60 + 18).find("depends on the exact minute"), std::string::npos);
 }
 
+// A day whose clocks went back at 02:00 BST: the change at 01:59 lies in
+// the first pass. A birth at 01:30 GMT, the second pass, came an hour
+// after 01:30 BST and so after the change, whatever the clock says.
+TEST(MoonDayLine, RepeatedHourNamesThePassAndAgreesWithTheSign) {
+  const MoonDay day{1987, 10, 25, "SC", "SA", {{60 + 59, "SC", "SA"}}};
+  MoonDayPasses passes;
+  passes.changeTime = [](int minute) {
+    return ClockText(minute) + " BST, the first " + ClockText(minute) + " of two";
+  };
+  passes.birthTime = "01:30 GMT";
+  passes.birthSign = "SA";
+  EXPECT_EQ(
+      MoonDayLine(day, 90, passes),
+      "On 25 October 1987 the Moon entered Sagittarius at 01:59 BST, the first 01:59 of two. Your birth, at "
+      "01:30 GMT, came after: Sagittarius.");
+  passes.birthTime = "01:30 BST";
+  passes.birthSign = "SC";
+  EXPECT_EQ(
+      MoonDayLine(day, 90, passes),
+      "On 25 October 1987 the Moon entered Sagittarius at 01:59 BST, the first 01:59 of two. Your birth, at "
+      "01:30 BST, came before: Scorpio.");
+
+  // Closeness is measured in real minutes: 01:55 GMT is 56 minutes after
+  // 01:59 BST, 01:55 BST four before.
+  passes.minutesFromBirth = [](int minute) { return minute - 115 - 60; };
+  EXPECT_EQ(MoonDayLine(day, 115, passes).find("exact minute"), std::string::npos);
+  passes.minutesFromBirth = [](int minute) { return minute - 115; };
+  passes.birthTime = "01:55 BST";
+  EXPECT_EQ(MoonDayLine(day, 115, passes),
+            "On 25 October 1987 the Moon entered Sagittarius at 01:59 BST, the first 01:59 of two, minutes "
+            "from your "
+            "birth (01:55 BST): your sign depends on the exact minute (Scorpio before, Sagittarius after).");
+}
+
 TEST(MoonDayLine, ClockThatWasChangedListsEverySign) {
   const MoonDay day{2000, 1, 2, "SC", "SA", {{150, "SC", "SA"}, {180, "SA", "SC"}, {210, "SC", "SA"}}};
   const std::string expected =

@@ -281,6 +281,19 @@ class StartupTest : public QObject {
     QVERIFY(checked);
     QCOMPARE(browser_.opened, (std::vector<std::string>{UrlOf(OpenFullyBrandedPage), UrlOf(OpenHomePage)}));
     QVERIFY(!running.window->findChild<frmAbout*>());
+
+    // Without a browser that can start, a link says so.
+    browser_.starts = false;
+    QTimer::singleShot(0, [&] {
+      auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+      QVERIFY(about);
+      QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("lblHomePage")), Qt::LeftButton);
+      about->accept();
+    });
+    messages_.shown.clear();
+    mnuAbout->trigger();
+    QCOMPARE(messages_.shown.size(), std::size_t{1});
+    QCOMPARE(messages_.shown[0].text, NoBrowserMessage(UrlOf(OpenHomePage)));
   }
 };
 

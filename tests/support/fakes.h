@@ -49,13 +49,15 @@ class RecordingMessageBoxes final : public MessageBoxes {
 
 class RecordingBrowser final : public Browser {
  public:
-  void OpenUrl(std::string_view url) override {
+  bool OpenUrl(std::string_view url) override {
     if (onOpen) onOpen();
     opened.emplace_back(url);
+    return starts;
   }
 
   std::function<void()> onOpen;  // runs before the address is recorded
   std::vector<std::string> opened;
+  bool starts = true;  // false: as if no browser could be started
 };
 
 // A settings store held in memory; one instance kept across two windows

@@ -23,12 +23,14 @@
 
 #include "form/window_colours.h"
 #include "reading/reading_texts.h"
+#include "reading/sign_table.h"
 #include "tests/support/fakes.h"
 #include "tests/support/widgets.h"
 #include "ui/document_dialogs.h"
 #include "ui/focus_ring.h"
 #include "ui/frm_main.h"
 #include "ui/print_module.h"
+#include "ui/reading_printout.h"
 #include "ui/side_picture.h"
 #include "ui/vector_picture.h"
 
@@ -91,6 +93,7 @@ class FrmMainSharingTest : public QObject {
 
   void copyReadingGivesTheWholeReadingForAKnownBirth();
   void saveReadingWritesTextAndPdf();
+  void longestReadingSavesAsOnePage();
   void saveReadingReportsAFileThatCannotBeWritten();
   void printGoesThroughThePrintDialog();
   void printModuleLoadsFromBesideTheProgram();
@@ -225,6 +228,36 @@ void FrmMainSharingTest::saveReadingWritesTextAndPdf() {
   QFile::remove(pdfPath);
   Find<QAction>("mnuSaveReading")->trigger();
   QVERIFY(!QFile::exists(pdfPath));
+}
+
+// Every sign's reading, with the longest birth lines the window writes,
+// saves as one full-width page, as Print to PDF lays it out.
+void FrmMainSharingTest::longestReadingSavesAsOnePage() {
+  ReadingBirth birth;
+  birth.name = std::string(20, 'W');
+  birth.year = 2000;
+  birth.month = 9;
+  birth.day = 30;
+  birth.city = "Thiruvananthapuram Cantonment";
+  birth.state = "Kerala";
+  birth.country = "India";
+  birth.lonDeg = 179;
+  birth.lonMin = 59;
+  birth.latDeg = 89;
+  birth.latMin = 59;
+  birth.zone.zoneName = "America/Argentina/ComodRivadavia";
+  birth.zone.birthplaceClock = "UTC+00:19:32, LMT";
+  birth.moonDay =
+      "On 30 September 2000 the Moon entered Capricorn at 23:59, minutes from your birth: your sign "
+      "depends on the exact minute (Sagittarius before, Capricorn after).";
+  const QImage picture =
+      RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(440, 440), 1.0).toImage();
+  for (const Sign& sign : kSigns) {
+    const QByteArray pdf = ReadingPdf(MakeReadingDocument(birth, sign), picture);
+    QVERIFY(pdf.startsWith("%PDF-1."));
+    QVERIFY2(PageObjects(pdf) == 1,
+             qPrintable(QStringLiteral("%1: %2 pages").arg(Q(sign.name)).arg(PageObjects(pdf))));
+  }
 }
 
 void FrmMainSharingTest::saveReadingReportsAFileThatCannotBeWritten() {

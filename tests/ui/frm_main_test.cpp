@@ -101,6 +101,7 @@ class FrmMainTest : public QObject {
   void lookupChecks();
   void lookupOpensPercentEncodedSearch();
   void cityOffersAtlasPlacesFromTheThirdLetter();
+  void cityRowsAreNotCutOff();
   void choosingAPlaceFillsCityAndCoordinates();
   void lookupFindsThePlaceInTheAtlas();
   void lookupWithSeveralPlacesOffersTheList();
@@ -119,7 +120,16 @@ class FrmMainTest : public QObject {
   void atlasPlaceSelectsTheBirthplaceClock();
   void birthplaceClockWithoutAZoneIsRefused();
   void typedCoordinatesTakeTheNearestPlacesClock();
+  void renamedPlaceReadsTheNewPlacesClock();
+  void escapeInTheCityListCountsAsAnEdit();
+  void editedCoordinatesTakeTheirOwnClock();
+  void renamedPlaceNotInTheAtlasAsksFirst();
+  void lookupAfterAChoiceUsesTheBoxesAsTheyAre();
+  void linksWithoutABrowserSaySo();
   void differentSignsAskWhichReading();
+  void cancelledQuestionGivesNoReading();
+  void repeatedHourLineNamesItsPass();
+  void skippedTimeLabelsEachReading();
   void sameSignEitherWayAsksNothing();
 
   void messageBoxesShowTitleSymbolAndButtons_data();
@@ -151,6 +161,25 @@ class FrmMainTest : public QObject {
         .join(QLatin1Char(' '));
   }
   void Pick(const char* list, const QString& item) const;
+  // Selects the whole text of a box and types `text` over it.
+  void Retype(const char* box, const QString& text) const {
+    QLineEdit* edit = Box(box);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+  // Types a city and takes the list's first row with Enter, nothing highlighted.
+  void ChooseFirstCity(const QString& city) const {
+    Retype("txtMCity", city);
+    QTRY_VERIFY(CityList()->isVisible());
+    QVERIFY(!CityList()->currentIndex().isValid());
+    QTest::keyClick(CityList(), Qt::Key_Return);
+    QTRY_VERIFY(!CityList()->isVisible());
+  }
+  QString OffsetLine() const { return Find<QLabel>("lblZoneOffset")->text(); }
+  QString SignShown() const { return Find<QLabel>("lblResult_0")->text(); }
   void FillKnownBirth() const;
   void FillLondonBirth(const char* year, const char* month, const char* day, const char* hour,
                        const char* minute) const;
@@ -765,6 +794,26 @@ void FrmMainTest::cityOffersAtlasPlacesFromTheThirdLetter() {
   QVERIFY(messages_->shown.empty());
 }
 
+// A place with one of the longest names, region and zone: the list grows
+// to show its whole row.
+void FrmMainTest::cityRowsAreNotCutOff() {
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Poselok Turisticheskogo"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QVERIFY(!CityRows().isEmpty());
+  QVERIFY2(CityRows()[0].endsWith(QStringLiteral("Moscow Oblast, Russia \u00b7 1,520 \u00b7 Europe/Moscow")),
+           qPrintable(CityRows()[0]));
+  const QAbstractItemModel* model = CityList()->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QModelIndex index = model->index(row, 0);
+    QVERIFY2(CityList()->viewport()->width() >= CityList()->sizeHintForIndex(index).width(),
+             qPrintable(QStringLiteral("%1 < %2: %3")
+                            .arg(CityList()->viewport()->width())
+                            .arg(CityList()->sizeHintForIndex(index).width())
+                            .arg(index.data().toString())));
+  }
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+}
+
 void FrmMainTest::choosingAPlaceFillsCityAndCoordinates() {
   std::vector<AtlasPlace> chosen;
   connect(window_.get(), &frmMain::placeChosen, this,
@@ -1072,10 +1121,172 @@ void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {
   QVERIFY(QFontMetrics(Find<QLabel>("lblZoneOffset")->font()).horizontalAdvance(shown) <=
           Find<QLabel>("lblZoneOffset")->width());
 
-  // A place picked in the atlas wins over the nearest one.
+  // A place picked wins over the nearest one only while the coordinates
+  // are the ones it was picked for: an edit to them ends the choice.
   window_->SetBirthplaceZone(QStringLiteral("Asia/Kathmandu"), QStringLiteral("Kathmandu"));
-  QTest::keyClick(Box("txtLatM"), Qt::Key_Backspace);  // the coordinates change
   QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Kathmandu: UTC+05:30"));
+  QTest::keyClick(Box("txtLatM"), Qt::Key_Backspace);
+  QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("New Delhi: UTC+06:30, summer time"));
+}
+
+// Tokyo chosen, then City retyped as Chicago: 15 June 2010, 12:00 reads Leo
+// on Chicago's clock (Cancer on Tokyo's).
+void FrmMainTest::renamedPlaceReadsTheNewPlacesClock() {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  Pick("cboYear", QStringLiteral("2010"));
+  Pick("cboMonth", QStringLiteral("June"));
+  Pick("cboDate", QStringLiteral("15"));
+  Pick("cboHH", QStringLiteral("12"));
+  ChooseFirstCity(QStringLiteral("Tokyo"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("Japan"));
+  QCOMPARE(OffsetLine(), QStringLiteral("Tokyo: UTC+09:00, JST"));
+
+  // The first letter typed ends the choice: State and Country, which were
+  // Tokyo's, go, and the line says that Find will look the place up.
+  Retype("txtMCity", QStringLiteral("C"));
+  QVERIFY(Box("txtMState")->text().isEmpty());
+  QVERIFY(Box("txtMCountry")->text().isEmpty());
+  QCOMPARE(OffsetLine(), QStringLiteral("The place has changed: Find looks it up first"));
+  QTest::keyClicks(Box("txtMCity"), QStringLiteral("hicago"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QTest::keyClick(CityList(), Qt::Key_Return);  // nothing highlighted: the first row
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Illinois"));
+  QCOMPARE(Coordinates(), QStringLiteral("87 39 W 41 51 N"));
+  QCOMPARE(OffsetLine(), QStringLiteral("Chicago: UTC-05:00, CDT, summer time"));
+
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(SignShown(), QStringLiteral("LEO"));
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(messages_->asked.empty());
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+}
+
+// Escape closes the list without picking; the City typed is looked up as an
+// edit, and Chicago is the only place of that name.
+void FrmMainTest::escapeInTheCityListCountsAsAnEdit() {
+  ChooseFirstCity(QStringLiteral("Tokyo"));
+  Retype("txtMCity", QStringLiteral("Chicago"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+  QTRY_VERIFY(!CityList()->isVisible());
+  QCOMPARE(Box("txtMCity")->text(), QStringLiteral("Chicago"));
+  QCOMPARE(Coordinates(), QStringLiteral("87 39 W 41 51 N"));
+  QCOMPARE(OffsetLine(), QStringLiteral("Chicago: UTC-06:00, CST"));
+
+  // Several places of the name: the list stays shut and the line says so.
+  Retype("txtMCity", QStringLiteral("Springfield"));
+  QTRY_VERIFY(CityList()->isVisible());
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+  QTRY_VERIFY(!CityList()->isVisible());
+  QCOMPARE(OffsetLine(), QStringLiteral("Several places match: pick one from the list"));
+  QCOMPARE(Coordinates(), QStringLiteral("87 39 W 41 51 N"));
+  // Find gives no reading: it says why and opens the list.
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY(!ResultInFront());
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
+  QVERIFY2(messages_->shown[0].text.starts_with("Several places match \"Springfield\""),
+           messages_->shown[0].text.c_str());
+  QTRY_VERIFY(CityList()->isVisible());
+  QCOMPARE(FocusName(), QStringLiteral("txtMCity"));
+  QTest::keyClick(CityList(), Qt::Key_Escape);
+}
+
+// London chosen, then City, State and Country cleared and Sydney's
+// coordinates typed: 15 March 1990, 01:00 reads Libra on Sydney's clock
+// (Scorpio on London's).
+void FrmMainTest::editedCoordinatesTakeTheirOwnClock() {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  Pick("cboYear", QStringLiteral("1990"));
+  Pick("cboMonth", QStringLiteral("March"));
+  Pick("cboDate", QStringLiteral("15"));
+  Pick("cboHH", QStringLiteral("1"));
+  ChooseFirstCity(QStringLiteral("London"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("United Kingdom"));
+  QCOMPARE(OffsetLine(), QStringLiteral("London: UTC+00:00, GMT"));
+
+  for (const char* box : {"txtMCity", "txtMState", "txtMCountry"}) Retype(box, {});
+  QCOMPARE(OffsetLine(), QStringLiteral("No place named; the coordinates are still London's"));
+  Retype("txtLonD", QStringLiteral("151"));
+  // The first coordinate typed ends it: the clock is the nearest place's.
+  QVERIFY2(!OffsetLine().startsWith(QStringLiteral("London")), qPrintable(OffsetLine()));
+  Retype("txtLonM", QStringLiteral("12"));
+  QTest::mouseClick(Find<QRadioButton>("optLong_0"), Qt::LeftButton);
+  Retype("txtLatD", QStringLiteral("33"));
+  Retype("txtLatM", QStringLiteral("52"));
+  QTest::mouseClick(Find<QRadioButton>("optLat_1"), Qt::LeftButton);
+  QCOMPARE(Coordinates(), QStringLiteral("151 12 E 33 52 S"));
+  QVERIFY2(OffsetLine().endsWith(QStringLiteral(": UTC+10:00, AEST")), qPrintable(OffsetLine()));
+
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(SignShown(), QStringLiteral("LIBRA"));
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(messages_->asked.empty());
+}
+
+// A City the atlas does not know: the coordinates stay the old place's, the
+// line says so, and Find asks before using them.
+void FrmMainTest::renamedPlaceNotInTheAtlasAsksFirst() {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  ChooseFirstCity(QStringLiteral("Tokyo"));
+  Retype("txtMCity", QStringLiteral("Xqzzyville"));
+  QTest::keyClick(Box("txtMCity"), Qt::Key_Return);
+  QCOMPARE(OffsetLine(), QStringLiteral("Not in the atlas; the coordinates are still Tokyo's"));
+  QCOMPARE(Coordinates(), QStringLiteral("139 42 E 35 41 N"));
+
+  messages_->answers = {false, true};
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY(!ResultInFront());
+  QCOMPARE(messages_->asked.size(), std::size_t{1});
+  QVERIFY2(
+      messages_->asked[0].starts_with("The atlas does not know \"Xqzzyville\", and the coordinates in the "
+                                      "form (35\u00b0 41' N, 139\u00b0 42' E) are still those of Tokyo."),
+      messages_->asked[0].c_str());
+  QCOMPARE(FocusName(), QStringLiteral("txtMCity"));
+
+  // Yes: the coordinates as they stand, on the nearest place's clock.
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->asked.size(), std::size_t{2});
+  QVERIFY(ResultInFront());
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  QVERIFY2(OffsetLine().endsWith(QStringLiteral(": UTC+09:00, JST")), qPrintable(OffsetLine()));
+  QVERIFY(messages_->shown.empty());
+}
+
+// After a choice the lookup button reads the three boxes as they are now:
+// State and Country left over from London are gone once City is changed.
+void FrmMainTest::lookupAfterAChoiceUsesTheBoxesAsTheyAre() {
+  ChooseFirstCity(QStringLiteral("London"));
+  Retype("txtMCity", QStringLiteral("Chicago"));
+  Find<QPushButton>("cmdBrowser")->click();
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Illinois"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("United States"));
+  QCOMPARE(Coordinates(), QStringLiteral("87 39 W 41 51 N"));
+  QVERIFY(browser_->opened.empty());
+
+  // Nothing in the atlas and no browser to search with: a message says so.
+  browser_->starts = false;
+  Retype("txtMCity", QStringLiteral("Xqzzyville"));
+  Retype("txtMState", QStringLiteral("Nowhere"));
+  Retype("txtMCountry", QStringLiteral("Noland"));
+  Find<QPushButton>("cmdBrowser")->click();
+  QCOMPARE(browser_->opened.size(), std::size_t{1});
+  QCOMPARE(Texts(messages_->shown), QStringList{Q(kMsgNoBrowserForSearch)});
+  QCOMPARE(FocusName(), QStringLiteral("txtLonD"));
+}
+
+void FrmMainTest::linksWithoutABrowserSaySo() {
+  browser_->starts = false;
+  auto* label = Find<QLabel>("lblCobrand");
+  label->raise();
+  QTest::mouseClick(label, Qt::LeftButton);
+  Find<QAction>("mnuDonate")->trigger();
+  RecordingBrowser expected;
+  OpenCoBrandPage(expected);
+  OpenDonatePage(expected);
+  QCOMPARE(browser_->opened, expected.opened);
+  QCOMPARE(Texts(messages_->shown),
+           (QStringList{Q(NoBrowserMessage(expected.opened[0])), Q(NoBrowserMessage(expected.opened[1]))}));
 }
 
 // 28 October 2007, 01:00 in London happened twice; the Moon entered Gemini
@@ -1105,6 +1316,76 @@ void FrmMainTest::differentSignsAskWhichReading() {
   Find<QAction>("mnuNext")->trigger();
   QCOMPARE(messages_->choices.size(), std::size_t{2});
   QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("TAURUS"));
+}
+
+// Cancelling the question cancels the Find: no reading, the form stays.
+void FrmMainTest::cancelledQuestionGivesNoReading() {
+  FillLondonBirth("2007", "October", "28", "1", "0");
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  messages_->choice = kChoiceCancelled;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->choices.size(), std::size_t{1});
+  QVERIFY(!ResultInFront());
+  QVERIFY(!Find<QAction>("mnuCopyReading")->isEnabled());
+  QVERIFY(messages_->shown.empty());
+}
+
+// 25 October 1987, 01:30 in London happened twice: the Moon entered
+// Sagittarius at 00:59 UT, 01:59 BST in the first pass. Read as 01:30 GMT,
+// the later one, the birth falls after it.
+void FrmMainTest::repeatedHourLineNamesItsPass() {
+  FillLondonBirth("1987", "October", "25", "1", "30");
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  messages_->choice = 1;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->choices.size(), std::size_t{1});
+  const std::string& asked = messages_->choices[0].text;
+  QVERIFY2(asked.find("01:30 BST (UTC+01:00), the first time, on the offset before the change: Scorpio") !=
+               std::string::npos,
+           asked.c_str());
+  QVERIFY2(
+      asked.find("01:30 GMT (UTC+00:00), the second time, on the offset after the change: Sagittarius") !=
+          std::string::npos,
+      asked.c_str());
+  QCOMPARE(SignShown(), QStringLiteral("SAGITTARIUS"));
+  const QString line = Find<QLabel>("lblMoonDay")->text();
+  QCOMPARE(line,
+           QStringLiteral("On 25 October 1987 the Moon entered Sagittarius at 01:59 BST, the first 01:59 "
+                          "of two. Your birth, at 01:30 GMT, came after: Sagittarius."));
+  const auto* label = Find<QLabel>("lblMoonDay");
+  QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+  // Read as 01:30 BST, the earlier one, it came before.
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  messages_->choice = 0;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
+  QVERIFY2(Find<QLabel>("lblMoonDay")
+               ->text()
+               .endsWith(QStringLiteral("Your birth, at 01:30 BST, came before: Scorpio.")),
+           qPrintable(Find<QLabel>("lblMoonDay")->text()));
+}
+
+// 27 March 1994, 01:30 never happened in London. Read on GMT, the offset
+// before the change, it is 01:30 UT (Libra); read on BST it is 00:30 UT,
+// the earlier moment (Virgo).
+void FrmMainTest::skippedTimeLabelsEachReading() {
+  FillLondonBirth("1994", "March", "27", "1", "30");
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  messages_->choice = 1;
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(messages_->choices.size(), std::size_t{1});
+  const auto& asked = messages_->choices[0];
+  QCOMPARE(
+      Q(asked.text),
+      QStringLiteral("On 27 March 1994 the clocks in London went forward from 01:00 to 02:00, so 01:30 never "
+                     "happened.\n\nThe two readings of the clock give different Moon signs:\n"
+                     "01:30 GMT (UTC+00:00), on the offset before the change (the later moment): Libra\n"
+                     "01:30 BST (UTC+01:00), on the offset after the change (the earlier moment): Virgo\n\n"
+                     "Which one was the birth time read on?"));
+  QCOMPARE(Q(asked.first), QStringLiteral("01:30 GMT (UTC+00:00)"));
+  QCOMPARE(Q(asked.second), QStringLiteral("01:30 BST (UTC+01:00)"));
+  QCOMPARE(SignShown(), QStringLiteral("VIRGO"));
 }
 
 void FrmMainTest::sameSignEitherWayAsksNothing() {
@@ -1165,24 +1446,35 @@ void FrmMainTest::messageBoxesShowTitleSymbolAndButtons() {
   QCOMPARE(shownButtons, buttons);
 }
 
+// Either reading by its button; Escape and Cancel choose neither.
 void FrmMainTest::choiceBoxOffersBothReadings() {
   QtMessageBoxes boxes(window_.get());
-  for (const int pick : {0, 1}) {
+  const QString first = QStringLiteral("01:30 BST (UTC+01:00)");
+  const QString second = QStringLiteral("01:30 GMT (UTC+00:00)");
+  const QString cancel = QStringLiteral("Cancel");
+  for (const int pick : {0, 1, 2, 3}) {
     QStringList captions;
     QString title;
     QTimer::singleShot(0, this, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box != nullptr);
       title = box->windowTitle();
-      for (QAbstractButton* button : box->buttons()) captions << button->text();
-      QCOMPARE(box->defaultButton()->text(), QStringLiteral("01:30 BST (UTC+01:00)"));
-      box->buttons().at(pick)->click();
+      for (QAbstractButton* button : box->buttons()) captions << button->text().remove(QLatin1Char('&'));
+      QCOMPARE(box->defaultButton()->text(), first);
+      if (pick == 3) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      const QString wanted = QStringList{first, second, cancel}[pick];
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text().remove(QLatin1Char('&')) == wanted) button->click();
+      }
     });
-    const int answer = boxes.AskChoice("Which one?", "01:30 BST (UTC+01:00)", "01:30 GMT (UTC+00:00)");
+    const int answer = boxes.AskChoice("Which one?", first.toStdString(), second.toStdString());
     QCOMPARE(title, QStringLiteral("Orvane"));
-    QCOMPARE(captions,
-             (QStringList{QStringLiteral("01:30 BST (UTC+01:00)"), QStringLiteral("01:30 GMT (UTC+00:00)")}));
-    QCOMPARE(answer, pick);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{first, second, cancel}));
+    QCOMPARE(answer, pick < 2 ? pick : kChoiceCancelled);
   }
 }
 
