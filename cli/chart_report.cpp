@@ -8,6 +8,7 @@
 #include "cli/place_options.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
+#include "moon/moon_phase.h"
 #include "reading/sign_table.h"
 
 namespace orvane::cli {
@@ -42,6 +43,19 @@ void WriteMoonDay(const MoonDay& day, JsonWriter& j) {
     j.EndObject();
   }
   j.EndArray();
+  j.EndObject();
+}
+
+// The Moon's phase at the birth instant.
+void WriteMoonPhase(const MoonPhase& phase, JsonWriter& j) {
+  j.BeginObject();
+  j.Key("elongation").Number(phase.elongation);
+  j.Key("illuminatedFraction").Number(phase.illuminatedFraction);
+  j.Key("name").String(kMoonPhaseNames[static_cast<std::size_t>(phase.phase)]);
+  j.Key("waxing").Raw(phase.waxing ? "true" : "false");
+  j.Key("ageDays").Number(phase.ageDays);
+  j.Key("tithi").Integer(phase.tithi);
+  j.Key("paksha").String(Paksha(phase.tithi));
   j.EndObject();
 }
 
@@ -101,7 +115,7 @@ bool RecordedReading::SetPicture(int /*entry*/) {
   return true;
 }
 
-std::string TextReport(const RecordedReading& reading, const AtlasPlace* place) {
+std::string TextReport(const RecordedReading& reading, const AtlasPlace* place, std::string_view moonPhaseLine) {
   std::string out;
   if (place != nullptr) out += "Place              " + PlaceLabel(*place) + "\n";
   for (std::size_t i = 0; i < kResultHeadings.size(); ++i) {
@@ -109,6 +123,11 @@ std::string TextReport(const RecordedReading& reading, const AtlasPlace* place) 
     heading.resize(19, ' ');
     out += heading;
     out += UnixLines(reading.results()[i]);
+    out += '\n';
+  }
+  if (!moonPhaseLine.empty()) {
+    out += "Moon Phase         ";
+    out += moonPhaseLine;
     out += '\n';
   }
   out += "\nInterpretation\n";
@@ -186,6 +205,8 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
   }
   j.Key("moonDay");
   WriteMoonDay(session.moonDay, j);
+  j.Key("moonPhase");
+  WriteMoonPhase(session.moonPhase, j);
   // "reading" comes last.
   j.Key("reading");
   if (indent < 0 && lines != nullptr) {

@@ -31,9 +31,11 @@ class RecordedReading final : public ReadingPanel {
   int written_ = 0;
 };
 
-// The eight headings with their values, then the interpretation, with Unix
-// line ends; first the place, when the birthplace came from the atlas.
-std::string TextReport(const RecordedReading& reading, const AtlasPlace* place = nullptr);
+// The eight headings with their values, the Moon's phase when given, then
+// the interpretation, with Unix line ends; first the place, when the
+// birthplace came from the atlas.
+std::string TextReport(const RecordedReading& reading, const AtlasPlace* place = nullptr,
+                       std::string_view moonPhaseLine = {});
 
 // What the JSON says about the clock beyond the chart state.
 struct ClockDetails {

@@ -42,7 +42,7 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   if (!reading.Complete()) return {false, std::string(kNoSign)};
 
   const AtlasPlace* usedPlace = place ? &*place : nullptr;
-  if (form == ReportForm::kText) return {true, TextReport(reading, usedPlace)};
+  if (form == ReportForm::kText) return {true, TextReport(reading, usedPlace, session.strMoonPhaseLine)};
   ClockDetails details;
   const BirthForm& birth = parsed.request->form;
   if (!UsesBirthplaceClock(birth) && birth.zonePosition >= 0 && birth.zonePosition < kTimeZoneCount) {

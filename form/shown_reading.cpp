@@ -41,6 +41,7 @@ std::optional<ReadingDocument> ShownReadingDocument(const FindSession& session, 
   }
   birth.timeUnknown = session.timeUnknown;
   birth.moonDay = session.strMoonDayLine;
+  birth.moonPhase = session.strMoonPhaseLine;
   return MakeReadingDocument(birth, *sign);
 }
 

@@ -72,6 +72,7 @@ ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign)
   document.birth = {
       {"Born", BornText(birth)}, {"Place", PlaceText(birth)}, {"Time zone", ZoneOffsetText(birth.zone)}};
   if (!birth.moonDay.empty()) document.birth.push_back({"Moon's day", birth.moonDay});
+  if (!birth.moonPhase.empty()) document.birth.push_back({"Moon's phase", birth.moonPhase});
   const std::array<std::string_view, 7> values{sign.name,    sign.keyPhrase,    sign.bodyPart, sign.symbol,
                                                sign.element, sign.rulingPlanet, sign.quality};
   for (std::size_t i = 0; i < values.size(); ++i) {

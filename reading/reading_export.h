@@ -59,6 +59,7 @@ struct ReadingBirth {
   ZoneUsed zone;
   bool timeUnknown = false;  // the clock time given is noon, standing in for it
   std::string moonDay;       // what the Moon did that day; empty: not said
+  std::string moonPhase;     // the Moon's phase at birth; empty: not said
 };
 
 struct ReadingField {

@@ -38,6 +38,7 @@
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
+#include "ui/moon_pictures.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 #include "ui/side_picture.h"
@@ -64,6 +65,13 @@ constexpr int kMoonDayHeight = 39;    // three lines
 constexpr int kClockNoteHeight = 13;  // one line
 constexpr int kMoonDayWidth = 476;
 constexpr int kMoonDayWidthBesideButton = 358;
+// The Moon's day strip: beside the interpretation's heading, under the value
+// column's left edge, in the gap between the Moon text and the box.
+constexpr QRect kMoonDayStrip(160, 213, 394, 19);
+constexpr int kMoonDayStripFontPixels = 10;
+// The Moon at birth and its line, under the column's introduction.
+constexpr QRect kMoonPicture(8, 366, 40, 40);
+constexpr QRect kMoonPhaseLine(52, 351, 109, 78);
 
 QFont WindowFont(bool bold = false) {
   QFont font;
@@ -441,6 +449,15 @@ void frmMain::BuildResultPanel(QWidget* client) {
   lblMoonDay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblMoonDay->setTextFormat(Qt::PlainText);
   lblMoonDay->setPalette(valuePalette);
+  imgMoonDay = new MoonDayStrip(fraResult);
+  imgMoonDay->setObjectName(QStringLiteral("imgMoonDay"));
+  imgMoonDay->setGeometry(kMoonDayStrip);
+  imgMoonDay->setAccessibleName(QStringLiteral("The Moon's day"));
+  QFont stripFont = WindowFont();
+  stripFont.setPixelSize(kMoonDayStripFontPixels);
+  imgMoonDay->setFont(stripFont);
+  imgMoonDay->setPalette(valuePalette);
+
   cmdOtherSign = PlaceButton(new QPushButton(fraResult), "cmdOtherSign", {368, 290, 113, 27});
   cmdOtherSign->hide();
   connect(cmdOtherSign, &QPushButton::clicked, this, &frmMain::cmdOtherSign_Click);
@@ -490,6 +507,18 @@ void frmMain::BuildSideColumn(QWidget* client) {
                  "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
   lblLabel_11->setWordWrap(true);
   lblLabel_11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  imgMoon = new MoonPicture(Frame1);
+  imgMoon->setObjectName(QStringLiteral("imgMoon"));
+  imgMoon->setGeometry(kMoonPicture);
+  imgMoon->setAccessibleName(QStringLiteral("The Moon at birth"));
+  imgMoon->hide();
+  lblMoonPhase = PlaceLabel(Frame1, "lblMoonPhase", kMoonPhaseLine, "");
+  lblMoonPhase->setTextFormat(Qt::PlainText);
+  lblMoonPhase->setWordWrap(true);
+  lblMoonPhase->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblMoonPhase->setPalette(ValuePalette(Frame1->palette()));
+  lblMoonPhase->hide();
 }
 
 void frmMain::Form_Load() {
@@ -520,6 +549,7 @@ void frmMain::cmdRashi_Click() {
   shownReading_ = ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace());
   shownSignCode_ = session_->strSignCode;
   ShowMoonDay();
+  ShowMoonPhase();
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
   if (!wasInFront) cmdBack->setFocus();
@@ -534,6 +564,8 @@ void frmMain::cmdBack_Click() {
 
 void frmMain::ShowMoonDay() {
   lblMoonDay->setText(FromUtf8(session_->strMoonDayLine));
+  imgMoonDay->SetDay(session_->moonDay, MoonDayBirthMinute());
+  imgMoonDay->setAccessibleDescription(lblMoonDay->text());
   const std::string& other = session_->strOtherSignCode;
   const bool offered = !other.empty();
   // The strip beside "&Back": the clock's note, when there is one, takes
@@ -548,6 +580,22 @@ void frmMain::ShowMoonDay() {
   const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
   cmdOtherSign->setText(QStringLiteral("Show %1").arg(FromUtf8(SignName(next))));
   cmdOtherSign->setAccessibleName(QStringLiteral("Show the reading for %1").arg(FromUtf8(SignName(next))));
+}
+
+void frmMain::ShowMoonPhase() {
+  const QString line = FromUtf8(session_->strMoonPhaseLine);
+  lblMoonPhase->setText(line);
+  imgMoon->SetMoon(session_->moonPhase.illuminatedFraction, MoonLitOnTheRight());
+  imgMoon->setAccessibleDescription(line);
+}
+
+bool frmMain::MoonLitOnTheRight() const {
+  return LitOnTheRight(session_->moonPhase.waxing, session_->moon.dblLatitude < 0);
+}
+
+std::optional<int> frmMain::MoonDayBirthMinute() const {
+  if (session_->timeUnknown) return std::nullopt;
+  return session_->chart.intBirthHour * 60 + session_->chart.intBirthMinute;
 }
 
 void frmMain::cmdOtherSign_Click() {
@@ -832,6 +880,10 @@ void frmMain::BringToFront(QFrame* panel) {
   panel->show();
   panel->raise();
   behind->hide();
+  // The Moon at birth belongs to the reading.
+  const bool reading = panel == fraResult && shownReading_.has_value();
+  imgMoon->setVisible(reading);
+  lblMoonPhase->setVisible(reading);
   // Copy, Save and Print work on the reading in view.
   for (QAction* entry : sharingEntries_) {
     if (entry != nullptr) entry->setEnabled(panel == fraResult && shownReading_.has_value());

@@ -40,10 +40,12 @@ TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
   const auto document = ShownReadingDocument(session, form.zonePosition, {"Pune", "Maharashtra", "India"});
   ASSERT_TRUE(document.has_value());
   EXPECT_EQ(document->title, "Moon Sign Reading for Ada");
-  ASSERT_EQ(document->birth.size(), 4U);
+  ASSERT_EQ(document->birth.size(), 5U);
   EXPECT_EQ(document->birth[0].value, "1 January 2000, 17:30 clock time");
   EXPECT_EQ(document->birth[3].heading, "Moon's day");
   EXPECT_EQ(document->birth[3].value, session.strMoonDayLine);
+  EXPECT_EQ(document->birth[4].heading, "Moon's phase");
+  EXPECT_EQ(document->birth[4].value, session.strMoonPhaseLine);
   EXPECT_EQ(document->birth[1].value, "Pune, Maharashtra, India (18\u00B0 31' N, 73\u00B0 51' E)");
   EXPECT_EQ(document->birth[2].value, "Indian Time, IST, +5.3, standard time (UTC+05:30)");
   EXPECT_EQ(document->attributes[0].value, "SCORPIO");

@@ -161,6 +161,10 @@ QString FrmMainSharingTest::ExpectedKnownReading() {
       "Time zone       Indian Time, IST, +5.3, standard time (UTC+05:30)\n"
       "Moon's day      The Moon stayed in Scorpio all day on 1 January 2000, so your Moon sign is Scorpio "
       "whatever the hour of your birth.\n"
+      // 12:00 UT: the Swiss Ephemeris has the disc 23% lit, 24.56 days after
+      // the new Moon of 7 December 1999 at 22:31:37 UT, 57.0 degrees short of
+      // the Sun (the 26th lunar day).
+      "Moon's phase    Waning Crescent, 23% lit, 24.6 days after the new Moon; tithi 26, Krishna\n"
       "\n"
       "Moon Sign       SCORPIO\n"
       "Key Phrase      I desire\n"
