@@ -115,7 +115,8 @@ bool RecordedReading::SetPicture(int /*entry*/) {
   return true;
 }
 
-std::string TextReport(const RecordedReading& reading, const AtlasPlace* place, std::string_view moonPhaseLine) {
+std::string TextReport(const RecordedReading& reading, const AtlasPlace* place,
+                       std::string_view moonPhaseLine) {
   std::string out;
   if (place != nullptr) out += "Place              " + PlaceLabel(*place) + "\n";
   for (std::size_t i = 0; i < kResultHeadings.size(); ++i) {

@@ -12,7 +12,7 @@ namespace orvane {
 namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
-constexpr double kEarthRadiusKm = 6378.14;          // equatorial, as the parallax series counts it
+constexpr double kEarthRadiusKm = 6378.14;           // equatorial, as the parallax series counts it
 constexpr double kAstronomicalUnitKm = 149597870.7;  // IAU 2012
 
 // Degrees of elongation the Moon gains on the Sun in a mean day: one turn a
@@ -24,9 +24,10 @@ constexpr double kMeanSynodicRate = 360.0 / 29.530588861;
 // 0.7 day. The search starts from a bracket this far either side.
 constexpr double kAgeBracketDays = 1.5;
 // The search stops once the new Moon is bracketed this closely, or the
-// elongation at the last try is this close to zero (about a second of time).
-constexpr double kAgeToleranceDays = 1e-4;
-constexpr double kElongationTolerance = 1e-5;
+// elongation at the last try is this close to zero (about 8 seconds of
+// time): far inside the 0.02 day the age is shown and asked to.
+constexpr double kAgeToleranceDays = 1e-3;
+constexpr double kElongationTolerance = 1e-3;
 
 // Into 0 to under 360 degrees.
 double Normalize360(double degrees) {
@@ -109,7 +110,7 @@ SolarPosition SunOfDate(double T) {
   return sun;
 }
 
-double Elongation(double T) { return Normalize360(LunarSeries(T).lambda - SunOfDate(T).longitude); }
+double Elongation(double T) { return Normalize360(LunarLongitude(T) - SunOfDate(T).longitude); }
 
 int PhaseOfElongation(double E) {
   constexpr double kPhaseWidth = 45.0;
@@ -136,7 +137,7 @@ MoonPhase ComputeMoonPhase(double T) {
   // the phase angle i at the Moon between the Sun and the Earth.
   const double cosPsi = std::cos(moon.beta * dblRadPerDeg) * std::cos(phase.elongation * dblRadPerDeg);
   const double psi = std::acos(std::clamp(cosPsi, -1.0, 1.0));
-  const double R = sun.distance * kAstronomicalUnitKm;                        // Earth to Sun, km
+  const double R = sun.distance * kAstronomicalUnitKm;                           // Earth to Sun, km
   const double Delta = kEarthRadiusKm / std::sin(moon.parallax * dblRadPerDeg);  // Earth to Moon, km
   const double i = std::atan2(R * std::sin(psi), Delta - R * std::cos(psi));
   phase.illuminatedFraction = (1 + std::cos(i)) / 2;

@@ -3,8 +3,8 @@
 // focused option, the focused Find button and the reading with its picture;
 // then saves the reading as reading.pdf and reading.txt and prints it to
 // printed.pdf; the Moon at birth as a crescent, a gibbous and a full Moon and
-// a day on which the Moon changed sign, saved as moon-day.pdf; the help page, the birthplace's clock and last the About box. Run under Xvfb, at any scale
-// factor:
+// a day on which the Moon changed sign, saved as moon-day.pdf; the help page, the birthplace's clock and last
+// the About box. Run under Xvfb, at any scale factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
 //   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
@@ -160,7 +160,8 @@ int main(int argc, char* argv[]) {
     Find<QPushButton>(window, "cmdRashi")->click();
     ok &= Shoot(folder, shot.name);
   }
-  dialogs.target = orvane::SaveTarget{folder.filePath(QStringLiteral("moon-day.pdf")), orvane::SavedFormat::Pdf};
+  dialogs.target =
+      orvane::SaveTarget{folder.filePath(QStringLiteral("moon-day.pdf")), orvane::SavedFormat::Pdf};
   Find<QAction>(window, "mnuSaveReading")->trigger();
 
   Find<QAction>(window, "mnuHowTo")->trigger();

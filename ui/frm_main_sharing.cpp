@@ -19,10 +19,10 @@
 #include "ui/document_dialogs.h"
 #include "ui/frm_help.h"
 #include "ui/frm_main.h"
+#include "ui/moon_pictures.h"
 #include "ui/print_module.h"
 #include "ui/reading_printout.h"
 #include "ui/vector_picture.h"
-#include "ui/moon_pictures.h"
 
 namespace orvane {
 namespace {
@@ -139,8 +139,8 @@ ReadingPictures frmMain::PrintedPictures() const {
   }
   // Drawn at four times their size on paper, about 400 dpi.
   constexpr qreal kPrintedRatio = 4;
-  pictures.moon = MoonImage(session_->moonPhase.illuminatedFraction, MoonLitOnTheRight(), QSize(48, 48),
-                            kPrintedRatio);
+  pictures.moon =
+      MoonImage(session_->moonPhase.illuminatedFraction, MoonLitOnTheRight(), QSize(48, 48), kPrintedRatio);
   QFont font;
   font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
   font.setPixelSize(11);

@@ -16,10 +16,10 @@
 namespace orvane {
 namespace {
 
-const QColor kMoonDark(52, 50, 66);     // the unlit disc, faintly seen
-const QColor kMoonLimb(24, 22, 30);     // its rim
-const QColor kMoonLit(246, 238, 204);   // the sunlit part
-const QColor kChangeMark(16, 16, 16);   // where the Moon changes sign
+const QColor kMoonDark(52, 50, 66);      // the unlit disc, faintly seen
+const QColor kMoonLimb(24, 22, 30);      // its rim
+const QColor kMoonLit(246, 238, 204);    // the sunlit part
+const QColor kChangeMark(16, 16, 16);    // where the Moon changes sign
 const QColor kBirthMark(255, 255, 255);  // the birth's minute
 const QColor kNotch(64, 48, 32);         // hours 6, 12 and 18
 
@@ -200,7 +200,8 @@ QImage MoonImage(double illuminatedFraction, bool litOnRight, QSize size, qreal 
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(ratio);
   QPainter painter(&image);
-  PaintMoon(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1), illuminatedFraction, litOnRight);
+  PaintMoon(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1), illuminatedFraction,
+            litOnRight);
   return image;
 }
 

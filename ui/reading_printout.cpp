@@ -71,7 +71,8 @@ QString Html(const ReadingDocument& document, const ReadingPictures& pictures) {
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document, const ReadingPictures& pictures) {
+std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document,
+                                               const ReadingPictures& pictures) {
   auto printout = std::make_unique<QTextDocument>();
   QFont font;
   font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});

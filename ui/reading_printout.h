@@ -27,7 +27,8 @@ inline constexpr QSize kMoonDayPrintedSize(480, 22);
 // the Moon's two pictures under the birth data. Every text from the
 // document is escaped, so a name or place is shown as typed and never read
 // as markup.
-std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document, const ReadingPictures& pictures);
+std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document,
+                                               const ReadingPictures& pictures);
 
 // The printout as a PDF file's bytes, on A4 or, where the locale measures in
 // inches, US Letter.

@@ -546,9 +546,10 @@ TEST(OrvaneChart, TellsTheMoonsPhase) {
 
   const ProcessResult text = Chart(args);
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_NE(text.out.find("\nMoon Phase         Waning Crescent, 23% lit, 24.6 days after the new Moon; tithi 26, "
-                          "Krishna\n\nInterpretation\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.out.find("\nMoon Phase         Waning Crescent, 23% lit, 24.6 days after the new Moon; tithi 26, "
+                    "Krishna\n\nInterpretation\n"),
+      std::string::npos)
       << text.out;
 }
 

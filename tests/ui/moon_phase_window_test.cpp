@@ -95,7 +95,8 @@ class MoonPhaseWindowTest : public QObject {
     Pick("cboDate", QString::number(ymd[2].toInt()));
     Pick("cboHH", hour);
     Pick("cboMM", minute);
-    for (const char* box : {"txtLonD", "txtLonM", "txtLatM"}) QTest::keyClicks(Find<QLineEdit>(box), QStringLiteral("0"));
+    for (const char* box : {"txtLonD", "txtLonM", "txtLatM"})
+      QTest::keyClicks(Find<QLineEdit>(box), QStringLiteral("0"));
     QTest::keyClicks(Find<QLineEdit>("txtLatD"), south ? QStringLiteral("33") : QStringLiteral("0"));
     Find<QRadioButton>(south ? "optLat_1" : "optLat_0")->setChecked(true);
     QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
