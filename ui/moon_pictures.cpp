@@ -153,9 +153,8 @@ void PaintMoonDay(QPainter& painter, const QRectF& area, const MoonDay& day, std
                      kBirthMark);
   }
 
-  // Above the bar, in this order while they do not crowd one another: the
-  // birth's time, the time of each change, each sign's name over its
-  // stretch.
+  // Above the bar, while they do not crowd one another: the times of the
+  // birth and of each change, then each sign's name over its stretch.
   std::vector<QRectF> taken;
   painter.setPen(textColour);
   const auto place = [&](const QString& text, double x, bool centred) {
@@ -171,16 +170,30 @@ void PaintMoonDay(QPainter& painter, const QRectF& area, const MoonDay& day, std
     taken.push_back(room);
     return true;
   };
-  // Over its mark, or else just before or after it.
-  const auto placeNear = [&](const QString& text, double x) {
-    const double width = metrics.horizontalAdvance(text) + 2;
-    return place(text, x, true) || place(text, x - 4 - width, false) || place(text, x + 4, false);
+  // The marks' times, from the left: each over its mark, or else just
+  // before or after it; before it straight away when the next mark is too
+  // close for both to stand centred.
+  struct Mark {
+    double x;
+    QString text;
   };
+  std::vector<Mark> marks;
   if (birthMinute) {
-    placeNear(QStringLiteral("Birth %1").arg(ClockLabel(*birthMinute)), MinuteX(bar, *birthMinute));
+    marks.push_back({MinuteX(bar, *birthMinute), QStringLiteral("Birth %1").arg(ClockLabel(*birthMinute))});
   }
   for (const MoonDayChange& change : day.changes) {
-    placeNear(ClockLabel(change.minuteOfDay), MinuteX(bar, change.minuteOfDay));
+    marks.push_back({MinuteX(bar, change.minuteOfDay), ClockLabel(change.minuteOfDay)});
+  }
+  std::stable_sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.x < b.x; });
+  const auto widthOf = [&](const QString& text) { return metrics.horizontalAdvance(text) + 2; };
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const Mark& mark = marks[i];
+    const double width = widthOf(mark.text);
+    const bool crowded =
+        i + 1 < marks.size() && marks[i + 1].x - mark.x < (width + widthOf(marks[i + 1].text)) / 2 + 8;
+    const bool placed = crowded ? place(mark.text, mark.x - 4 - width, false) || place(mark.text, mark.x, true)
+                                : place(mark.text, mark.x, true) || place(mark.text, mark.x - 4 - width, false);
+    if (!placed) place(mark.text, mark.x + 4, false);
   }
   for (const Stretch& stretch : stretches) {
     const double from = MinuteX(bar, stretch.from);
