@@ -191,8 +191,9 @@ void PaintMoonDay(QPainter& painter, const QRectF& area, const MoonDay& day, std
     const double width = widthOf(mark.text);
     const bool crowded =
         i + 1 < marks.size() && marks[i + 1].x - mark.x < (width + widthOf(marks[i + 1].text)) / 2 + 8;
-    const bool placed = crowded ? place(mark.text, mark.x - 4 - width, false) || place(mark.text, mark.x, true)
-                                : place(mark.text, mark.x, true) || place(mark.text, mark.x - 4 - width, false);
+    const bool placed = crowded
+                            ? place(mark.text, mark.x - 4 - width, false) || place(mark.text, mark.x, true)
+                            : place(mark.text, mark.x, true) || place(mark.text, mark.x - 4 - width, false);
     if (!placed) place(mark.text, mark.x + 4, false);
   }
   for (const Stretch& stretch : stretches) {

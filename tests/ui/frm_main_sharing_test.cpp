@@ -220,6 +220,12 @@ void FrmMainSharingTest::saveReadingWritesTextAndPdf() {
   const int pages = PageObjects(pdf);
   QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
   QCOMPARE(DeclaredPages(pdf), pages);
+  // Three pictures drawn for paper: the sign's, the Moon at birth (48
+  // layout pixels at four device pixels each) and the Moon's day strip.
+  for (const auto& [width, height] : {std::pair{440, 440}, {192, 192}, {1920, 88}}) {
+    const QRegularExpression image(QStringLiteral("/Width %1\\s*/Height %2\\b").arg(width).arg(height));
+    QVERIFY2(QString::fromLatin1(pdf).contains(image), qPrintable(image.pattern()));
+  }
   QVERIFY(messages_->shown.empty());
 
   // Cancelling writes nothing.
