@@ -6,6 +6,7 @@
 #include "chart/time_scale.h"
 #include "moon/moon_chart.h"
 #include "moon/sidereal_moon.h"
+#include "moon/moon_phase.h"
 
 namespace orvane {
 namespace {
@@ -42,8 +43,9 @@ void BM_WholeChart(benchmark::State& bench) {
 BENCHMARK(BM_WholeChart);
 
 // The computations of one Find command, in the command's order: time scale
-// and angles, the Moon chart (series, parallax, mansions and periods), then
-// the planets, nodes and the chart table that reads the Moon's row.
+// and angles, the Moon chart (series, parallax, mansions and periods), the
+// planets, nodes and the chart table that reads the Moon's row, then the
+// Moon's phase and age.
 void BM_FindComputation(benchmark::State& bench) {
   ChartState state = BostonSummerEvening();
   MoonChart moon;
@@ -52,11 +54,26 @@ void BM_FindComputation(benchmark::State& bench) {
     ComputeChartAngles(state);
     CalculateMoon(state, moon, clock);
     ComputeChart(state);
+    const MoonPhase phase = ComputeMoonPhase(moon.dblMoonCenturies);
     benchmark::DoNotOptimize(state.astrChartPositions);
     benchmark::DoNotOptimize(moon.strTopoDashaNow);
+    benchmark::DoNotOptimize(phase);
   }
 }
 BENCHMARK(BM_FindComputation);
+
+// The Moon's phase and age alone, for births spread over a lunation (the
+// age search starts further from its answer at some phases than others).
+void BM_MoonPhase(benchmark::State& bench) {
+  constexpr double kDay = 1.0 / 36525;
+  double T = -0.145;  // 1985 July
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(ComputeMoonPhase(T));
+    T += 1.37 * kDay;
+    if (T > -0.14) T -= 0.005;
+  }
+}
+BENCHMARK(BM_MoonPhase);
 
 // The Moon chart alone.
 void BM_CalculateMoon(benchmark::State& bench) {

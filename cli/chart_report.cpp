@@ -10,6 +10,7 @@
 #include "form/time_zones.h"
 #include "form/zodiac_lines.h"
 #include "moon/sidereal_moon.h"
+#include "moon/moon_phase.h"
 #include "reading/sign_table.h"
 
 namespace orvane::cli {
@@ -67,6 +68,19 @@ void WriteSidereal(const SiderealMoon& moon, JsonWriter& j) {
   std::snprintf(date.data(), date.size(), "%04lld-%02lld-%02lld", d.year, d.month, d.day);
   j.Key("date").String(date.data());
   j.EndObject();
+  j.EndObject();
+}
+
+// The Moon's phase at the birth instant.
+void WriteMoonPhase(const MoonPhase& phase, JsonWriter& j) {
+  j.BeginObject();
+  j.Key("elongation").Number(phase.elongation);
+  j.Key("illuminatedFraction").Number(phase.illuminatedFraction);
+  j.Key("name").String(kMoonPhaseNames[static_cast<std::size_t>(phase.phase)]);
+  j.Key("waxing").Raw(phase.waxing ? "true" : "false");
+  j.Key("ageDays").Number(phase.ageDays);
+  j.Key("tithi").Integer(phase.tithi);
+  j.Key("paksha").String(Paksha(phase.tithi));
   j.EndObject();
 }
 
@@ -145,6 +159,7 @@ std::string TextReport(const RecordedReading& reading, const FindSession& sessio
     row(session.zodiac == Zodiac::kSidereal ? "Tropical Sign" : "Sidereal Sign", OtherZodiacRashi(session));
   }
   for (std::size_t i = 0; i < kResultHeadings.size(); ++i) row(kResultHeadings[i], reading.results()[i]);
+  if (!session.strMoonPhaseLine.empty()) row("Moon Phase", session.strMoonPhaseLine);
   out += "\nInterpretation\n";
   out += UnixLines(reading.interpretation());
   out += '\n';
@@ -223,6 +238,8 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
   }
   j.Key("moonDay");
   WriteMoonDay(session.moonDay, j);
+  j.Key("moonPhase");
+  WriteMoonPhase(session.moonPhase, j);
   // "reading" comes last.
   j.Key("reading");
   if (indent < 0 && lines != nullptr) {

@@ -31,10 +31,10 @@ class RecordedReading final : public ReadingPanel {
   int written_ = 0;
 };
 
-// The eight headings with their values, then the interpretation, with Unix
-// line ends. First the place, when the birthplace came from the atlas, then
-// the session's zodiac (with the sidereal Moon's mansion and period at birth,
-// and the other zodiac's sign when it differs).
+// The eight headings with their values, the Moon's phase, then the
+// interpretation, with Unix line ends. First the place, when the birthplace
+// came from the atlas, then the session's zodiac (with the sidereal Moon's
+// mansion and period at birth, and the other zodiac's sign when it differs).
 std::string TextReport(const RecordedReading& reading, const FindSession& session,
                        const AtlasPlace* place = nullptr);
 

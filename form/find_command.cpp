@@ -92,6 +92,8 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
   ComputeChartAngles(session.chart);
   CalculateMoon(session.chart, session.moon, clock);
   ComputeChart(session.chart);
+  session.moonPhase = ComputeMoonPhase(session.moon.dblMoonCenturies);
+  session.strMoonPhaseLine = MoonPhaseLine(session.moonPhase);
 
   // The same longitude MoonSignCode would compute again from the birth inputs.
   const auto tropical = SignCodeOfMoonLongitude(session.moon.dblMoonLongitude);

@@ -12,6 +12,7 @@
 #include "form/birth_form.h"
 #include "moon/moon_chart.h"
 #include "moon/moon_day.h"
+#include "moon/moon_phase.h"
 #include "moon/moon_sign.h"
 #include "moon/sidereal_moon.h"
 #include "reading/reading_panel.h"
@@ -34,6 +35,9 @@ struct FindSession {
   // The birth date's Moon day and the reading's line about it.
   MoonDay moonDay;
   std::string strMoonDayLine;
+  // The Moon's phase at the birth instant and the reading's line about it.
+  MoonPhase moonPhase;
+  std::string strMoonPhaseLine;
   // With the birth time unknown: the day's other sign, whose reading the
   // window offers besides the noon sign's; empty otherwise.
   std::string strOtherSignCode;

@@ -48,6 +48,7 @@ std::optional<ReadingDocument> ShownReadingDocument(const FindSession& session, 
     birth.periodAtBirth = PeriodText(session.sidereal.periodsAtBirth);
   }
   birth.otherZodiac = OtherZodiacLine(session);
+  birth.moonPhase = session.strMoonPhaseLine;
   return MakeReadingDocument(birth, *sign);
 }
 

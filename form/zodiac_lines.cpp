@@ -30,6 +30,13 @@ std::string OtherZodiacLine(const FindSession& session, bool withCorrection) {
   return "In " + zodiac + " the Moon was in " + OtherZodiacRashi(session) + ".";
 }
 
+std::string OtherZodiacBrief(const FindSession& session, bool withRashi) {
+  if (OtherZodiacLine(session).empty()) return {};
+  std::string rashi = OtherZodiacRashi(session);
+  if (!withRashi) rashi = rashi.substr(0, rashi.find(" ("));
+  return (session.zodiac == Zodiac::kSidereal ? "Tropical: " : "Sidereal: ") + rashi;
+}
+
 std::string MansionText(const SiderealMoon& moon) {
   return std::string(moon.nakshatra) + ", quarter " + std::to_string(moon.pada);
 }

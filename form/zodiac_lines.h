@@ -39,6 +39,11 @@ std::string ZodiacCaption(const FindSession& session);
 std::string OtherZodiacRashi(const FindSession& session);
 std::string OtherZodiacLine(const FindSession& session, bool withCorrection = true);
 
+// The same in brief, for a row beside the sign shown: "Sidereal: Sagittarius
+// (Dhanush)", or without the rashi ("Sidereal: Sagittarius") when `withRashi`
+// is false; empty when both zodiacs give the same sign.
+std::string OtherZodiacBrief(const FindSession& session, bool withRashi = true);
+
 // "Mula, quarter 2"
 std::string MansionText(const SiderealMoon& moon);
 

@@ -218,6 +218,14 @@ double SumLongitudeTerms(const Arguments& a, LongitudeCosines& cosines, std::ind
   return sum;
 }
 
+// Sigma l alone, added in the same order.
+template <std::size_t... I>
+double SumLongitudeSines(const Arguments& a, std::index_sequence<I...>) {
+  double sum = 0;
+  ((sum += TermValue(kLongitudeTerms[I], a, std::sin(TermArgument<kLongitudeTerms[I]>(a)))), ...);
+  return sum;
+}
+
 // One parallax term: the cosine of a shared argument from the longitude
 // terms, the others taken here.
 template <std::size_t p>
@@ -253,17 +261,29 @@ double ReduceTurns(double degrees) {
   return degrees + 0.0;  // no negative zero
 }
 
-}  // namespace
+// L′, degrees, not reduced.
+double MeanLongitude(double T) { return 218.3164591 + 481267.88134236 * T; }
 
-LunarPosition LunarSeries(double T) {
-  const double Ldash = 218.3164591 + 481267.88134236 * T;  // degrees, not reduced
-  const Arguments a{
+Arguments ArgumentsAt(double T) {
+  return {
       (297.8502042 + 445267.1115168 * T) * dblRadPerDeg,
       (357.5291092 + 35999.0502909 * T) * dblRadPerDeg,
       (134.9634114 + 477198.8676313 * T) * dblRadPerDeg,
       (93.2720993 + 483202.0175273 * T) * dblRadPerDeg,
       1.0 - 0.002516 * T - 0.0000074 * T * T,
   };
+}
+
+}  // namespace
+
+double LunarLongitude(double T) {
+  return ReduceTurns(MeanLongitude(T) +
+                     SumLongitudeSines(ArgumentsAt(T), std::make_index_sequence<kLongitudeTerms.size()>()));
+}
+
+LunarPosition LunarSeries(double T) {
+  const double Ldash = MeanLongitude(T);
+  const Arguments a = ArgumentsAt(T);
   LongitudeCosines cosines{};
   const double SigmaL = SumLongitudeTerms(a, cosines, std::make_index_sequence<kLongitudeTerms.size()>());
   const double SigmaB = SumLatitudeTerms(a, std::make_index_sequence<kLatitudeTerms.size()>());

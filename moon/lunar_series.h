@@ -15,4 +15,8 @@ struct LunarPosition {
 // T: Julian centuries of 36525 days from JD 2451545.0.
 LunarPosition LunarSeries(double T);
 
+// LunarSeries(T).lambda alone, the same to the bit, without the latitude and
+// parallax series.
+double LunarLongitude(double T);
+
 }  // namespace orvane

@@ -79,6 +79,7 @@ ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign)
     if (!field.value.empty()) document.birth.push_back(field);
   }
   if (!birth.moonDay.empty()) document.birth.push_back({"Moon's day", birth.moonDay});
+  if (!birth.moonPhase.empty()) document.birth.push_back({"Moon's phase", birth.moonPhase});
   const std::array<std::string_view, 7> values{sign.name,    sign.keyPhrase,    sign.bodyPart, sign.symbol,
                                                sign.element, sign.rulingPlanet, sign.quality};
   for (std::size_t i = 0; i < values.size(); ++i) {

@@ -3,9 +3,10 @@
 // focused option, the focused Find button and the reading with its picture,
 // in the tropical and the sidereal zodiac;
 // then saves the reading as reading.pdf and reading.txt and prints it to
-// printed.pdf; the help page, the birthplace's clock, the offset line after
-// each kind of edit to a chosen place, and last the About box. Run under
-// Xvfb, at any scale factor:
+// printed.pdf; the Moon at birth as a crescent, a gibbous and a full Moon and
+// a day on which the Moon changed sign, saved as moon-day.pdf; the help page,
+// the birthplace's clock, the offset line after each kind of edit to a chosen
+// place, and last the About box. Run under Xvfb, at any scale factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
 //   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
@@ -137,6 +138,44 @@ int main(int argc, char* argv[]) {
     Find<QAction>(window, "mnuSaveReading")->trigger();
   }
   Find<QAction>(window, "mnuPrint")->trigger();
+
+  // The Moon at birth at Greenwich: a waxing crescent, a waxing gibbous and
+  // a full Moon, then a day on which the Moon changed sign (2 January 2000,
+  // Scorpio to Sagittarius at 21:33, the birth at 21:22).
+  pick("cmbTimeZone", "Greenwich Mean Time,GMT,0.0");
+  for (const auto& [box, text] : {std::pair{"txtMCity", "Greenwich"},
+                                  {"txtMState", "London"},
+                                  {"txtMCountry", "United Kingdom"},
+                                  {"txtLonD", "0"},
+                                  {"txtLonM", "0"},
+                                  {"txtLatD", "51"},
+                                  {"txtLatM", "28"}}) {
+    Find<QLineEdit>(window, box)->setText(QString::fromLatin1(text));
+  }
+  struct MoonShot {
+    const char* name;
+    const char* year;
+    const char* month;
+    const char* day;
+    const char* hour;
+    const char* minute;
+  };
+  for (const MoonShot& shot : {MoonShot{"4a-moon-crescent", "2026", "December", "13", "12", "0"},
+                               {"4b-moon-gibbous", "1983", "June", "21", "9", "0"},
+                               {"4c-moon-full", "2011", "May", "17", "21", "30"},
+                               {"4d-moon-day-change", "2000", "January", "2", "21", "22"}}) {
+    Find<QPushButton>(window, "cmdBack")->click();
+    pick("cboYear", shot.year);
+    pick("cboMonth", shot.month);
+    pick("cboDate", shot.day);
+    pick("cboHH", shot.hour);
+    pick("cboMM", shot.minute);
+    Find<QPushButton>(window, "cmdRashi")->click();
+    ok &= Shoot(folder, shot.name);
+  }
+  dialogs.target =
+      orvane::SaveTarget{folder.filePath(QStringLiteral("moon-day.pdf")), orvane::SavedFormat::Pdf};
+  Find<QAction>(window, "mnuSaveReading")->trigger();
 
   Find<QAction>(window, "mnuHowTo")->trigger();
   ok &= Shoot(folder, "5-help");

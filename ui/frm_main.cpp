@@ -41,6 +41,7 @@
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
+#include "ui/moon_pictures.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 #include "ui/side_picture.h"
@@ -65,8 +66,18 @@ constexpr int kMoonDayLeft = 4;
 constexpr int kMoonDayTop = 282;
 constexpr int kMoonDayHeight = 39;    // three lines
 constexpr int kClockNoteHeight = 13;  // one line
+// The other zodiac's sign stands in the Moon Sign row, right of the widest
+// sign name ("SAGITTARIUS") and left of the sign's picture.
+constexpr int kOtherZodiacLeft = 256;
 constexpr int kMoonDayWidth = 476;
 constexpr int kMoonDayWidthBesideButton = 358;
+// The Moon's day strip: beside the interpretation's heading, under the value
+// column's left edge, in the gap between the Moon text and the box.
+constexpr QRect kMoonDayStrip(160, 213, 394, 19);
+constexpr int kMoonDayStripFontPixels = 10;
+// The Moon at birth and its line, under the column's introduction.
+constexpr QRect kMoonPicture(8, 366, 40, 40);
+constexpr QRect kMoonPhaseLine(52, 351, 109, 78);
 
 QFont WindowFont(bool bold = false) {
   QFont font;
@@ -469,6 +480,15 @@ void frmMain::BuildResultPanel(QWidget* client) {
   lblMoonDay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblMoonDay->setTextFormat(Qt::PlainText);
   lblMoonDay->setPalette(valuePalette);
+  imgMoonDay = new MoonDayStrip(fraResult);
+  imgMoonDay->setObjectName(QStringLiteral("imgMoonDay"));
+  imgMoonDay->setGeometry(kMoonDayStrip);
+  imgMoonDay->setAccessibleName(QStringLiteral("The Moon's day"));
+  QFont stripFont = WindowFont();
+  stripFont.setPixelSize(kMoonDayStripFontPixels);
+  imgMoonDay->setFont(stripFont);
+  imgMoonDay->setPalette(valuePalette);
+
   cmdOtherSign = PlaceButton(new QPushButton(fraResult), "cmdOtherSign", {368, 290, 113, 27});
   cmdOtherSign->hide();
   connect(cmdOtherSign, &QPushButton::clicked, this, &frmMain::cmdOtherSign_Click);
@@ -505,7 +525,7 @@ void frmMain::BuildZodiacLines() {
   // other zodiac's sign beside "Interpretation".
   lblZodiac = PlaceLabel(fraResult, "lblZodiac", {4, 1, 400, 14}, "");
   lblPeriodAtBirth = PlaceLabel(fraResult, "lblPeriodAtBirth", {160, 128, 244, kLabelHeight}, "");
-  lblOtherZodiac = PlaceLabel(fraResult, "lblOtherZodiac", {160, 216, 394, kLabelHeight}, "");
+  lblOtherZodiac = PlaceLabel(fraResult, "lblOtherZodiac", {kOtherZodiacLeft, 15, 400 - kOtherZodiacLeft, kLabelHeight}, "");
   const QPalette valuePalette = ValuePalette(fraResult->palette());
   for (QLabel* line : {lblZodiac, lblPeriodAtBirth, lblOtherZodiac}) {
     line->setTextFormat(Qt::PlainText);
@@ -523,12 +543,17 @@ void frmMain::ShowZodiacLines() {
   const bool sidereal = session.zodiac == Zodiac::kSidereal;
   lblPeriodAtBirth->setText(sidereal ? FromUtf8(PeriodAtBirthLine(session.sidereal)) : QString());
   lblPeriodAtBirth->setVisible(sidereal);
-  // The sidereal correction's value goes when naming it would not fit.
-  QString other = FromUtf8(OtherZodiacLine(session));
+  // The other zodiac's sign in brief beside the sign shown (without its
+  // rashi when that does not fit); the whole sentence is its tooltip and
+  // the screen reader's description, and stands in the kept reading.
+  QString other = FromUtf8(OtherZodiacBrief(session));
   if (QFontMetrics(lblOtherZodiac->font()).horizontalAdvance(other) > lblOtherZodiac->width()) {
-    other = FromUtf8(OtherZodiacLine(session, false));
+    other = FromUtf8(OtherZodiacBrief(session, false));
   }
+  const QString sentence = FromUtf8(OtherZodiacLine(session));
   lblOtherZodiac->setText(other);
+  lblOtherZodiac->setToolTip(sentence);
+  lblOtherZodiac->setAccessibleDescription(sentence);
   lblOtherZodiac->setVisible(!other.isEmpty());
 }
 
@@ -576,6 +601,18 @@ void frmMain::BuildSideColumn(QWidget* client) {
                  "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
   lblLabel_11->setWordWrap(true);
   lblLabel_11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  imgMoon = new MoonPicture(Frame1);
+  imgMoon->setObjectName(QStringLiteral("imgMoon"));
+  imgMoon->setGeometry(kMoonPicture);
+  imgMoon->setAccessibleName(QStringLiteral("The Moon at birth"));
+  imgMoon->hide();
+  lblMoonPhase = PlaceLabel(Frame1, "lblMoonPhase", kMoonPhaseLine, "");
+  lblMoonPhase->setTextFormat(Qt::PlainText);
+  lblMoonPhase->setWordWrap(true);
+  lblMoonPhase->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblMoonPhase->setPalette(ValuePalette(Frame1->palette()));
+  lblMoonPhase->hide();
 }
 
 void frmMain::Form_Load() {
@@ -608,6 +645,7 @@ void frmMain::cmdRashi_Click() {
   shownSignCode_ = session_->strSignCode;
   ShowZodiacLines();
   ShowMoonDay();
+  ShowMoonPhase();
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
   if (!wasInFront) cmdBack->setFocus();
@@ -622,6 +660,8 @@ void frmMain::cmdBack_Click() {
 
 void frmMain::ShowMoonDay() {
   lblMoonDay->setText(FromUtf8(session_->strMoonDayLine));
+  imgMoonDay->SetDay(session_->moonDay, MoonDayBirthMinute());
+  imgMoonDay->setAccessibleDescription(lblMoonDay->text());
   const std::string& other = session_->strOtherSignCode;
   const bool offered = !other.empty();
   // The strip beside "&Back": the clock's note, when there is one, takes
@@ -636,6 +676,22 @@ void frmMain::ShowMoonDay() {
   const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
   cmdOtherSign->setText(QStringLiteral("Show %1").arg(FromUtf8(SignName(next))));
   cmdOtherSign->setAccessibleName(QStringLiteral("Show the reading for %1").arg(FromUtf8(SignName(next))));
+}
+
+void frmMain::ShowMoonPhase() {
+  const QString line = FromUtf8(session_->strMoonPhaseLine);
+  lblMoonPhase->setText(line);
+  imgMoon->SetMoon(session_->moonPhase.illuminatedFraction, MoonLitOnTheRight());
+  imgMoon->setAccessibleDescription(line);
+}
+
+bool frmMain::MoonLitOnTheRight() const {
+  return LitOnTheRight(session_->moonPhase.waxing, session_->moon.dblLatitude < 0);
+}
+
+std::optional<int> frmMain::MoonDayBirthMinute() const {
+  if (session_->timeUnknown) return std::nullopt;
+  return session_->chart.intBirthHour * 60 + session_->chart.intBirthMinute;
 }
 
 void frmMain::cmdOtherSign_Click() {
@@ -1038,6 +1094,10 @@ void frmMain::BringToFront(QFrame* panel) {
   panel->show();
   panel->raise();
   behind->hide();
+  // The Moon at birth belongs to the reading.
+  const bool reading = panel == fraResult && shownReading_.has_value();
+  imgMoon->setVisible(reading);
+  lblMoonPhase->setVisible(reading);
   // Copy, Save and Print work on the reading in view.
   for (QAction* entry : sharingEntries_) {
     if (entry != nullptr) entry->setEnabled(panel == fraResult && shownReading_.has_value());

@@ -41,7 +41,10 @@ class QRadioButton;
 namespace orvane {
 
 struct FindSession;
+struct ReadingPictures;
 class DocumentDialogs;
+class MoonDayStrip;
+class MoonPicture;
 class FocusRing;
 class frmHelp;
 
@@ -97,6 +100,12 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // The Moon day's line and, with the birth time unknown, the button that
   // offers the day's other sign.
   void ShowMoonDay();
+  // The Moon at birth and its line.
+  void ShowMoonPhase();
+  // Whether the Moon's lit side is on the right as seen from the birthplace.
+  bool MoonLitOnTheRight() const;
+  // The birth's minute of the day, or nothing when the birth time is unknown.
+  std::optional<int> MoonDayBirthMinute() const;
   void cmdBrowser_Click();
   void mnuCopyReading_Click();
   void mnuSaveReading_Click();
@@ -106,7 +115,8 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // The sign's picture drawn for a box at the window's pixel density;
   // `entry` counts from 1 as the image list does.
   QPixmap SignPicture(int entry, QSize box) const;
-  QImage PrintedSignPicture() const;
+  // The sign's picture and the Moon's two, for paper and PDF.
+  ReadingPictures PrintedPictures() const;
   // Draws the pictures again when the window moves to a screen of another
   // pixel density.
   void RedrawPictures();
@@ -231,6 +241,12 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QLabel* lblZodiac = nullptr;
   QLabel* lblPeriodAtBirth = nullptr;
   QLabel* lblOtherZodiac = nullptr;
+  // The Moon's day as a strip, beside the interpretation's heading.
+  MoonDayStrip* imgMoonDay = nullptr;
+  // The Moon at birth and its line, under the column's introduction while
+  // the reading is in front.
+  MoonPicture* imgMoon = nullptr;
+  QLabel* lblMoonPhase = nullptr;
 };
 
 }  // namespace orvane

@@ -19,6 +19,7 @@
 #include "ui/document_dialogs.h"
 #include "ui/frm_help.h"
 #include "ui/frm_main.h"
+#include "ui/moon_pictures.h"
 #include "ui/print_module.h"
 #include "ui/reading_printout.h"
 #include "ui/vector_picture.h"
@@ -89,7 +90,7 @@ void frmMain::mnuSaveReading_Click() {
   const auto target = documents_->AskSaveTarget(this, SuggestedFileName(*shownReading_));
   if (!target) return;
   const QByteArray bytes = target->format == SavedFormat::Pdf
-                               ? ReadingPdf(*shownReading_, PrintedSignPicture())
+                               ? ReadingPdf(*shownReading_, PrintedPictures())
                                : QByteArray::fromStdString(ReadingText(*shownReading_));
   if (QString error; !WriteWhole(target->path, bytes, error)) {
     const std::string message =
@@ -107,7 +108,7 @@ void frmMain::mnuPrint_Click() {
     services_.messages.Show("The reading could not be printed: " + error.toStdString(), MessageIcon::Error);
     return;
   }
-  const auto printout = [this] { return ReadingPrintout(*shownReading_, PrintedSignPicture()); };
+  const auto printout = [this] { return ReadingPrintout(*shownReading_, PrintedPictures()); };
   if (printing->printReading(this, QString::fromStdString(shownReading_->title), printout, *documents_) ==
       PrintOutcome::Failed) {
     services_.messages.Show("The reading could not be printed.", MessageIcon::Error);
@@ -129,11 +130,23 @@ QPixmap frmMain::SignPicture(int entry, QSize box) const {
                              devicePixelRatioF());
 }
 
-QImage frmMain::PrintedSignPicture() const {
-  if (shownPicture_ < 1) return {};
-  return RenderVectorPicture(QStringLiteral(":/assets/signs/%1.svg").arg(shownPicture_ - 1),
-                             QSize(kPrintedPicturePixels, kPrintedPicturePixels), 1.0)
-      .toImage();
+ReadingPictures frmMain::PrintedPictures() const {
+  ReadingPictures pictures;
+  if (shownPicture_ > 0) {
+    pictures.sign = RenderVectorPicture(QStringLiteral(":/assets/signs/%1.svg").arg(shownPicture_ - 1),
+                                        QSize(kPrintedPicturePixels, kPrintedPicturePixels), 1.0)
+                        .toImage();
+  }
+  // Drawn at four times their size on paper, about 400 dpi.
+  constexpr qreal kPrintedRatio = 4;
+  pictures.moon =
+      MoonImage(session_->moonPhase.illuminatedFraction, MoonLitOnTheRight(), QSize(48, 48), kPrintedRatio);
+  QFont font;
+  font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(11);
+  pictures.moonDay = MoonDayImage(session_->moonDay, MoonDayBirthMinute(), kMoonDayPrintedSize, kPrintedRatio,
+                                  font, Qt::black);
+  return pictures;
 }
 
 void frmMain::RedrawPictures() {

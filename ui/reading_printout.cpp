@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QUrl>
+#include <utility>
 
 #include "form/message_boxes.h"
 
@@ -15,8 +16,11 @@ namespace orvane {
 namespace {
 
 constexpr int kPictureSize = 110;       // layout pixels; the image itself has more
+constexpr int kMoonPictureSize = 48;    // the same
 constexpr qreal kPrinterMargin = 10.0;  // points, a printer's usual unprintable edge
 const QUrl kPictureUrl(QStringLiteral("orvane-sign-picture"));
+const QUrl kMoonUrl(QStringLiteral("orvane-moon-picture"));
+const QUrl kMoonDayUrl(QStringLiteral("orvane-moon-day-picture"));
 
 QString Escaped(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
@@ -31,9 +35,9 @@ QString FieldRows(const std::vector<ReadingField>& fields) {
   return rows;
 }
 
-QString Html(const ReadingDocument& document, bool withPicture) {
+QString Html(const ReadingDocument& document, const ReadingPictures& pictures) {
   QString html = QStringLiteral("<html><body>");
-  if (withPicture) {
+  if (!pictures.sign.isNull()) {
     html += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\" align=\"right\">")
                 .arg(kPictureUrl.toString())
                 .arg(kPictureSize);
@@ -42,6 +46,20 @@ QString Html(const ReadingDocument& document, bool withPicture) {
   // One table, so that the birth data and the attributes share their columns.
   html += QStringLiteral("<table cellspacing=\"2\">%1<tr><td colspan=\"2\">&nbsp;</td></tr>%2</table>")
               .arg(FieldRows(document.birth), FieldRows(document.attributes));
+  // The Moon at birth and its day, side by side.
+  QString moon;
+  if (!pictures.moon.isNull()) {
+    moon += QStringLiteral("<td valign=\"middle\"><img src=\"%1\" width=\"%2\" height=\"%2\"></td>")
+                .arg(kMoonUrl.toString())
+                .arg(kMoonPictureSize);
+  }
+  if (!pictures.moonDay.isNull()) {
+    moon += QStringLiteral("<td valign=\"middle\"><img src=\"%1\" width=\"%2\" height=\"%3\"></td>")
+                .arg(kMoonDayUrl.toString())
+                .arg(kMoonDayPrintedSize.width())
+                .arg(kMoonDayPrintedSize.height());
+  }
+  if (!moon.isEmpty()) html += QStringLiteral("<table cellspacing=\"8\"><tr>%1</tr></table>").arg(moon);
   html +=
       QStringLiteral("<h3>%1</h3><p>%2</p>").arg(Escaped(document.moonHeading), Escaped(document.moonText));
   html += QStringLiteral("<h3>%1</h3>").arg(Escaped(document.interpretationHeading));
@@ -54,19 +72,23 @@ QString Html(const ReadingDocument& document, bool withPicture) {
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document, const QImage& picture) {
+std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document,
+                                               const ReadingPictures& pictures) {
   auto printout = std::make_unique<QTextDocument>();
   QFont font;
   font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
   font.setPointSizeF(10);
   printout->setDefaultFont(font);
   printout->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(document.title));
-  if (!picture.isNull()) printout->addResource(QTextDocument::ImageResource, kPictureUrl, picture);
-  printout->setHtml(Html(document, !picture.isNull()));
+  for (const auto& [url, image] : {std::pair{kPictureUrl, pictures.sign}, std::pair{kMoonUrl, pictures.moon},
+                                   std::pair{kMoonDayUrl, pictures.moonDay}}) {
+    if (!image.isNull()) printout->addResource(QTextDocument::ImageResource, url, image);
+  }
+  printout->setHtml(Html(document, pictures));
   return printout;
 }
 
-QByteArray ReadingPdf(const ReadingDocument& document, const QImage& picture) {
+QByteArray ReadingPdf(const ReadingDocument& document, const ReadingPictures& pictures) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -82,7 +104,7 @@ QByteArray ReadingPdf(const ReadingDocument& document, const QImage& picture) {
     // narrow column.
     writer.setPageMargins(QMarginsF(kPrinterMargin, kPrinterMargin, kPrinterMargin, kPrinterMargin),
                           QPageLayout::Point);
-    ReadingPrintout(document, picture)->print(&writer);
+    ReadingPrintout(document, pictures)->print(&writer);
   }
   return bytes;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <memory>
 
 #include "reading/reading_export.h"
@@ -12,13 +13,25 @@ class QTextDocument;
 
 namespace orvane {
 
-// A rich-text layout of `document`; `picture` (may be null) stands at the
-// top right. Every text from the document is escaped, so a name or place is
-// shown as typed and never read as markup.
-std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document, const QImage& picture);
+// The pictures of a printed reading; any may be null.
+struct ReadingPictures {
+  QImage sign;     // the sign's picture, at the top right
+  QImage moon;     // the Moon at birth, square
+  QImage moonDay;  // the Moon's day, a strip MoonDayPrintedSize large
+};
+
+// The Moon's day strip's size on paper, in layout pixels.
+inline constexpr QSize kMoonDayPrintedSize(480, 22);
+
+// A rich-text layout of `document`: the sign's picture at the top right,
+// the Moon's two pictures under the birth data. Every text from the
+// document is escaped, so a name or place is shown as typed and never read
+// as markup.
+std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document,
+                                               const ReadingPictures& pictures);
 
 // The printout as a PDF file's bytes, on A4 or, where the locale measures in
 // inches, US Letter.
-QByteArray ReadingPdf(const ReadingDocument& document, const QImage& picture);
+QByteArray ReadingPdf(const ReadingDocument& document, const ReadingPictures& pictures);
 
 }  // namespace orvane

@@ -94,6 +94,7 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
                                          "astrChartPositions",
                                          "place",
                                          "moonDay",
+                                         "moonPhase",
                                          "reading"};
   std::vector<std::string> printed;
   for (const auto& item : j.items()) printed.push_back(item.key());
@@ -595,6 +596,36 @@ TEST(OrvaneChart, JsonTellsTheMoonsDay) {
   EXPECT_EQ(day["signAtEnd"], "LE");
   EXPECT_TRUE(day["changes"].is_array());
   EXPECT_TRUE(day["changes"].empty());
+}
+
+// The Moon's phase at noon UT of 1 January 2000, from the Swiss Ephemeris
+// (swetest 2.10.03): the Moon 57.045 degrees short of the Sun, 0.2301 of its
+// disc lit, the last new Moon on 7 December 1999 at 22:31:37 UT, 24.561
+// days before. A waning crescent on the 26th lunar day, of the dark half.
+TEST(OrvaneChart, TellsTheMoonsPhase) {
+  const Args args = With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01"});
+  const ProcessResult json = Chart(With(args, {"--json"}));
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto phase = nlohmann::ordered_json::parse(json.out)["moonPhase"];
+  std::vector<std::string> keys;
+  for (const auto& item : phase.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"elongation", "illuminatedFraction", "name", "waxing", "ageDays",
+                                            "tithi", "paksha"}));
+  EXPECT_NEAR(phase["elongation"].get<double>(), 360 - 57.0451442, 0.06);
+  EXPECT_NEAR(phase["illuminatedFraction"].get<double>(), 0.230086873, 0.005);
+  EXPECT_EQ(phase["name"], "Waning Crescent");
+  EXPECT_EQ(phase["waxing"], false);
+  EXPECT_NEAR(phase["ageDays"].get<double>(), 24.561, 0.02);
+  EXPECT_EQ(phase["tithi"], 26);
+  EXPECT_EQ(phase["paksha"], "Krishna");
+
+  const ProcessResult text = Chart(args);
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(
+      text.out.find("\nMoon Phase         Waning Crescent, 23% lit, 24.6 days after the new Moon; tithi 26, "
+                    "Krishna\n\nInterpretation\n"),
+      std::string::npos)
+      << text.out;
 }
 
 }  // namespace

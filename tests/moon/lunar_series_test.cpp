@@ -61,5 +61,12 @@ TEST(LunarSeries, AdvancesAboutThirteenDegreesADay) {
   }
 }
 
+// The longitude alone is the series' longitude, to the bit.
+TEST(LunarLongitude, IsTheSeriesLongitude) {
+  for (double T = -1.0; T <= 0.52; T += 0.000731) {
+    ASSERT_EQ(LunarLongitude(T), LunarSeries(T).lambda) << T;
+  }
+}
+
 }  // namespace
 }  // namespace orvane

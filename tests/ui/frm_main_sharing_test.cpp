@@ -166,6 +166,10 @@ QString FrmMainSharingTest::ExpectedKnownReading() {
       "Other zodiac    In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Libra (Thula).\n"
       "Moon's day      The Moon stayed in Scorpio all day on 1 January 2000, so your Moon sign is Scorpio "
       "whatever the hour of your birth.\n"
+      // 12:00 UT: the Swiss Ephemeris has the disc 23% lit, 24.56 days after
+      // the new Moon of 7 December 1999 at 22:31:37 UT, 57.0 degrees short of
+      // the Sun (the 26th lunar day).
+      "Moon's phase    Waning Crescent, 23% lit, 24.6 days after the new Moon; tithi 26, Krishna\n"
       "\n"
       "Moon Sign       SCORPIO\n"
       "Key Phrase      I desire\n"
@@ -221,6 +225,12 @@ void FrmMainSharingTest::saveReadingWritesTextAndPdf() {
   const int pages = PageObjects(pdf);
   QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
   QCOMPARE(DeclaredPages(pdf), pages);
+  // Three pictures drawn for paper: the sign's, the Moon at birth (48
+  // layout pixels at four device pixels each) and the Moon's day strip.
+  for (const auto& [width, height] : {std::pair{440, 440}, {192, 192}, {1920, 88}}) {
+    const QRegularExpression image(QStringLiteral("/Width %1\\s*/Height %2\\b").arg(width).arg(height));
+    QVERIFY2(QString::fromLatin1(pdf).contains(image), qPrintable(image.pattern()));
+  }
   QVERIFY(messages_->shown.empty());
 
   // Cancelling writes nothing.

@@ -145,15 +145,16 @@ void ZodiacWindowTest::choiceSwitchesTheReadingsSign() {
 void ZodiacWindowTest::otherLineOnlyWhenTheSignsDiffer() {
   FillBirth(QStringLiteral("12"), QStringLiteral("0"));
   FindSign();
-  // The line with the correction's value is too long for the label beside
-  // "Interpretation", so the value goes (the kept reading has it).
+  // In brief beside the sign shown; the whole sentence in its tooltip.
   QVERIFY(Shown("lblOtherZodiac"));
-  QCOMPARE(Text("lblOtherZodiac"),
-           QStringLiteral("In the sidereal zodiac the Moon was in Scorpio (Vrishcika)."));
+  QCOMPARE(Text("lblOtherZodiac"), QStringLiteral("Sidereal: Scorpio (Vrishcika)"));
+  QCOMPARE(Find<QLabel>("lblOtherZodiac")->toolTip(),
+           QStringLiteral("In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika)."));
   Back();
   Choose(kSidereal);
   FindSign();
-  QCOMPARE(Text("lblOtherZodiac"),
+  QVERIFY(Text("lblOtherZodiac").startsWith(QStringLiteral("Tropical: Sagittarius")));
+  QCOMPARE(Find<QLabel>("lblOtherZodiac")->toolTip(),
            QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush)."));
 
   // At 23:00 both zodiacs have the Moon in Sagittarius.
@@ -238,6 +239,8 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
     for (const QObject* child : panel->children()) {
       const auto* other = qobject_cast<const QWidget*>(child);
       if (other == nullptr || other == control || !other->isVisible()) continue;
+      // The brief shares the sign's row, right of the widest sign name (below).
+      if (QLatin1String(name) == QLatin1String("lblOtherZodiac") && other->objectName() == "lblResult_0") continue;
       QVERIFY2(!control->geometry().intersects(other->geometry()),
                qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other->objectName())));
     }
@@ -261,11 +264,13 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
                      .arg(QLatin1String(mansion))));
   }
   QVERIFY(fits("lblPeriodAtBirth", QStringLiteral("Period at birth: Mercury / Jupiter / Mercury")));
-  // Without the correction's value when that does not fit.
-  QVERIFY(fits("lblOtherZodiac",
-               QStringLiteral("In the sidereal zodiac the Moon was in Sagittarius (Dhanush).")));
-  QVERIFY(fits("lblOtherZodiac",
-               QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush).")));
+  // The widest sign name ends before the other zodiac's brief begins, and
+  // the brief fits at least without its rashi.
+  const QLabel* sign = Find<QLabel>("lblResult_0");
+  QVERIFY(sign->x() + QFontMetrics(sign->font()).horizontalAdvance(QStringLiteral("SAGITTARIUS")) <
+          Find<QLabel>("lblOtherZodiac")->x());
+  QVERIFY(fits("lblOtherZodiac", QStringLiteral("Sidereal: Sagittarius")));
+  QVERIFY(fits("lblOtherZodiac", QStringLiteral("Tropical: Sagittarius")));
   QVERIFY(fits("lblOtherZodiac", Text("lblOtherZodiac")));
 }
 

@@ -1,0 +1,164 @@
+#include "moon/moon_phase.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "chart/angles.h"
+#include "moon/lunar_series.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kEarthRadiusKm = 6378.14;           // equatorial, as the parallax series counts it
+constexpr double kAstronomicalUnitKm = 149597870.7;  // IAU 2012
+
+// Degrees of elongation the Moon gains on the Sun in a mean day: one turn a
+// mean synodic month of 29.530589 days.
+constexpr double kMeanSynodicRate = 360.0 / 29.530588861;
+
+// The Moon's age differs from E / kMeanSynodicRate by what its and the Sun's
+// unequal motion add up to: at most about 8 degrees of elongation, under
+// 0.7 day. The search starts from a bracket this far either side.
+constexpr double kAgeBracketDays = 1.5;
+// The search stops once the new Moon is bracketed this closely, or the
+// elongation at the last try is this close to zero (about 8 seconds of
+// time): far inside the 0.02 day the age is shown and asked to.
+constexpr double kAgeToleranceDays = 1e-3;
+constexpr double kElongationTolerance = 1e-3;
+
+// Into 0 to under 360 degrees.
+double Normalize360(double degrees) {
+  double reduced = std::fmod(degrees, 360.0);
+  if (reduced < 0) reduced += 360.0;
+  return reduced < 360.0 ? reduced + 0.0 : 0.0;  // -1e-17 + 360 rounds to 360
+}
+
+// Into -180 to under 180 degrees: the elongation either side of a new Moon.
+double AroundZero(double elongation) { return elongation >= 180.0 ? elongation - 360.0 : elongation; }
+
+// The elongation `ageDays` before T, either side of zero.
+double ElongationBefore(double T, double ageDays) {
+  return AroundZero(Elongation(T - ageDays / kDaysPerCentury));
+}
+
+// Days back from T, whose elongation is E (0 to under 360), to the last
+// instant of zero elongation. The new Moon is kept in a bracket that every
+// step narrows: a step goes to where the line through the bracket's ends
+// meets zero, and an end that stays put two steps running has its value
+// halved (the Illinois rule), so that both ends close in, and the elongation
+// is nearly linear in time, so a handful of steps suffice.
+double AgeFromElongation(double T, double E) {
+  if (E == 0) return 0;
+  const double guess = E / kMeanSynodicRate;
+  // At `lo` days back the elongation is still above zero, at `hi` below.
+  double lo = std::max(guess - kAgeBracketDays, 0.0);
+  double hi = guess + kAgeBracketDays;
+  double atLo = lo == 0 ? E : ElongationBefore(T, lo);
+  double atHi = ElongationBefore(T, hi);
+  // Cannot happen within the bracket's margin; widen it rather than fail.
+  while (!(atLo > 0) && lo > 0) {
+    lo = std::max(lo - 1.0, 0.0);
+    atLo = lo == 0 ? E : ElongationBefore(T, lo);
+  }
+  while (!(atHi < 0) && hi < guess + 30.0) {
+    hi += 1.0;
+    atHi = ElongationBefore(T, hi);
+  }
+
+  int keptEnd = 0;  // -1: lo stayed at the last step, +1: hi did
+  while (hi - lo > kAgeToleranceDays) {
+    const double age = std::clamp((lo * atHi - hi * atLo) / (atHi - atLo), lo, hi);
+    const double at = ElongationBefore(T, age);
+    if (std::fabs(at) <= kElongationTolerance) return age;
+    if (at > 0) {
+      lo = age;
+      atLo = at;
+      if (keptEnd == +1) atHi /= 2;
+      keptEnd = +1;
+    } else {
+      hi = age;
+      atHi = at;
+      if (keptEnd == -1) atLo /= 2;
+      keptEnd = -1;
+    }
+  }
+  return (lo + hi) / 2;
+}
+
+}  // namespace
+
+SolarPosition SunOfDate(double T) {
+  // Meeus, Astronomical Algorithms (2nd ed.), 25.2 to 25.5: geometric mean
+  // longitude L0, mean anomaly M, eccentricity e, equation of the centre C.
+  const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;  // degrees
+  const double M = 357.52911 + 35999.05029 * T - 0.0001537 * T * T;   // degrees
+  const double e = 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T;
+  const double Mr = M * dblRadPerDeg;
+  const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * std::sin(Mr) +
+                   (0.019993 - 0.000101 * T) * std::sin(2 * Mr) + 0.000289 * std::sin(3 * Mr);
+  const double trueLongitude = L0 + C;
+  const double nu = (M + C) * dblRadPerDeg;  // true anomaly
+  // Aberration: the Sun is seen 20.5 seconds of arc behind its place. The
+  // nutation is left out, as the lunar series leaves it out.
+  constexpr double kAberration = 0.00569;  // degrees
+  SolarPosition sun;
+  sun.longitude = Normalize360(trueLongitude - kAberration);
+  sun.distance = 1.000001018 * (1 - e * e) / (1 + e * std::cos(nu));
+  return sun;
+}
+
+double Elongation(double T) { return Normalize360(LunarLongitude(T) - SunOfDate(T).longitude); }
+
+int PhaseOfElongation(double E) {
+  constexpr double kPhaseWidth = 45.0;
+  return static_cast<int>(std::floor(Normalize360(E + kPhaseWidth / 2) / kPhaseWidth)) %
+         static_cast<int>(kMoonPhaseNames.size());
+}
+
+int TithiOfElongation(double E) {
+  constexpr double kTithiWidth = 360.0 / kTithis;
+  return std::min(static_cast<int>(std::floor(Normalize360(E) / kTithiWidth)), kTithis - 1) + 1;
+}
+
+std::string_view Paksha(int tithi) { return tithi <= kTithis / 2 ? "Shukla" : "Krishna"; }
+
+double MoonAgeDays(double T) { return AgeFromElongation(T, Elongation(T)); }
+
+MoonPhase ComputeMoonPhase(double T) {
+  const LunarPosition moon = LunarSeries(T);
+  const SolarPosition sun = SunOfDate(T);
+  MoonPhase phase;
+  phase.elongation = Normalize360(moon.lambda - sun.longitude);
+
+  // Meeus 48.2 and 48.3: the Moon's angular distance psi from the Sun, and
+  // the phase angle i at the Moon between the Sun and the Earth.
+  const double cosPsi = std::cos(moon.beta * dblRadPerDeg) * std::cos(phase.elongation * dblRadPerDeg);
+  const double psi = std::acos(std::clamp(cosPsi, -1.0, 1.0));
+  const double R = sun.distance * kAstronomicalUnitKm;                           // Earth to Sun, km
+  const double Delta = kEarthRadiusKm / std::sin(moon.parallax * dblRadPerDeg);  // Earth to Moon, km
+  const double i = std::atan2(R * std::sin(psi), Delta - R * std::cos(psi));
+  phase.illuminatedFraction = (1 + std::cos(i)) / 2;
+
+  phase.waxing = phase.elongation < 180.0;
+  phase.phase = PhaseOfElongation(phase.elongation);
+  phase.tithi = TithiOfElongation(phase.elongation);
+  phase.ageDays = AgeFromElongation(T, phase.elongation);
+  return phase;
+}
+
+std::string MoonPhaseLine(const MoonPhase& phase) {
+  const std::size_t name = static_cast<std::size_t>(phase.phase) % kMoonPhaseNames.size();
+  // Whole per cent, halves to the even neighbour.
+  const int percent = static_cast<int>(std::nearbyint(std::clamp(phase.illuminatedFraction, 0.0, 1.0) * 100));
+  std::array<char, 160> text{};
+  std::snprintf(text.data(), text.size(), "%.*s, %d%% lit, %.1f days after the new Moon; tithi %d, %.*s",
+                static_cast<int>(kMoonPhaseNames[name].size()), kMoonPhaseNames[name].data(), percent,
+                phase.ageDays, phase.tithi, static_cast<int>(Paksha(phase.tithi).size()),
+                Paksha(phase.tithi).data());
+  return text.data();
+}
+
+}  // namespace orvane
