@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "form/birth_clock.h"
 #include "form/find_command.h"
@@ -34,6 +36,7 @@
 #include "form/web_links.h"
 #include "form/window_colours.h"
 #include "reading/sign_table.h"
+#include "ui/accessible_controls.h"
 #include "ui/clickable_label.h"
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
@@ -173,6 +176,34 @@ QPushButton* PlaceButton(QPushButton* button, const char* objectName, QRect geom
   return button;
 }
 
+// Of sibling widgets laid on the same place, only the one in front is shown,
+// so that neither the keyboard nor a screen reader reaches one hidden behind
+// it; raising one of them shows it and hides the others.
+class FrontOnly final : public QObject {
+ public:
+  FrontOnly(std::vector<QWidget*> stack, QObject* parent) : QObject(parent), stack_(std::move(stack)) {
+    for (QWidget* widget : stack_) widget->installEventFilter(this);
+    ShowFront();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) ShowFront();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // Later siblings lie in front of earlier ones.
+  void ShowFront() {
+    const auto place = [](QWidget* widget) { return widget->parentWidget()->children().indexOf(widget); };
+    QWidget* front = *std::max_element(stack_.begin(), stack_.end(),
+                                       [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    for (QWidget* widget : stack_) widget->setVisible(widget == front);
+  }
+
+  std::vector<QWidget*> stack_;
+};
+
 void FillNumbers(QComboBox* list, int first, int last) {
   for (int value = first; value <= last; ++value) list->addItem(QString::number(value));
 }
@@ -210,6 +241,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   BuildResultPanel(client);
   BuildAdvertisements(client);
   BuildSideColumn(client);
+  NameControls();
   focusRing_ = new FocusRing(client);
   Form_Load();
   txtName->setFocus();
@@ -339,17 +371,6 @@ void frmMain::BuildInputPanel(QWidget* client) {
   Label54->setBuddy(txtMCity);
   Label55->setBuddy(txtMState);
   Label4->setBuddy(txtMCountry);
-  const std::array<std::pair<QWidget*, const char*>, 10> spoken = {{{cboMonth, "Month of birth"},
-                                                                    {cboDate, "Day of birth"},
-                                                                    {cboYear, "Year of birth"},
-                                                                    {cboHH, "Hour of birth"},
-                                                                    {cboMM, "Minute of birth"},
-                                                                    {cboSS, "Second of birth"},
-                                                                    {txtLonD, "Longitude degrees"},
-                                                                    {txtLonM, "Longitude minutes"},
-                                                                    {txtLatD, "Latitude degrees"},
-                                                                    {txtLatM, "Latitude minutes"}}};
-  for (const auto& [widget, name] : spoken) widget->setAccessibleName(QString::fromLatin1(name));
 
   cmdRashi = PlaceButton(new QPushButton(QStringLiteral("&Find My Moon Sign"), fraMain), "cmdRashi",
                          {96, 280, 433, 25});
@@ -476,6 +497,7 @@ void frmMain::BuildAdvertisements(QWidget* client) {
       offer("lblCobrand",
             "Co-brand this software for your site. Your site's name and link go into every copy that "
             "your visitors download. Click here for more details on co-branding.");
+  new FrontOnly({lblFullBrand, lblCobrand}, Frame5);
   connect(lblFullBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });
   connect(lblCobrand, &ClickableLabel::clicked, this, [&browser] { OpenCoBrandPage(browser); });
 }
@@ -490,6 +512,31 @@ void frmMain::BuildSideColumn(QWidget* client) {
                  "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
   lblLabel_11->setWordWrap(true);
   lblLabel_11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmMain::NameControls() {
+  InstallAccessibleControls();
+  // Where the caption beside a control does not say what it is on its own.
+  // The other controls are named by their captions (the Name, City, State
+  // and Country boxes by their labels, set as the labels' buddies); the
+  // result panel's values are named with their headings as they are written
+  // (SetResultText), the sign's picture with its sign (SetPicture).
+  const std::array<std::pair<QWidget*, const char*>, 13> names = {{
+      {cboMonth, "Birth month"},
+      {cboDate, "Birth day"},
+      {cboYear, "Birth year"},
+      {cboHH, "Birth hour"},
+      {cboMM, "Birth minute"},
+      {cboSS, "Birth second"},
+      {cmbTimeZone, "Time zone"},
+      {txtLonD, "Longitude degrees"},
+      {txtLonM, "Longitude minutes"},
+      {txtLatD, "Latitude degrees"},
+      {txtLatM, "Latitude minutes"},
+      {cmdBrowser, "Find latitude and longitude"},
+      {Picture1, kSidePictureName},
+  }};
+  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
 }
 
 void frmMain::Form_Load() {
@@ -841,7 +888,10 @@ void frmMain::BringToFront(QFrame* panel) {
 
 bool frmMain::SetResultText(int index, std::string_view text) {
   if (index < 0 || index >= kResultLabels) return false;
-  lblResult[static_cast<std::size_t>(index)]->setText(FromUtf8(text));
+  QLabel* value = lblResult[static_cast<std::size_t>(index)];
+  value->setText(FromUtf8(text));
+  value->setAccessibleName(FromUtf8(kResultHeadings[static_cast<std::size_t>(index)]) + QStringLiteral(": ") +
+                           value->text());
   return true;
 }
 
@@ -859,6 +909,7 @@ QPlainTextEdit* frmMain::InterpretationBox() {
   if (txtInterpretation != nullptr) return txtInterpretation;
   txtInterpretation = Place<QPlainTextEdit>(fraResult, "txtInterpretation", {4, 232, 550, 50});
   txtInterpretation->setReadOnly(true);
+  txtInterpretation->setAccessibleName(FromUtf8(kInterpretationHeading));
   txtInterpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtInterpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtInterpretation->setPalette(ValuePalette(fraResult->palette()));
@@ -880,6 +931,7 @@ bool frmMain::SetPicture(int entry) {
   }
   if (picture.isNull()) return false;
   imgSign->setPixmap(picture);
+  imgSign->setAccessibleName(FromUtf8(kSigns[static_cast<std::size_t>(entry - 1)].name) + QStringLiteral(" emblem"));
   shownPicture_ = entry;
   return true;
 }

@@ -78,6 +78,8 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void BuildResultPanel(QWidget* client);
   void BuildSideColumn(QWidget* client);
   void BuildAdvertisements(QWidget* client);
+  // Accessible names: what a screen reader says for each control.
+  void NameControls();
   void Form_Load();
 
   void cmdRashi_Click();
