@@ -382,7 +382,9 @@ std::string ChooseAtlasPath(const char* environmentPath, std::string_view progra
   return ORVANE_ATLAS_INSTALLED_PATH;
 }
 
-std::string DefaultAtlasPath() { return ChooseAtlasPath(std::getenv("ORVANE_ATLAS"), RunningProgramFolder()); }
+std::string DefaultAtlasPath() {
+  return ChooseAtlasPath(std::getenv("ORVANE_ATLAS"), RunningProgramFolder());
+}
 
 std::string RunningProgramFolder() {
   std::error_code error;

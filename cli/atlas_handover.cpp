@@ -19,7 +19,8 @@ namespace orvane::cli {
 
 std::optional<std::string> HandAtlasRunOver(char** argv) {
   const std::string folder = RunningProgramFolder();
-  if (folder.empty()) return std::string("the place atlas needs the complete orvane-chart, which cannot be found");
+  if (folder.empty())
+    return std::string("the place atlas needs the complete orvane-chart, which cannot be found");
   const std::string complete = folder + "/" + ORVANE_COMPLETE_CHART;
   ::execv(complete.c_str(), argv);
   return "the place atlas needs " + complete + ", which cannot be run: " + std::strerror(errno);

@@ -19,7 +19,8 @@ class AccessibleList final : public QAccessibleWidget {
   explicit AccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return List()->isEditable() ? List()->lineEdit()->text() : List()->currentText();
+    if (kind == QAccessible::Value)
+      return List()->isEditable() ? List()->lineEdit()->text() : List()->currentText();
     if (kind == QAccessible::Name && List()->accessibleName().isEmpty()) return List()->currentText();
     return QAccessibleWidget::text(kind);
   }
@@ -37,7 +38,8 @@ class AccessibleList final : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    if (List()->isEditable() && List()->lineEdit()->rect().contains(List()->lineEdit()->mapFromGlobal(QPoint(x, y)))) {
+    if (List()->isEditable() &&
+        List()->lineEdit()->rect().contains(List()->lineEdit()->mapFromGlobal(QPoint(x, y)))) {
       return child(1);
     }
     return nullptr;

@@ -931,7 +931,8 @@ bool frmMain::SetPicture(int entry) {
   }
   if (picture.isNull()) return false;
   imgSign->setPixmap(picture);
-  imgSign->setAccessibleName(FromUtf8(kSigns[static_cast<std::size_t>(entry - 1)].name) + QStringLiteral(" emblem"));
+  imgSign->setAccessibleName(FromUtf8(kSigns[static_cast<std::size_t>(entry - 1)].name) +
+                             QStringLiteral(" emblem"));
   shownPicture_ = entry;
   return true;
 }

@@ -189,7 +189,7 @@ TEST(AtlasPath, ChosenFromTheVariableThenBesideTheProgramThenTheInstalledFile) {
   };
   const Row rows[] = {
       {"/tmp/elsewhere.sqlite", (root / "bin").string(), "/tmp/elsewhere.sqlite"},  // the variable wins
-      {"", (root / "bin").string(), beside},                                       // empty counts as unset
+      {"", (root / "bin").string(), beside},                                        // empty counts as unset
       {nullptr, (root / "bin").string(), beside},
       {nullptr, (root / "bin/").string(), beside},
       {nullptr, (root / "libexec/orvane").string(), beside},

@@ -1,5 +1,7 @@
 // The About box, the promotion draw and the single-copy lock, each on its own.
 
+#include "tests/support/widgets.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -20,7 +22,6 @@
 #include "shell/frm_about.h"
 #include "shell/single_copy_guard.h"
 #include "tests/support/fakes.h"
-#include "tests/support/widgets.h"
 
 namespace orvane {
 namespace {
@@ -144,8 +145,8 @@ class ShellWidgetsTest : public QObject {
       QTest::keyClick(label, Qt::Key_Return);
       QTest::keyClick(label, Qt::Key_Space);
     }
-    const std::vector<std::string> expected{UrlOf(OpenHomePage), UrlOf(OpenHomePage), UrlOf(OpenFullyBrandedPage),
-                                            UrlOf(OpenFullyBrandedPage)};
+    const std::vector<std::string> expected{UrlOf(OpenHomePage), UrlOf(OpenHomePage),
+                                            UrlOf(OpenFullyBrandedPage), UrlOf(OpenFullyBrandedPage)};
     QCOMPARE(browser.opened, expected);
     QVERIFY(about.isVisible());  // Enter on a link does not close the box
   }

@@ -990,9 +990,9 @@ void FrmMainTest::screenReaderNamesEveryControlAndPicture() {
     return QAccessible::queryAccessibleInterface(Find<QWidget>(control))->text(QAccessible::Name);
   };
   const QList<std::pair<const char*, const char*>> names = {
-      {"cboMonth", "Birth month"}, {"cboDate", "Birth day"},   {"cboYear", "Birth year"},
-      {"cboHH", "Birth hour"},     {"cboMM", "Birth minute"},  {"cboSS", "Birth second"},
-      {"cmbTimeZone", "Time zone"}, {"txtName", "Name"},       {"txtMCity", "City"},
+      {"cboMonth", "Birth month"},     {"cboDate", "Birth day"},  {"cboYear", "Birth year"},
+      {"cboHH", "Birth hour"},         {"cboMM", "Birth minute"}, {"cboSS", "Birth second"},
+      {"cmbTimeZone", "Time zone"},    {"txtName", "Name"},       {"txtMCity", "City"},
       {"txtLonD", "Longitude degrees"}};
   for (const auto& [control, expected] : names) QCOMPARE(name(control), QString::fromLatin1(expected));
   // The current item is the list's value, as before.
