@@ -50,7 +50,11 @@ configure: $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what tools/run-orvane starts and what that reads (the CMake target
+# `programs`: the window, orvane-chart and the place atlas), not the tests,
+# benchmarks and tools.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 	@./tools/run-orvane $(BUILD)
 
 test: build

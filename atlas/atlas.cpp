@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <type_traits>
 #include <utility>
@@ -366,9 +367,30 @@ std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) 
   return std::move(row->place);
 }
 
-std::string DefaultAtlasPath() {
-  if (const char* path = std::getenv("ORVANE_ATLAS"); path != nullptr && *path != '\0') return path;
+std::string ChooseAtlasPath(const char* environmentPath, std::string_view programFolder) {
+  if (environmentPath != nullptr && *environmentPath != '\0') return environmentPath;
+  if (!programFolder.empty()) {
+    const std::filesystem::path folder(programFolder);
+    // libexec/orvane/ holds only the complete orvane-chart; any other folder
+    // is taken for bin/.
+    const bool inLibexec = folder.filename() == "orvane";
+    std::error_code error;
+    const std::filesystem::path beside =
+        (folder / (inLibexec ? ORVANE_ATLAS_FROM_LIBEXEC : ORVANE_ATLAS_FROM_BIN)).lexically_normal();
+    if (std::filesystem::is_regular_file(beside, error)) return beside.string();
+  }
   return ORVANE_ATLAS_INSTALLED_PATH;
+}
+
+std::string DefaultAtlasPath() {
+  return ChooseAtlasPath(std::getenv("ORVANE_ATLAS"), RunningProgramFolder());
+}
+
+std::string RunningProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !self.is_absolute()) return {};
+  return self.parent_path().string();
 }
 
 }  // namespace orvane

@@ -65,8 +65,21 @@ class Atlas {  // opens the database on first use; never throws
   std::string problem_;
 };
 
-// Where the atlas lies: $ORVANE_ATLAS when set and not empty, else the
-// installed data folder's atlas.sqlite.
+// Where the atlas lies, the first of: $ORVANE_ATLAS when set and not empty;
+// the atlas beside the running program, at the place the installation gives
+// it relative to the program's folder (share/orvane/atlas.sqlite one level
+// up from bin/, two levels up from libexec/orvane/; the build tree has the
+// same layout), when that file exists; the data folder of the prefix the
+// build was configured for, which names the file in the message when it is
+// missing.
 std::string DefaultAtlasPath();
+
+// The same choice with its inputs given: the variable's value (null when
+// unset) and the folder that holds the running program (empty when unknown).
+std::string ChooseAtlasPath(const char* environmentPath, std::string_view programFolder);
+
+// The folder of the running program's own file (/proc/self/exe, links
+// resolved); empty when it cannot be read.
+std::string RunningProgramFolder();
 
 }  // namespace orvane

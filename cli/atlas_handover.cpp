@@ -13,16 +13,15 @@
 
 #include <unistd.h>
 
+#include "atlas/atlas.h"
+
 namespace orvane::cli {
 
 std::optional<std::string> HandAtlasRunOver(char** argv) {
-  std::string self(4096, '\0');
-  const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= self.size()) {
+  const std::string folder = RunningProgramFolder();
+  if (folder.empty())
     return std::string("the place atlas needs the complete orvane-chart, which cannot be found");
-  }
-  self.resize(static_cast<std::size_t>(length));
-  const std::string complete = self.substr(0, self.rfind('/') + 1) + ORVANE_COMPLETE_CHART;
+  const std::string complete = folder + "/" + ORVANE_COMPLETE_CHART;
   ::execv(complete.c_str(), argv);
   return "the place atlas needs " + complete + ", which cannot be run: " + std::strerror(errno);
 }

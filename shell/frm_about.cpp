@@ -9,6 +9,7 @@
 #include "atlas/atlas.h"
 #include "form/message_boxes.h"
 #include "form/web_links.h"
+#include "ui/accessible_controls.h"
 #include "ui/clickable_label.h"
 #include "ui/focus_ring.h"
 #include "ui/program_icon.h"
@@ -62,6 +63,7 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   picIcon->setPixmap(ProgramIcon().pixmap(48, 48));
   picIcon->setFixedSize(48, 48);
   picIcon->setScaledContents(true);
+  picIcon->setAccessibleName(QStringLiteral("Orvane icon"));
 
   auto* Label2 = Make<QLabel>("Label2", this, FromUtf8(kWindowCaption));
   Style(*Label2, 9.75, kWhite, true);
@@ -124,6 +126,8 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   layout->addWidget(Line2);
   layout->addLayout(buttons);
 
+  // The links are reached by Tab and pressed with Enter or Space.
+  InstallAccessibleControls();
   // The same gold ring as in the main window shows where the keyboard is.
   new FocusRing(this);
 
@@ -131,6 +135,9 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   connect(lblCoBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });
   connect(lblAtlasCredit, &ClickableLabel::clicked, this, [&browser] { browser.OpenUrl(kAtlasLicenceUrl); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  // The box opens with OK in focus, so that Enter closes it, as before the
+  // links took the focus.
+  cmdOK->setFocus();
 }
 
 void ShowAboutBox(Browser& browser, QWidget* parent) {

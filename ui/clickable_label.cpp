@@ -1,11 +1,13 @@
 #include "ui/clickable_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace orvane {
 
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
@@ -20,6 +22,25 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   event->accept();
   if (click) emit clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+  const bool press = !event->isAutoRepeat() &&
+                     (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier);
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (press) {
+        event->accept();
+        emit clicked();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
-// A label that reports a single left click, shown with a pointing hand.
+// A label that reports a single left click, shown with a pointing hand. It
+// takes the keyboard focus by Tab or a click, and Enter or Space press it as
+// a click does.
 
 #include <QLabel>
 
@@ -17,6 +19,7 @@ class ClickableLabel final : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool pressed_ = false;

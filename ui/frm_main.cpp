@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -25,6 +26,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "form/birth_clock.h"
 #include "form/find_command.h"
@@ -37,6 +39,7 @@
 #include "form/window_colours.h"
 #include "form/zodiac_lines.h"
 #include "reading/sign_table.h"
+#include "ui/accessible_controls.h"
 #include "ui/clickable_label.h"
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
@@ -203,6 +206,27 @@ class KeyHook final : public QObject {
   std::function<bool(int key)> hook_;
 };
 
+// Of sibling widgets laid on the same place, only the one in front is shown,
+// so that neither the keyboard nor a screen reader reaches one hidden behind
+// it; raising one of them shows it and hides the others.
+class FrontOnly final : public QObject {
+ public:
+  FrontOnly(std::vector<QWidget*> stack, QObject* parent) : QObject(parent), stack_(std::move(stack)) {
+    for (QWidget* widget : stack_) widget->installEventFilter(this);
+    ShowFront();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) ShowFront();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // Later siblings lie in front of earlier ones.
+  void ShowFront() {
+    const auto place = [](QWidget* widget) { return widget->parentWidget()->children().indexOf(widget); };
+
 void FillNumbers(QComboBox* list, int first, int last) {
   for (int value = first; value <= last; ++value) list->addItem(QString::number(value));
 }
@@ -243,6 +267,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   BuildZodiacLines();
   BuildAdvertisements(client);
   BuildSideColumn(client);
+  NameControls();
   focusRing_ = new FocusRing(client);
   Form_Load();
   txtName->setFocus();
@@ -372,17 +397,6 @@ void frmMain::BuildInputPanel(QWidget* client) {
   Label54->setBuddy(txtMCity);
   Label55->setBuddy(txtMState);
   Label4->setBuddy(txtMCountry);
-  const std::array<std::pair<QWidget*, const char*>, 10> spoken = {{{cboMonth, "Month of birth"},
-                                                                    {cboDate, "Day of birth"},
-                                                                    {cboYear, "Year of birth"},
-                                                                    {cboHH, "Hour of birth"},
-                                                                    {cboMM, "Minute of birth"},
-                                                                    {cboSS, "Second of birth"},
-                                                                    {txtLonD, "Longitude degrees"},
-                                                                    {txtLonM, "Longitude minutes"},
-                                                                    {txtLatD, "Latitude degrees"},
-                                                                    {txtLatM, "Latitude minutes"}}};
-  for (const auto& [widget, name] : spoken) widget->setAccessibleName(QString::fromLatin1(name));
 
   cmdRashi = PlaceButton(new QPushButton(QStringLiteral("&Find My Moon Sign"), fraMain), "cmdRashi",
                          {96, 280, 433, 25});
@@ -587,6 +601,7 @@ void frmMain::BuildAdvertisements(QWidget* client) {
       offer("lblCobrand",
             "Co-brand this software for your site. Your site's name and link go into every copy that "
             "your visitors download. Click here for more details on co-branding.");
+  new FrontOnly({lblFullBrand, lblCobrand}, Frame5);
   connect(lblFullBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });
   connect(lblCobrand, &ClickableLabel::clicked, this, [&browser] { OpenCoBrandPage(browser); });
 }
@@ -613,6 +628,31 @@ void frmMain::BuildSideColumn(QWidget* client) {
   lblMoonPhase->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblMoonPhase->setPalette(ValuePalette(Frame1->palette()));
   lblMoonPhase->hide();
+}
+
+void frmMain::NameControls() {
+  InstallAccessibleControls();
+  // Where the caption beside a control does not say what it is on its own.
+  // The other controls are named by their captions (the Name, City, State
+  // and Country boxes by their labels, set as the labels' buddies); the
+  // result panel's values are named with their headings as they are written
+  // (SetResultText), the sign's picture with its sign (SetPicture).
+  const std::array<std::pair<QWidget*, const char*>, 13> names = {{
+      {cboMonth, "Birth month"},
+      {cboDate, "Birth day"},
+      {cboYear, "Birth year"},
+      {cboHH, "Birth hour"},
+      {cboMM, "Birth minute"},
+      {cboSS, "Birth second"},
+      {cmbTimeZone, "Time zone"},
+      {txtLonD, "Longitude degrees"},
+      {txtLonM, "Longitude minutes"},
+      {txtLatD, "Latitude degrees"},
+      {txtLatM, "Latitude minutes"},
+      {cmdBrowser, "Find latitude and longitude"},
+      {Picture1, kSidePictureName},
+  }};
+  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
 }
 
 void frmMain::Form_Load() {
@@ -1107,7 +1147,10 @@ void frmMain::BringToFront(QFrame* panel) {
 
 bool frmMain::SetResultText(int index, std::string_view text) {
   if (index < 0 || index >= kResultLabels) return false;
-  lblResult[static_cast<std::size_t>(index)]->setText(FromUtf8(text));
+  QLabel* value = lblResult[static_cast<std::size_t>(index)];
+  value->setText(FromUtf8(text));
+  value->setAccessibleName(FromUtf8(kResultHeadings[static_cast<std::size_t>(index)]) + QStringLiteral(": ") +
+                           value->text());
   return true;
 }
 
@@ -1125,6 +1168,7 @@ QPlainTextEdit* frmMain::InterpretationBox() {
   if (txtInterpretation != nullptr) return txtInterpretation;
   txtInterpretation = Place<QPlainTextEdit>(fraResult, "txtInterpretation", {4, 232, 550, 50});
   txtInterpretation->setReadOnly(true);
+  txtInterpretation->setAccessibleName(FromUtf8(kInterpretationHeading));
   txtInterpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtInterpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtInterpretation->setPalette(ValuePalette(fraResult->palette()));
@@ -1146,6 +1190,8 @@ bool frmMain::SetPicture(int entry) {
   }
   if (picture.isNull()) return false;
   imgSign->setPixmap(picture);
+  imgSign->setAccessibleName(FromUtf8(kSigns[static_cast<std::size_t>(entry - 1)].name) +
+                             QStringLiteral(" emblem"));
   shownPicture_ = entry;
   return true;
 }

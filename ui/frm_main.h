@@ -90,6 +90,8 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void BuildZodiacLines();
   void cboZodiac_Changed(int index);
   void ShowZodiacLines();
+  // Accessible names: what a screen reader says for each control.
+  void NameControls();
   void Form_Load();
 
   void cmdRashi_Click();

@@ -7,5 +7,8 @@
 namespace orvane {
 
 inline constexpr QSize kSidePictureSize(153, 256);
+// What it shows, for screen readers.
+inline constexpr const char* kSidePictureName =
+    "A crescent Moon in a ring of the twelve signs over hills at night";
 
 }  // namespace orvane

@@ -10,7 +10,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "form/coordinate_paste.h"
 
@@ -169,18 +168,46 @@ TEST(AtlasDamage, MissingEmptyOrDamagedFilesAreReportedNotThrown) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(AtlasPath, EnvironmentOverridesTheInstalledFile) {
-  const char* saved = std::getenv("ORVANE_ATLAS");
-  const std::string before = saved != nullptr ? saved : "";
-  setenv("ORVANE_ATLAS", "/tmp/elsewhere.sqlite", 1);
-  EXPECT_EQ(DefaultAtlasPath(), "/tmp/elsewhere.sqlite");
-  setenv("ORVANE_ATLAS", "", 1);
-  EXPECT_TRUE(DefaultAtlasPath().ends_with("/orvane/atlas.sqlite")) << DefaultAtlasPath();
-  if (saved != nullptr) {
-    setenv("ORVANE_ATLAS", before.c_str(), 1);
-  } else {
-    unsetenv("ORVANE_ATLAS");
+// The atlas beside the program: share/orvane/ one level above bin/, two
+// above libexec/orvane/, in a scratch tree laid out as an installation.
+TEST(AtlasPath, ChosenFromTheVariableThenBesideTheProgramThenTheInstalledFile) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "orvane-atlas-path-test";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "share/orvane");
+  std::filesystem::create_directories(root / "bin");
+  std::filesystem::create_directories(root / "libexec/orvane");
+  std::filesystem::create_directories(root / "empty/bin");
+  std::ofstream(root / "share/orvane/atlas.sqlite") << "atlas";
+  const std::string beside = (root / "share/orvane/atlas.sqlite").string();
+  const std::string installed = ChooseAtlasPath(nullptr, "");
+  EXPECT_TRUE(installed.starts_with('/') && installed.ends_with("/orvane/atlas.sqlite")) << installed;
+
+  struct Row {
+    const char* variable;
+    std::string folder;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"/tmp/elsewhere.sqlite", (root / "bin").string(), "/tmp/elsewhere.sqlite"},  // the variable wins
+      {"", (root / "bin").string(), beside},                                        // empty counts as unset
+      {nullptr, (root / "bin").string(), beside},
+      {nullptr, (root / "bin/").string(), beside},
+      {nullptr, (root / "libexec/orvane").string(), beside},
+      {nullptr, (root / "empty/bin").string(), installed},  // nothing beside it
+      {nullptr, "", installed},                             // the program's folder unknown
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.variable == nullptr ? "(unset)" : row.variable) + " " + row.folder);
+    EXPECT_EQ(ChooseAtlasPath(row.variable, row.folder), row.expected);
   }
+  std::filesystem::remove_all(root);
+}
+
+TEST(AtlasPath, TheRunningProgramsFolderHoldsThisTest) {
+  const std::string folder = RunningProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "atlas_tests")) << folder;
 }
 
 }  // namespace

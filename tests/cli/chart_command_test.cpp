@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <stdlib.h>
 
 #include "run_process.h"
 
@@ -347,7 +348,6 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {With({"--name", "Ravi", "--tz", "../../etc/passwd"}, place),
        "--tz '../../etc/passwd': unknown time zone"},
       {With({"--name", "Ravi", "--tz", "/etc/localtime"}, place), "unknown time zone"},
-      {With({"--name", "Ravi", "--tz", "nearest"}, place), "--tz nearest: The place atlas"},
       {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--zone", "IST"}, place), "excludes"},
       {With({"--name", "Ravi", "--tz", "Asia/Kolkata", "--dst"}, place), "excludes"},
       {With({"--name", "Ravi", "--fold", "later"}, place), "requires"},
@@ -370,6 +370,16 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
   }
+
+  // Without an atlas (the build tree's is found beside the program, so one
+  // that is missing is named) --tz nearest says so.
+  setenv("ORVANE_ATLAS", "/nonexistent/atlas.sqlite", 1);
+  const ProcessResult nearest = Chart(With({"--name", "Ravi", "--tz", "nearest"}, place));
+  unsetenv("ORVANE_ATLAS");
+  EXPECT_EQ(nearest.exitCode, 2);
+  EXPECT_EQ(nearest.out, "");
+  EXPECT_NE(nearest.err.find("--tz nearest: The place atlas /nonexistent/atlas.sqlite"), std::string::npos)
+      << nearest.err;
 }
 
 // Checks one message line independently of the code that writes it: valid

@@ -146,6 +146,26 @@ TEST_F(OrvaneChartPlace, UnknownEmptyOrUnreadableGetOneLineAndStatusTwo) {
   }
 }
 
+// A newcomer's first run: straight from the build tree, with no variable
+// naming the atlas, from a folder that is not the build tree's.
+TEST_F(OrvaneChartPlace, BuildTreeFindsItsOwnAtlasFromAnotherFolder) {
+  unsetenv("ORVANE_ATLAS");
+  char folder[] = "/tmp/orvane-elsewhere-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string before(4096, '\0');
+  ASSERT_NE(getcwd(before.data(), before.size()), nullptr);
+  ASSERT_EQ(chdir(folder), 0);
+  const ProcessResult found = Chart({"--find-place", "Madrid"});
+  const ProcessResult chart = Chart(With(kBirth, {"--place", "Madrid, Spain"}));
+  EXPECT_EQ(chdir(before.c_str()), 0);
+  rmdir(folder);
+
+  EXPECT_EQ(found.exitCode, 0) << found.err;
+  EXPECT_NE(found.out.find("Madrid"), std::string::npos) << found.out;
+  EXPECT_EQ(chart.exitCode, 0) << chart.err;
+  EXPECT_NE(chart.out.find("Madrid"), std::string::npos) << chart.out;
+}
+
 #ifdef ORVANE_CHART_HANDS_OVER
 // The static command hands runs that need the atlas to the complete command
 // beside it; a copy of it alone still computes everything else, and says

@@ -1,5 +1,7 @@
 // The About box, the promotion draw and the single-copy lock, each on its own.
 
+#include "tests/support/widgets.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -124,6 +126,29 @@ class ShellWidgetsTest : public QObject {
     QVERIFY(ring != nullptr);
     QTRY_VERIFY(ring->isVisible());
     QCOMPARE(ring->geometry(), cmdOK->geometry().adjusted(-3, -3, 3, 3));
+  }
+
+  // It opens with OK in focus; Tab reaches each link, Enter and Space open
+  // its page; the icon and every control have a screen reader's name.
+  void aboutBoxLinksTakeTheFocusAndOpenOnEnter() {
+    RecordingBrowser browser;
+    frmAbout about(browser);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(about.focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    QCOMPARE(testing::UnnamedControls(about), QStringList());
+    QCOMPARE(testing::TabStops(about), QStringList({"lblHomePage", "lblCoBrand", "lblAtlasCredit"}));
+
+    for (const char* link : {"lblHomePage", "lblCoBrand"}) {
+      auto* label = about.findChild<QLabel*>(QString::fromLatin1(link));
+      while (about.focusWidget() != label) QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(label, Qt::Key_Return);
+      QTest::keyClick(label, Qt::Key_Space);
+    }
+    const std::vector<std::string> expected{UrlOf(OpenHomePage), UrlOf(OpenHomePage),
+                                            UrlOf(OpenFullyBrandedPage), UrlOf(OpenFullyBrandedPage)};
+    QCOMPARE(browser.opened, expected);
+    QVERIFY(about.isVisible());  // Enter on a link does not close the box
   }
 
   void aboutBoxCreditsThePlaceAtlas() {

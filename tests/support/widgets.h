@@ -2,10 +2,14 @@
 // Finding the window's widgets by object name and picking list items, as the
 // window tests drive them.
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 namespace orvane::testing {
 
@@ -24,6 +28,40 @@ inline void PickItem(QComboBox& combo, const QString& item) {
   const int index = combo.findText(item, Qt::MatchExactly);
   QVERIFY2(index >= 0, qPrintable(item));
   combo.setCurrentIndex(index);
+}
+
+// What a screen reader would find wanting in `window` as it is shown: each
+// control that takes the keyboard focus and each picture shown, named by
+// nothing, or a drop-down list named by one of its own items ("January").
+// One line per fault, with the widget's object name.
+inline QStringList UnnamedControls(QWidget& window) {
+  QStringList faults;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&window)) continue;
+    const auto* label = qobject_cast<QLabel*>(widget);
+    const bool picture = label != nullptr && !label->pixmap().isNull();
+    if (widget->focusPolicy() == Qt::NoFocus && !picture) continue;
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(widget);
+    const QString name = described != nullptr ? described->text(QAccessible::Name).trimmed() : QString();
+    if (name.isEmpty()) faults << widget->objectName() + QStringLiteral(": no name");
+    if (const auto* list = qobject_cast<QComboBox*>(widget); list != nullptr && list->findText(name) >= 0) {
+      faults << widget->objectName() + QStringLiteral(": named by its item ") + name;
+    }
+  }
+  return faults;
+}
+
+// The widgets that Tab reaches in turn from the one in focus, round to it.
+inline QStringList TabStops(QWidget& window) {
+  QStringList stops;
+  QWidget* start = window.focusWidget();
+  for (int step = 0; step < 100 && start != nullptr; ++step) {
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    QWidget* now = window.focusWidget();
+    if (now == start) break;
+    stops << (now != nullptr ? now->objectName() : QStringLiteral("(none)"));
+  }
+  return stops;
 }
 
 }  // namespace orvane::testing

@@ -4,6 +4,7 @@
 #include "ui/frm_main.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -112,6 +113,9 @@ class FrmMainTest : public QObject {
 
   void linksOpenTheirPages_data();
   void linksOpenTheirPages();
+  void linksTakeTheFocusAndOpenOnEnter_data();
+  void linksTakeTheFocusAndOpenOnEnter();
+  void screenReaderNamesEveryControlAndPicture();
   void menuCaptions();
   void accessKeysReachTheCommands();
   void aboutEntryAsksForTheAboutBox();
@@ -414,10 +418,12 @@ void FrmMainTest::tabOrderFollowsTheForm() {
                          "chkDST",  "txtMCity", "txtMState", "txtMCountry",    "cmdBrowser",
                          "txtLonD", "txtLonM",  "optLong_0", "optLong_1",      "txtLatD",
                          "txtLatM", "optLat_0", "optLat_1",  "cmdRashi"};
-  QCOMPARE(chain(), form + QStringList({"cmdBack", "cmdOtherSign"}));
+  // The links last: the advertisement above the form, the offers below it.
+  const QStringList links{"Label61", "lblFullBrand", "lblCobrand"};
+  QCOMPARE(chain(), form + QStringList({"cmdBack", "cmdOtherSign"}) + links);
   FillKnownBirth();
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
-  QCOMPARE(chain(), form + QStringList({"txtInterpretation", "cmdBack", "cmdOtherSign"}));
+  QCOMPARE(chain(), form + QStringList({"txtInterpretation", "cmdBack", "cmdOtherSign"}) + links);
 }
 
 // Print... loads the print module from beside the program; where there is
@@ -983,6 +989,73 @@ void FrmMainTest::linksOpenTheirPages() {
   }
   QCOMPARE(browser_->opened, expected.opened);
   QVERIFY(messages_->shown.empty());
+}
+
+void FrmMainTest::linksTakeTheFocusAndOpenOnEnter_data() {
+  QTest::addColumn<QString>("link");
+  QTest::addColumn<QString>("behind");
+  QTest::addColumn<quintptr>("opener");
+  const auto row = [](const char* link, const char* behind, PageOpener opener) {
+    QTest::newRow(link) << QString::fromLatin1(link) << QString::fromLatin1(behind)
+                        << reinterpret_cast<quintptr>(opener);
+  };
+  row("Label61", "", &OpenHomePage);
+  row("lblFullBrand", "lblCobrand", &OpenFullyBrandedPage);
+  row("lblCobrand", "lblFullBrand", &OpenCoBrandPage);
+}
+
+// Tab reaches each link, the offer in front and not the one behind it, and
+// Enter, Space and a screen reader's press open its page.
+void FrmMainTest::linksTakeTheFocusAndOpenOnEnter() {
+  QFETCH(QString, link);
+  QFETCH(QString, behind);
+  QFETCH(quintptr, opener);
+  RecordingBrowser expected;
+  for (int i = 0; i < 3; ++i) reinterpret_cast<PageOpener>(opener)(expected);
+
+  auto* label = Find<QLabel>(qPrintable(link));
+  label->raise();
+  const QStringList stops = testing::TabStops(*window_);
+  QVERIFY2(stops.contains(link), qPrintable(stops.join(u' ')));
+  if (!behind.isEmpty()) QVERIFY2(!stops.contains(behind), qPrintable(stops.join(u' ')));
+
+  while (window_->focusWidget() != label) QTest::keyClick(window_->focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(label, Qt::Key_Return);
+  QTest::keyClick(label, Qt::Key_Space);
+  QAccessibleInterface* described = QAccessible::queryAccessibleInterface(label);
+  QCOMPARE(described->role(), QAccessible::Link);
+  QCOMPARE(described->text(QAccessible::Name), label->text());
+  described->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(browser_->opened, expected.opened);
+  QVERIFY(messages_->shown.empty());
+  QVERIFY(!ResultInFront());
+}
+
+// What a screen reader says: a name for every control and picture on either
+// panel, lists named by what they hold, values with their headings.
+void FrmMainTest::screenReaderNamesEveryControlAndPicture() {
+  QTRY_VERIFY(!Find<QLabel>("Picture1")->pixmap().isNull());
+  QCOMPARE(testing::UnnamedControls(*window_), QStringList());
+  const auto name = [this](const char* control) {
+    return QAccessible::queryAccessibleInterface(Find<QWidget>(control))->text(QAccessible::Name);
+  };
+  const QList<std::pair<const char*, const char*>> names = {
+      {"cboMonth", "Birth month"},     {"cboDate", "Birth day"},  {"cboYear", "Birth year"},
+      {"cboHH", "Birth hour"},         {"cboMM", "Birth minute"}, {"cboSS", "Birth second"},
+      {"cmbTimeZone", "Time zone"},    {"txtName", "Name"},       {"txtMCity", "City"},
+      {"txtLonD", "Longitude degrees"}};
+  for (const auto& [control, expected] : names) QCOMPARE(name(control), QString::fromLatin1(expected));
+  // The current item is the list's value, as before.
+  QCOMPARE(QAccessible::queryAccessibleInterface(Find<QComboBox>("cboMonth"))->text(QAccessible::Value),
+           QStringLiteral("January"));
+
+  FillKnownBirth();
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(testing::UnnamedControls(*window_), QStringList());
+  QCOMPARE(name("imgSign"), QStringLiteral("Scorpio emblem"));
+  QCOMPARE(name("lblResult_0"), QStringLiteral("Moon Sign: SCORPIO"));
+  QCOMPARE(name("lblResult_4"), QStringLiteral("Element: Water"));
+  QCOMPARE(name("txtInterpretation"), QStringLiteral("Interpretation"));
 }
 
 void FrmMainTest::menuCaptions() {
