@@ -9,6 +9,7 @@
 #include "atlas/atlas.h"
 #include "cli/chart_run.h"
 #include "form/csv_records.h"
+#include "form/remembered_births.h"
 
 namespace orvane::cli {
 namespace {
@@ -85,6 +86,16 @@ constexpr std::array<Column, 11> kColumns{{
     {"dst", &SetZoneGiven<&SetYesNo<&ChartArguments::dst>>},
     {"today", &SetText<&ChartArguments::today>},
 }};
+
+// The window's remembered births are a file in exactly these columns.
+constexpr bool SameColumnsAsRememberedBirths() {
+  if (kColumns.size() != kBirthColumns.size()) return false;
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    if (kColumns[i].name != kBirthColumns[i].name) return false;
+  }
+  return true;
+}
+static_assert(SameColumnsAsRememberedBirths());
 
 const Column* FindColumn(std::string_view name) {
   for (const Column& column : kColumns) {

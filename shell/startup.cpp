@@ -37,7 +37,12 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
 
   RunningCopy running;
   running.window =
-      std::make_unique<frmMain>(WindowServices{services.messages, services.browser, services.clock});
+      std::make_unique<frmMain>(WindowServices{
+      .messages = services.messages,
+      .browser = services.browser,
+      .clock = services.clock,
+      .peopleFile = services.peopleFile,
+  });
   frmMain* window = running.window.get();
   Browser* browser = &services.browser;
   QObject::connect(window, &frmMain::aboutRequested, window,

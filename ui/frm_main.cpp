@@ -38,6 +38,8 @@
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
+#include "ui/frm_people.h"
+#include "ui/people_file_dialogs.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 #include "ui/side_picture.h"
@@ -210,6 +212,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   BuildResultPanel(client);
   BuildAdvertisements(client);
   BuildSideColumn(client);
+  PassRememberKeys();
   focusRing_ = new FocusRing(client);
   Form_Load();
   txtName->setFocus();
@@ -226,6 +229,7 @@ void frmMain::BuildMenus() {
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   // Ctrl+Q everywhere: the platform's own quit keys are empty on some.
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  BuildPeopleEntries(mnuFile, mnuExit);
 
   QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -519,6 +523,7 @@ void frmMain::cmdRashi_Click() {
   }
   shownReading_ = ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace());
   shownSignCode_ = session_->strSignCode;
+  NoteReadBirth(form);
   ShowMoonDay();
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
@@ -686,6 +691,7 @@ BirthForm frmMain::ReadBirthForm() const {
   form.timeUnknown = chkTimeUnknown->isChecked();
   if (form.zonePosition == kBirthplaceClockPosition) {
     form.zoneId = birthplaceZoneId_;
+    form.fold = keptFold_;
     form.daylightSaving = false;  // the database's offset includes it
   }
   return form;

@@ -4,6 +4,8 @@
 // QMessageBox- and QDesktopServices-backed implementations; tests pass
 // recorders, a fixed date and answers given in advance.
 
+#include <string>
+
 #include "chart/clock.h"
 #include "form/browser.h"
 #include "form/message_boxes.h"
@@ -11,6 +13,7 @@
 namespace orvane {
 
 class DocumentDialogs;
+class PeopleFileDialogs;
 struct PrintModule;
 
 struct WindowServices {
@@ -22,6 +25,12 @@ struct WindowServices {
   // The print module; without one the window loads the installed module the
   // first time the reading is printed.
   const PrintModule* printing = nullptr;
+  // The remembered births' file (PeopleFilePath); empty: the window keeps
+  // no births, and its entries for them are off.
+  std::string peopleFile;
+  // The remembered births' import and export dialogs; without one the
+  // window shows Qt's own.
+  PeopleFileDialogs* peopleDialogs = nullptr;
 };
 
 }  // namespace orvane
