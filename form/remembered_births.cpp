@@ -369,6 +369,19 @@ OpenedBirth OpenBirth(const RememberedBirth& birth) {
   return opened;
 }
 
+std::string NameBoxText(std::string_view name) {
+  std::string text;
+  for (const char c : FoldForSearch(name)) {
+    if (c >= 'a' && c <= 'z') {
+      text += static_cast<char>(c - 'a' + 'A');
+    } else if (!text.empty() && text.back() != ' ') {
+      text += ' ';
+    }
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 bool SameName(std::string_view a, std::string_view b) { return FoldForSearch(a) == FoldForSearch(b); }
 
 std::vector<std::size_t> PeopleMatching(std::span<const RememberedBirth> people, std::string_view typed) {

@@ -81,6 +81,11 @@ struct OpenedBirth {
 
 OpenedBirth OpenBirth(const RememberedBirth& birth);
 
+// A kept name as the Name box can hold it: Latin letters without their
+// accents, in capitals, and single spaces ("Seán O'Brien" becomes
+// "SEAN O BRIEN"); a name written for --batch or imported may hold more.
+std::string NameBoxText(std::string_view name);
+
 // Names are the same when they are the same apart from case, accents and
 // spaces at their ends.
 bool SameName(std::string_view a, std::string_view b);

@@ -26,7 +26,7 @@ struct StartupServices {
   const Clock& clock;
   SettingsStore& settings;
   // The remembered births' file; empty: none are kept.
-  std::string peopleFile;
+  std::string peopleFile{};
 };
 
 struct RunningCopy {

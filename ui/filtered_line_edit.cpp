@@ -47,6 +47,10 @@ bool IsCommandKey(const QKeyEvent& event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
+    // The box leaves Enter unaccepted, as a plain line edit does, so that a
+    // drop-down open under it takes the chosen row.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
       return true;
     default:
       return false;

@@ -171,7 +171,7 @@ void frmMain::OpenPerson(const RememberedBirth& birth, bool read) {
   const OpenedBirth opened = OpenBirth(birth);
   const BirthForm& form = opened.form;
 
-  txtName->setText(FromUtf8(form.name));
+  txtName->setText(FromUtf8(NameBoxText(form.name)));
   cboMonth->setCurrentIndex(form.monthIndex);
   SelectText(cboDate, form.day);
   SelectText(cboYear, form.year);

@@ -27,7 +27,7 @@ struct WindowServices {
   const PrintModule* printing = nullptr;
   // The remembered births' file (PeopleFilePath); empty: the window keeps
   // no births, and its entries for them are off.
-  std::string peopleFile;
+  std::string peopleFile{};
   // The remembered births' import and export dialogs; without one the
   // window shows Qt's own.
   PeopleFileDialogs* peopleDialogs = nullptr;

@@ -280,6 +280,8 @@ TEST(RememberedBirths, NamesMatchByTheirStartOrAWordsStartAccentsAndCaseAside) {
   EXPECT_TRUE(PeopleMatching(people, "").empty());
   EXPECT_TRUE(PeopleMatching(people, "X").empty());
   EXPECT_TRUE(SameName("Ánna Ölund ", "ANNA OLUND"));
+  EXPECT_EQ(NameBoxText("Seán O'Brien, \"Jr.\" "), "SEAN O BRIEN JR");
+  EXPECT_EQ(NameBoxText("Zoë"), "ZOE");
 }
 
 TEST(RememberedBirths, TheListsSignIsTheFindCommands) {
