@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -275,8 +276,8 @@ std::optional<std::string> KeepAside(const std::string& path, const CivilDate& t
     stem = path.substr(0, dot);
     extension = path.substr(dot);
   }
-  const std::string dated =
-      stem + "-damaged-" + std::to_string(today.year) + '-' + TwoDigits(today.month) + '-' + TwoDigits(today.day);
+  const std::string dated = stem + "-damaged-" + std::to_string(today.year) + '-' + TwoDigits(today.month) +
+                            '-' + TwoDigits(today.day);
   for (int n = 1; n <= 999; ++n) {
     const std::string target = dated + (n > 1 ? '-' + std::to_string(n) : std::string()) + extension;
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
@@ -304,8 +305,9 @@ RememberedBirth RememberBirth(const BirthForm& form, const BirthPlace& place) {
   birth.name = TrimSpaces(form.name);
   birth.date = std::to_string(LeadingNumber(form.year)) + '-' + TwoDigits(form.monthIndex + 1) + '-' +
                TwoDigits(LeadingNumber(form.day));
-  birth.time = form.timeUnknown ? std::string(kUnknownTime)
-                                : TwoDigits(LeadingNumber(form.hour)) + ':' + TwoDigits(LeadingNumber(form.minute));
+  birth.time = form.timeUnknown
+                   ? std::string(kUnknownTime)
+                   : TwoDigits(LeadingNumber(form.hour)) + ':' + TwoDigits(LeadingNumber(form.minute));
   if (UsesBirthplaceClock(form)) {
     // Without a zone id the clock is the nearest atlas place's.
     birth.tz = form.zoneId.empty() ? "nearest" : form.zoneId;
@@ -346,8 +348,8 @@ OpenedBirth OpenBirth(const RememberedBirth& birth) {
       form.east = !west;
     }
     if (!birth.lat.empty()) {
-      if (auto problem =
-              ReadCoordinate("lat", birth.lat, 'N', 'S', kLatDegMaxLength, form.latDeg, form.latMin, form.south)) {
+      if (auto problem = ReadCoordinate("lat", birth.lat, 'N', 'S', kLatDegMaxLength, form.latDeg,
+                                        form.latMin, form.south)) {
         return problem;
       }
     }
@@ -663,7 +665,8 @@ std::optional<std::string> PeopleStore::Export(const std::string& path) const {
 std::string ImportSummary(const PeopleStore::ImportOutcome& outcome) {
   std::string text = CountText(outcome.added, "birth", "births") + " added";
   if (outcome.replaced > 0) text += ", " + std::to_string(outcome.replaced) + " replaced";
-  if (outcome.skipped > 0) text += ", " + std::to_string(outcome.skipped) + " already in the list kept as they were";
+  if (outcome.skipped > 0)
+    text += ", " + std::to_string(outcome.skipped) + " already in the list kept as they were";
   text += '.';
   if (!outcome.rejected.empty()) {
     text += ' ' + CountText(outcome.rejected.size(), "row", "rows") + " could not be taken:";

@@ -24,11 +24,11 @@ namespace orvane {
 // cell takes the command line's default.
 struct RememberedBirth {
   std::string name;
-  std::string date;   // YYYY-MM-DD
-  std::string time;   // HH:MM, or "unknown"
-  std::string zone;   // list position; empty with the birthplace's clock
-  std::string tz;     // the birthplace's clock (IANA id); empty for a list entry
-  std::string fold;   // earlier or later, with tz only
+  std::string date;  // YYYY-MM-DD
+  std::string time;  // HH:MM, or "unknown"
+  std::string zone;  // list position; empty with the birthplace's clock
+  std::string tz;    // the birthplace's clock (IANA id); empty for a list entry
+  std::string fold;  // earlier or later, with tz only
   // "City, State, Country" as the three boxes held them; commas separate
   // the boxes, so one typed inside a box comes back as a separator.
   std::string place;

@@ -36,8 +36,7 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
   RemindOfUpdate({services.settings, services.clock, services.messages, services.browser}, locale);
 
   RunningCopy running;
-  running.window =
-      std::make_unique<frmMain>(WindowServices{
+  running.window = std::make_unique<frmMain>(WindowServices{
       .messages = services.messages,
       .browser = services.browser,
       .clock = services.clock,

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <algorithm>
 
 #include "form/place_lookup.h"
 #include "ui/frm_main.h"
@@ -38,6 +39,22 @@ class RememberKeysThrough final : public QObject {
     if (event->type() == QEvent::ShortcutOverride) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (QKeySequence(key->keyCombination()) == kRememberKeys) return true;  // left to the menu entry
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Escape closes the Name box's drop-down. Left to the completer, the key
+// would reach the box first, whose filter refuses it with a message.
+class EscapeClosesPopup final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      if (auto* popup = qobject_cast<QWidget*>(watched)) popup->hide();
+      return true;
     }
     return QObject::eventFilter(watched, event);
   }
@@ -92,8 +109,8 @@ void frmMain::mnuRemember_Click() {
   const RememberedBirth& birth = *lastReadBirth_;
   if (const auto at = store->IndexOf(birth.name)) {
     if (store->People()[*at] == birth) return;  // kept already, just as it is
-    const std::string question = "A birth named " + store->People()[*at].name +
-                                 " is already remembered. Replace it with this one?";
+    const std::string question =
+        "A birth named " + store->People()[*at].name + " is already remembered. Replace it with this one?";
     if (!services_.messages.AskYesNo(question)) return;
   }
   if (const auto error = store->Keep(birth)) {
@@ -112,8 +129,9 @@ void frmMain::mnuRememberedBirths_Click() {
       if (ownPeopleDialogs_ == nullptr) ownPeopleDialogs_ = std::make_unique<QtPeopleFileDialogs>();
       files = ownPeopleDialogs_.get();
     }
-    peopleList_ = new frmPeople(*store, services_.clock, services_.messages, *files,
-                                [this](const RememberedBirth& birth) { OpenPerson(birth, true); }, this);
+    peopleList_ = new frmPeople(
+        *store, services_.clock, services_.messages, *files,
+        [this](const RememberedBirth& birth) { OpenPerson(birth, true); }, this);
     peopleList_->setAttribute(Qt::WA_DeleteOnClose);
   }
   peopleList_->show();
@@ -140,7 +158,11 @@ void frmMain::txtName_TextEdited(const QString& text) {
     completer.popup()->hide();
     return;
   }
-  completer.complete(QRect(0, 0, txtName->width(), txtName->height()));
+  // As wide as the longest name needs, within the input panel.
+  constexpr int kWidestList = 420;
+  QAbstractItemView* list = completer.popup();
+  const int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24;
+  completer.complete(QRect(0, 0, std::clamp(wanted, txtName->width(), kWidestList), txtName->height()));
   completer.popup()->setCurrentIndex(QModelIndex());
 }
 
@@ -156,6 +178,7 @@ QCompleter& frmMain::NameCompleter() {
   nameCompleter_->setMaxVisibleItems(10);
   nameCompleter_->popup()->setObjectName(QStringLiteral("lstNameMatches"));
   nameCompleter_->popup()->setAccessibleName(QStringLiteral("Remembered births matching the name"));
+  nameCompleter_->popup()->installEventFilter(new EscapeClosesPopup(nameCompleter_));
   connect(nameCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
           [this](const QModelIndex& index) {
             const auto row = index.data(Qt::UserRole).toULongLong();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/people_file_dialogs.h"
 #include "ui/qt_text.h"
@@ -28,7 +29,12 @@ QPushButton* Button(const char* objectName, const char* caption, const char* spo
 
 frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messages, PeopleFileDialogs& files,
                      Opener open, QWidget* parent)
-    : QDialog(parent), store_(store), clock_(clock), messages_(messages), files_(files), open_(std::move(open)) {
+    : QDialog(parent),
+      store_(store),
+      clock_(clock),
+      messages_(messages),
+      files_(files),
+      open_(std::move(open)) {
   setObjectName(QStringLiteral("frmPeople"));
   setWindowTitle(QStringLiteral("Remembered Births"));
 
@@ -36,8 +42,8 @@ frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messa
   lstPeople->setObjectName(QStringLiteral("lstPeople"));
   lstPeople->setAccessibleName(QStringLiteral("Remembered births"));
   lstPeople->setColumnCount(kColumnCount);
-  lstPeople->setHeaderLabels(
-      {QStringLiteral("Name"), QStringLiteral("Date of Birth"), QStringLiteral("Place"), QStringLiteral("Moon Sign")});
+  lstPeople->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date of Birth"),
+                              QStringLiteral("Place"), QStringLiteral("Moon Sign")});
   lstPeople->setRootIsDecorated(false);
   lstPeople->setUniformRowHeights(true);
   lstPeople->setAllColumnsShowFocus(true);
@@ -80,7 +86,7 @@ frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messa
   connect(lstPeople, &QTreeWidget::itemActivated, this, &frmPeople::cmdOpenPerson_Click);
   connect(lstPeople, &QTreeWidget::currentItemChanged, this, &frmPeople::UpdateButtons);
 
-  resize(640, 340);
+  resize(760, 340);
   Refresh();
 }
 
@@ -97,7 +103,12 @@ void frmPeople::Refresh() {
     item->setText(kSign, FromUtf8(MoonSignName(birth, clock_)));
     item->setData(kName, Qt::UserRole, static_cast<qulonglong>(i));
   }
-  for (const int column : {kName, kDate, kSign}) lstPeople->resizeColumnToContents(column);
+  // Long names give way to the place, which needs room to be told apart.
+  const int widest = fontMetrics().averageCharWidth() * 28;
+  for (const int column : {kName, kDate, kSign}) {
+    lstPeople->resizeColumnToContents(column);
+    if (column == kName) lstPeople->setColumnWidth(column, std::min(lstPeople->columnWidth(column), widest));
+  }
   if (lstPeople->topLevelItemCount() > 0) {
     const int row = chosen >= 0 && chosen < lstPeople->topLevelItemCount() ? chosen : 0;
     lstPeople->setCurrentItem(lstPeople->topLevelItem(row));
@@ -141,14 +152,16 @@ void frmPeople::cmdImportPeople_Click() {
   if (!path) return;
   const PeopleCsvRead read = ReadPeopleFile(path->toStdString());
   if (read.unreadable) {
-    messages_.Show("The births in " + path->toStdString() + " could not be imported: " + *read.unreadable + ".",
-                   MessageIcon::Error);
+    messages_.Show(
+        "The births in " + path->toStdString() + " could not be imported: " + *read.unreadable + ".",
+        MessageIcon::Error);
     return;
   }
   bool replace = false;
   if (const std::size_t same = store_.CountSameNames(read); same > 0) {
-    replace = messages_.AskYesNo(std::to_string(same) + (same == 1 ? " birth in the file has the name of one"
-                                                                   : " births in the file have the names of ones") +
+    replace = messages_.AskYesNo(std::to_string(same) +
+                                 (same == 1 ? " birth in the file has the name of one"
+                                            : " births in the file have the names of ones") +
                                  " already remembered. Replace them with the file's?");
   }
   const PeopleStore::ImportOutcome outcome = store_.Import(read, replace);

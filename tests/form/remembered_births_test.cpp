@@ -5,15 +5,15 @@
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "form/find_command.h"
 #include "form/time_zones.h"
@@ -46,9 +46,8 @@ mode_t ModeOf(const fs::path& path) {
 class DataHome : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("orvane-people-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("orvane-people-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -109,7 +108,8 @@ std::vector<KeptCase> KeptCases() {
   south.lonMin = "12";
   south.latDeg = "33";
   south.latMin = "52";
-  cases.push_back({"commas, quotes and accents; time unknown; south; DST", south, {"Sydney", "", "Australia"}});
+  cases.push_back(
+      {"commas, quotes and accents; time unknown; south; DST", south, {"Sydney", "", "Australia"}});
 
   BirthForm bare = Form("ZOË");
   bare.monthIndex = 0;
@@ -219,18 +219,18 @@ TEST(RememberedBirths, AFileWrittenForTheCommandLineOpens) {
 TEST(RememberedBirths, ImportKeepsGoodRowsAndNumbersBadOnes) {
   std::istringstream file(
       "name,date,time,zone,lon,lat\n"
-      "GOOD ONE,1990-01-01,10:00,29,0:10W,51:30N\n"         // row 1
-      "BAD DATE,1990/01/01,10:00,29,0:10W,51:30N\n"         // row 2
-      "\n"                                                  // not a row
-      "BAD TIME,1990-01-01,25:00,29,0:10W,51:30N\n"         // row 3
-      ",1990-01-01,10:00,29,0:10W,51:30N\n"                 // row 4: no name
-      "SHORT,1990-01-01\n"                                  // row 5
-      "BAD ZONE,1990-01-01,10:00,NST,0:10W,51:30N\n"        // row 6: names two entries
-      "\"OPEN QUOTE,1990-01-01,10:00,29,0:10W,51:30N\n"     // row 7
+      "GOOD ONE,1990-01-01,10:00,29,0:10W,51:30N\n"          // row 1
+      "BAD DATE,1990/01/01,10:00,29,0:10W,51:30N\n"          // row 2
+      "\n"                                                   // not a row
+      "BAD TIME,1990-01-01,25:00,29,0:10W,51:30N\n"          // row 3
+      ",1990-01-01,10:00,29,0:10W,51:30N\n"                  // row 4: no name
+      "SHORT,1990-01-01\n"                                   // row 5
+      "BAD ZONE,1990-01-01,10:00,NST,0:10W,51:30N\n"         // row 6: names two entries
+      "\"OPEN QUOTE,1990-01-01,10:00,29,0:10W,51:30N\n"      // row 7
       "\"Smith, Jo \"\"JJ\"\"\",1990-01-02,,,1:00E,1:00S\n"  // row 8
-      "BAD LON,1990-01-01,10:00,29,20:10X,51:30N\n"         // row 9
+      "BAD LON,1990-01-01,10:00,29,20:10X,51:30N\n"          // row 9
       // Read whole; the form's own checks speak when it is opened.
-      "FAR WEST,1990-01-01,10:00,29,200:10W,51:30N\n");     // row 10
+      "FAR WEST,1990-01-01,10:00,29,200:10W,51:30N\n");  // row 10
   PeopleCsvRead read = ReadPeopleCsv(file);
   ASSERT_FALSE(read.unreadable);
   ASSERT_EQ(read.people.size(), 3U);
@@ -240,7 +240,8 @@ TEST(RememberedBirths, ImportKeepsGoodRowsAndNumbersBadOnes) {
   std::vector<unsigned long long> rows;
   for (const RejectedRow& r : read.rejected) rows.push_back(r.row);
   EXPECT_EQ(rows, (std::vector<unsigned long long>{2, 3, 4, 5, 6, 7, 9}));
-  EXPECT_NE(read.rejected[0].problem.find("date '1990/01/01'"), std::string::npos) << read.rejected[0].problem;
+  EXPECT_NE(read.rejected[0].problem.find("date '1990/01/01'"), std::string::npos)
+      << read.rejected[0].problem;
   EXPECT_NE(read.rejected[2].problem.find("no name"), std::string::npos);
 
   PeopleStore::ImportOutcome outcome;

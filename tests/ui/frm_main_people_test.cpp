@@ -51,8 +51,8 @@ class AnsweredFileDialogs final : public PeopleFileDialogs {
 // What every box of the form shows, in one text to compare.
 QString FormShown(const frmMain& window) {
   QStringList parts;
-  for (const char* box : {"txtName", "txtMCity", "txtMState", "txtMCountry", "txtLonD", "txtLonM", "txtLatD",
-                          "txtLatM"}) {
+  for (const char* box :
+       {"txtName", "txtMCity", "txtMState", "txtMCountry", "txtLonD", "txtLonM", "txtLatD", "txtLatM"}) {
     parts << FindChild<QLineEdit>(window, box)->text();
   }
   for (const char* list : {"cboMonth", "cboDate", "cboYear", "cboHH", "cboMM", "cmbTimeZone"}) {
@@ -62,7 +62,8 @@ QString FormShown(const frmMain& window) {
     parts << (FindChild<QCheckBox>(window, box)->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
   }
   for (const char* option : {"optLong_0", "optLat_1"}) {
-    parts << (FindChild<QRadioButton>(window, option)->isChecked() ? QStringLiteral("yes") : QStringLiteral("no"));
+    parts << (FindChild<QRadioButton>(window, option)->isChecked() ? QStringLiteral("yes")
+                                                                   : QStringLiteral("no"));
   }
   parts << FindChild<QLabel>(window, "lblZoneOffset")->text();
   return parts.join(QLatin1Char('|'));
@@ -310,8 +311,8 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   QCOMPARE(rows->topLevelItem(1)->text(3), QStringLiteral("Scorpio"));
   QCOMPARE(rows->topLevelItem(2)->text(1), QStringLiteral("1 January 2000, time unknown"));
   QCOMPARE(messages_->shown.size(), std::size_t{1});
-  QVERIFY2(messages_->shown[0].text.find("2 births added. 1 row could not be taken:\nrow 2: date '2000-13-01'") !=
-               std::string::npos,
+  QVERIFY2(messages_->shown[0].text.find(
+               "2 births added. 1 row could not be taken:\nrow 2: date '2000-13-01'") != std::string::npos,
            messages_->shown[0].text.c_str());
 
   // Names are completed accents and case aside.
@@ -320,7 +321,9 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   QTest::keyClicks(Box("txtName"), QStringLiteral("zo"));
   QTRY_VERIFY(NameList()->isVisible());
   QCOMPARE(NameList()->model()->index(0, 0).data().toString(), QStringLiteral("Zoë"));
-  NameList()->hide();
+  QTest::keyClick(NameList(), Qt::Key_Escape);  // closes the list, without the box's message
+  QVERIFY(!NameList()->isVisible());
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
 
   rows->setCurrentItem(rows->topLevelItem(0));
   messages_->answers = {true};
@@ -339,7 +342,8 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   QCOMPARE(Sign(), QStringLiteral("SCORPIO"));
   QCOMPARE(Box("txtName")->text(), QStringLiteral("SMITH JO JJ"));  // as the box can hold it
 
-  for (const char* name : {"lstPeople", "cmdOpenPerson", "cmdRemovePerson", "cmdImportPeople", "cmdExportPeople"}) {
+  for (const char* name :
+       {"lstPeople", "cmdOpenPerson", "cmdRemovePerson", "cmdImportPeople", "cmdExportPeople"}) {
     QVERIFY2(!FindChild<QWidget>(*List(), name)->accessibleName().isEmpty(), name);
   }
   List()->close();
