@@ -279,7 +279,9 @@ std::optional<std::string> KeepAside(const std::string& path, const CivilDate& t
   const std::string dated = stem + "-damaged-" + std::to_string(today.year) + '-' + TwoDigits(today.month) +
                             '-' + TwoDigits(today.day);
   for (int n = 1; n <= 999; ++n) {
-    const std::string target = dated + (n > 1 ? '-' + std::to_string(n) : std::string()) + extension;
+    std::string target = dated;
+    if (n > 1) target += '-' + std::to_string(n);
+    target += extension;
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
     if (errno == EEXIST) continue;
     // File systems without an atomic no-replace rename: a hard link cannot
