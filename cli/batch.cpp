@@ -8,13 +8,15 @@
 
 #include "atlas/atlas.h"
 #include "cli/chart_run.h"
+#include "form/csv_records.h"
+#include "form/remembered_births.h"
 
 namespace orvane::cli {
 namespace {
 
-// A record longer than this is refused as a whole, so that one endless line
-// cannot take the memory.
-constexpr std::size_t kLongestRecord = 1 << 20;
+// A record longer than this, or with more cells, is refused as a whole, so
+// that one endless line cannot take the memory.
+constexpr CsvLimits kRecordLimits{};
 
 // What setting a cell of the named column into the option values gives:
 // nothing, or a message.
@@ -86,6 +88,16 @@ constexpr std::array<Column, 12> kColumns{{
     {"zodiac", &SetText<&ChartArguments::zodiac>},
 }};
 
+// The window's remembered births are a file in exactly these columns.
+constexpr bool SameColumnsAsRememberedBirths() {
+  if (kColumns.size() != kBirthColumns.size()) return false;
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    if (kColumns[i].name != kBirthColumns[i].name) return false;
+  }
+  return true;
+}
+static_assert(SameColumnsAsRememberedBirths());
+
 const Column* FindColumn(std::string_view name) {
   for (const Column& column : kColumns) {
     if (column.name == name) return &column;
@@ -99,98 +111,6 @@ std::string_view TrimSpaces(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// Reads CSV records (RFC 4180: fields separated by commas, fields in double
-// quotes may hold commas, line ends and doubled quotes; CR LF or LF ends a
-// record) one at a time from a stream.
-class CsvReader {
- public:
-  enum class Result { kRecord, kTooLong, kEnd, kReadError };
-
-  explicit CsvReader(std::istream& in) : in_(*in.rdbuf()), stream_(in) {}
-
-  // The next record that is not an empty line. Fields are reused from one
-  // call to the next.
-  Result Next(std::vector<std::string>& fields) {
-    for (;;) {
-      const Result result = Read(fields);
-      if (result != Result::kRecord || !(fields.size() == 1 && fields[0].empty() && !quoted_)) {
-        return result;
-      }
-    }
-  }
-
- private:
-  using Traits = std::char_traits<char>;
-
-  Result Read(std::vector<std::string>& fields) {
-    std::size_t count = 0;
-    std::size_t length = 0;
-    bool tooLong = false;
-    bool inQuotes = false;
-    quoted_ = false;
-    const auto field = [&]() -> std::string& {
-      if (count == fields.size()) fields.emplace_back();
-      return fields[count];
-    };
-    field().clear();
-    for (;;) {
-      const Traits::int_type got = Next();
-      if (Traits::eq_int_type(got, Traits::eof())) {
-        if (failed_) return Result::kReadError;
-        if (count == 0 && length == 0 && !quoted_) return Result::kEnd;
-        break;
-      }
-      const char c = Traits::to_char_type(got);
-      if (inQuotes) {
-        if (c == '"') {
-          if (Traits::eq_int_type(in_.sgetc(), Traits::to_int_type('"'))) {
-            in_.sbumpc();
-          } else {
-            inQuotes = false;
-            continue;
-          }
-        }
-      } else if (c == '"') {
-        inQuotes = true;
-        quoted_ = true;
-        continue;
-      } else if (c == ',') {
-        ++count;
-        field().clear();
-        continue;
-      } else if (c == '\n') {
-        break;
-      } else if (c == '\r' && (Traits::eq_int_type(in_.sgetc(), Traits::to_int_type('\n')) ||
-                               Traits::eq_int_type(in_.sgetc(), Traits::eof()))) {
-        continue;
-      }
-      if (++length > kLongestRecord) {
-        tooLong = true;
-        continue;
-      }
-      if (!tooLong) field().push_back(c);
-    }
-    fields.resize(count + 1);
-    return tooLong ? Result::kTooLong : Result::kRecord;
-  }
-
-  Traits::int_type Next() {
-    try {
-      const Traits::int_type c = in_.sbumpc();
-      if (Traits::eq_int_type(c, Traits::eof()) && stream_.bad()) failed_ = true;
-      return c;
-    } catch (...) {
-      failed_ = true;
-      return Traits::eof();
-    }
-  }
-
-  std::streambuf& in_;
-  std::istream& stream_;
-  bool quoted_ = false;  // the record held a quoted field
-  bool failed_ = false;
-};
-
 std::string ErrorLine(unsigned long long row, std::string_view message) {
   nlohmann::ordered_json line;
   line["row"] = row;
@@ -202,24 +122,46 @@ std::string Unreadable(std::string_view source, std::string_view what) {
   return "--batch " + Quoted(source) + ": " + std::string(what);
 }
 
+// What is wrong with a record the reader found at fault.
+std::string FaultText(CsvFault fault) {
+  switch (fault) {
+    case CsvFault::kNone:
+      break;
+    case CsvFault::kTooLong:
+      return "the row is longer than " + std::to_string(kRecordLimits.recordBytes) + " bytes";
+    case CsvFault::kTooManyCells:
+      return "the row has more than " + std::to_string(kRecordLimits.cells) + " cells";
+    case CsvFault::kUnclosedQuote:
+      return "a cell starts with a quote that is not closed";
+    case CsvFault::kTextAfterQuote:
+      return "a quoted cell is followed by more than a comma or the line's end";
+  }
+  return {};
+}
+
 }  // namespace
 
 BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments& defaults,
                       std::string_view source) {
-  CsvReader reader(in);
+  CsvRecordReader reader(in, kRecordLimits);
   Atlas atlas(DefaultAtlasPath());  // opened by the first row that names a place
   ReadingLines readings;
-  std::vector<std::string> fields;
+  CsvRecord record;
+  std::vector<std::string>& fields = record.cells;
 
-  switch (reader.Next(fields)) {
-    case CsvReader::Result::kRecord:
+  switch (reader.Next(record)) {
+    case CsvRecordReader::Result::kRecord:
       break;
-    case CsvReader::Result::kEnd:
+    case CsvRecordReader::Result::kEnd:
       return {kBatchUnreadable, Unreadable(source, "the file is empty; it needs a header row")};
-    case CsvReader::Result::kTooLong:
-      return {kBatchUnreadable, Unreadable(source, "the header row is too long")};
-    case CsvReader::Result::kReadError:
+    case CsvRecordReader::Result::kReadError:
       return {kBatchUnreadable, Unreadable(source, "the file could not be read")};
+  }
+  if (record.fault == CsvFault::kTooLong) {
+    return {kBatchUnreadable, Unreadable(source, "the header row is too long")};
+  }
+  if (record.fault != CsvFault::kNone) {
+    return {kBatchUnreadable, Unreadable(source, "the header row: " + FaultText(record.fault))};
   }
   // A byte order mark, as some spreadsheets write, is not part of the name.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -262,18 +204,18 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
         !writePending()) {
       return {kBatchUnreadable, "could not write the output"};
     }
-    const CsvReader::Result result = reader.Next(fields);
-    if (result == CsvReader::Result::kEnd) break;
-    if (result == CsvReader::Result::kReadError) {
+    const CsvRecordReader::Result result = reader.Next(record);
+    if (result == CsvRecordReader::Result::kEnd) break;
+    if (result == CsvRecordReader::Result::kReadError) {
       writePending();
       return {kBatchUnreadable, Unreadable(source, "reading stopped after row " + std::to_string(row))};
     }
-    ++row;
+    row = record.row - 1;  // the header is the first record
 
     std::optional<std::string> problem;
     std::string line;
-    if (result == CsvReader::Result::kTooLong) {
-      problem = "the row is longer than " + std::to_string(kLongestRecord) + " bytes";
+    if (record.fault != CsvFault::kNone) {
+      problem = FaultText(record.fault);
     } else if (fields.size() != columns.size()) {
       problem = "the row has " + std::to_string(fields.size()) + " cells where the header has " +
                 std::to_string(columns.size());

@@ -120,7 +120,9 @@ int Run(int argc, char** argv) {
                  "Birth date, YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
                      std::to_string(kLastBirthYear))
       ->capture_default_str();
-  app.add_option("--time", args.time, "Local clock time of birth, HH:MM")->capture_default_str();
+  app.add_option("--time", args.time,
+                 "Local clock time of birth, HH:MM, or unknown (the chart is then for noon)")
+      ->capture_default_str();
   auto* zone = app.add_option("--zone", args.zone, "Time zone: list position 0 to 70, or its abbreviation")
                    ->capture_default_str();
   app.add_option("--lon", args.lon, "Longitude of the birthplace, D:MM then E or W");

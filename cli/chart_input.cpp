@@ -5,6 +5,7 @@
 #include "chart/calendar.h"
 #include "cli/message_text.h"
 #include "form/key_filters.h"
+#include "form/remembered_births.h"
 #include "form/time_zones.h"
 #include "moon/sidereal_moon.h"
 
@@ -89,10 +90,16 @@ std::optional<std::string> ReadBirthDate(std::string_view text, BirthForm& form)
 }
 
 std::optional<std::string> ReadTime(std::string_view text, BirthForm& form) {
+  // A birth whose clock time is not known is read for noon, as the window's
+  // "Birth time unknown" box has it.
+  if (text == kUnknownTime) {
+    form.timeUnknown = true;
+    return std::nullopt;
+  }
   const auto parts = Split(text, ':');
   if (parts.size() != 2 || !Digits(parts[0], 1, 2) || !Digits(parts[1], 2, 2) ||
       LeadingNumber(parts[0]) > 23 || LeadingNumber(parts[1]) > 59) {
-    return Problem("--time", text, "expected a clock time as HH:MM, 00:00 to 23:59");
+    return Problem("--time", text, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
   }
   form.hour = std::to_string(LeadingNumber(parts[0]));
   form.minute = std::to_string(LeadingNumber(parts[1]));

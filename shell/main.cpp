@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "chart/clock.h"
+#include "form/remembered_births.h"
 #include "shell/qt_settings_store.h"
 #include "shell/single_copy_guard.h"
 #include "shell/startup.h"
@@ -32,7 +33,10 @@ int main(int argc, char* argv[]) {
   orvane::SingleCopyGuard guard(orvane::DefaultLockPath(QApplication::applicationName()));
 
   const orvane::RunningCopy running =
-      orvane::RunStartup(guard, {messages, browser, clock, settings}, QLocale::system());
+      orvane::RunStartup(guard,
+                         {messages, browser, clock, settings,
+                          orvane::PeopleFilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))},
+                         QLocale::system());
   if (!running.window) return EXIT_SUCCESS;  // another copy runs; nothing was shown but its message
   messages.SetParent(running.window.get());
   return QApplication::exec();

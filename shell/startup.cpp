@@ -38,7 +38,12 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
 
   RunningCopy running;
   running.window = std::make_unique<frmMain>(WindowServices{
-      services.messages, services.browser, services.clock, nullptr, nullptr, &services.settings});
+      .messages = services.messages,
+      .browser = services.browser,
+      .clock = services.clock,
+      .settings = &services.settings,
+      .peopleFile = services.peopleFile,
+  });
   frmMain* window = running.window.get();
   Browser* browser = &services.browser;
   MessageBoxes* messages = &services.messages;

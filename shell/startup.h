@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "chart/clock.h"
@@ -24,6 +25,8 @@ struct StartupServices {
   Browser& browser;
   const Clock& clock;
   SettingsStore& settings;
+  // The remembered births' file; empty: none are kept.
+  std::string peopleFile{};
 };
 
 struct RunningCopy {

@@ -6,14 +6,18 @@
 // printed.pdf; the Moon at birth as a crescent, a gibbous and a full Moon and
 // a day on which the Moon changed sign, saved as moon-day.pdf; the help page,
 // the birthplace's clock, the offset line after each kind of edit to a chosen
-// place, and last the About box. Run under Xvfb, at any scale factor:
+// place, the remembered births (the Name box's drop-down and the list window,
+// from a people file in a temporary folder) and last the About box. Run under
+// Xvfb, at any scale factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
 //   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -23,11 +27,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "chart/clock.h"
+#include "form/remembered_births.h"
 #include "shell/frm_about.h"
 #include "ui/desktop_browser.h"
 #include "ui/document_dialogs.h"
@@ -87,7 +95,20 @@ int main(int argc, char* argv[]) {
   orvane::DesktopBrowser browser;
   const orvane::SystemClock clock;
   FolderDialogs dialogs(folder);
-  orvane::frmMain window({messages, browser, clock, &dialogs, &orvane::BuiltPrintModule()});
+  // A few remembered births, as Ctrl+D and an import would have kept them.
+  const QTemporaryDir dataHome;
+  const std::string peopleFile = orvane::PeopleFilePath(qPrintable(dataHome.path()), nullptr);
+  std::filesystem::create_directories(std::filesystem::path(peopleFile).parent_path());
+  std::ofstream(peopleFile) << "name,date,time,zone,tz,fold,place,lon,lat,dst,today,zodiac\n"
+                               "ANNA BERG,2007-10-28,01:00,,Europe/London,later,\"London, England, United "
+                               "Kingdom\",0:7W,51:30N,,\n"
+                               "Ánna Ölund,1988-03-02,14:10,20,,,\"Uppsala, , Sweden\",17:38E,59:52N,no,\n"
+                               "ALEXANDRA PAPADOPOULOU-KARAMANLI,1979-11-30,unknown,26,,,\"Thessaloniki, "
+                               "Central Macedonia, Greece\",22:56E,40:38N,no,\n"
+                               "\"Smith, Jo \"\"JJ\"\"\",2000-01-01,12:00,29,,,,0:00E,0:00N,no,\n";
+  orvane::WindowServices services{messages, browser, clock, &dialogs, &orvane::BuiltPrintModule()};
+  services.peopleFile = peopleFile;
+  orvane::frmMain window(services);
   window.move(10, 10);
   window.show();
   window.activateWindow();
@@ -267,6 +288,22 @@ int main(int argc, char* argv[]) {
   // Sydney's coordinates over Tokyo's: 15 March 1990, 01:00 reads Libra.
   findSign("1990", "March", "15", "1");
   offsetLine();
+  // The remembered births: the reading just made is kept, the Name box
+  // offers the people whose name or a word of it begins with "A", and the
+  // list window shows them all.
+  Find<QAction>(window, "mnuRemember")->trigger();
+  Find<QPushButton>(window, "cmdBack")->click();
+  window.activateWindow();
+  name->clear();
+  name->setFocus();
+  QTest::keyClicks(name, QStringLiteral("a"));
+  ok &= Shoot(folder, "16-name-list");
+  if (auto* names = window.findChild<QCompleter*>(QStringLiteral("nameCompleter"))) {
+    QTest::keyClick(names->popup(), Qt::Key_Escape);
+  }
+  Find<QAction>(window, "mnuRememberedBirths")->trigger();
+  ok &= Shoot(folder, "17-remembered-births");
+  if (QWidget* list = window.findChild<QWidget*>(QStringLiteral("frmPeople"))) list->close();
 
   // The About box with the program's icon.
   orvane::frmAbout about(browser, &window);

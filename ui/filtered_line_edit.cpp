@@ -79,7 +79,11 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (IsCommandKey(*event)) {
+  // Enter, which the name filter lets through, is left unaccepted as a plain
+  // line edit leaves it, so that a drop-down open under the box takes the
+  // chosen row.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (IsCommandKey(*event) || (enter && filter_ == KeyFilter::Name)) {
     QLineEdit::keyPressEvent(event);
     return;
   }

@@ -45,6 +45,8 @@
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
 #include "ui/moon_pictures.h"
+#include "ui/frm_people.h"
+#include "ui/people_file_dialogs.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 #include "ui/side_picture.h"
@@ -268,6 +270,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   BuildAdvertisements(client);
   BuildSideColumn(client);
   NameControls();
+  PassRememberKeys();
   focusRing_ = new FocusRing(client);
   Form_Load();
   txtName->setFocus();
@@ -284,6 +287,7 @@ void frmMain::BuildMenus() {
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   // Ctrl+Q everywhere: the platform's own quit keys are empty on some.
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  BuildPeopleEntries(mnuFile, mnuExit);
 
   QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -684,6 +688,7 @@ void frmMain::cmdRashi_Click() {
   shownReading_ = ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace());
   shownSignCode_ = session_->strSignCode;
   ShowZodiacLines();
+  NoteReadBirth(form);
   ShowMoonDay();
   ShowMoonPhase();
   const bool wasInFront = fraResult->isVisible();
@@ -988,6 +993,7 @@ BirthForm frmMain::ReadBirthForm() const {
   form.zodiac = ZodiacAt(cboZodiac->currentIndex());
   if (form.zonePosition == kBirthplaceClockPosition) {
     form.zoneId = birthplaceZoneId_;
+    form.fold = keptFold_;
     form.daylightSaving = false;  // the database's offset includes it
   }
   return form;

@@ -20,6 +20,7 @@
 #include "form/coordinate_paste.h"
 #include "form/location_lookup.h"
 #include "form/web_links.h"
+#include "form/remembered_births.h"
 #include "reading/reading_export.h"
 #include "reading/reading_panel.h"
 #include "tz/zone_clock.h"
@@ -47,6 +48,8 @@ class MoonDayStrip;
 class MoonPicture;
 class FocusRing;
 class frmHelp;
+class frmPeople;
+class PeopleFileDialogs;
 
 class frmMain : public QMainWindow, private ReadingPanel {
   Q_OBJECT
@@ -80,6 +83,12 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // File's Copy Reading, Save Reading... and Print..., and Help's How to Use
   // Orvane; they are defined with their handlers in frm_main_sharing.cpp.
   void BuildSharingEntries(QMenu* file, QAction* exitEntry, QMenu* help, QAction* firstHelpEntry);
+  // File's Remember This Birth and Remembered Births..., before `before`;
+  // they are defined with their handlers in frm_main_people.cpp.
+  void BuildPeopleEntries(QMenu* file, QAction* before);
+  // Lets Ctrl+D through the form's text boxes and has the Name box offer
+  // remembered people; after the input panel is built.
+  void PassRememberKeys();
   void BuildInputPanel(QWidget* client);
   void BuildResultPanel(QWidget* client);
   void BuildSideColumn(QWidget* client);
@@ -113,6 +122,20 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void mnuSaveReading_Click();
   void mnuPrint_Click();
   void mnuHowTo_Click();
+  void mnuRemember_Click();
+  void mnuRememberedBirths_Click();
+
+  // The remembered births, read the first time they are needed (the user
+  // told once when the file was damaged); null without a people file.
+  PeopleStore* People();
+  // The birth of a successful reading, for Remember This Birth.
+  void NoteReadBirth(const BirthForm& form);
+  void txtName_TextEdited(const QString& text);
+  QCompleter& NameCompleter();
+  // Fills every box of the form as the birth was kept; with `read`, runs
+  // Find when the form passes its checks. A form that does not pass gets
+  // the check's message.
+  void OpenPerson(const RememberedBirth& birth, bool read);
 
   // The sign's picture drawn for a box at the window's pixel density;
   // `entry` counts from 1 as the image list does.
@@ -184,6 +207,20 @@ class frmMain : public QMainWindow, private ReadingPanel {
   std::optional<ReadingDocument> shownReading_;
   std::array<QAction*, 3> sharingEntries_{};  // Copy Reading, Save Reading..., Print...
   QPointer<frmHelp> help_;
+
+  // The remembered births: the store, the Name box's drop-down, the birth of
+  // the last reading and the list window.
+  std::unique_ptr<PeopleStore> people_;
+  std::unique_ptr<PeopleFileDialogs> ownPeopleDialogs_;  // used when the services bring none
+  QCompleter* nameCompleter_ = nullptr;
+  QStandardItemModel* nameMatches_ = nullptr;
+  std::optional<RememberedBirth> lastReadBirth_;
+  QAction* mnuRemember = nullptr;
+  QAction* mnuRememberedBirths = nullptr;
+  QPointer<frmPeople> peopleList_;
+  // The reading kept for a skipped or repeated clock time by the birth last
+  // opened from the list; Find offers it first.
+  Fold keptFold_ = Fold::Earlier;
   FocusRing* focusRing_ = nullptr;
 
   // The image list: the twelve sign pictures, entry i + 1 at position i,

@@ -5,16 +5,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <string>
 
+#include "form/checked_file.h"
 #include "form/find_command.h"
 #include "ui/document_dialogs.h"
 #include "ui/frm_help.h"
@@ -37,17 +38,6 @@ QString SuggestedFileName(const ReadingDocument& document) {
     c = QLatin1Char(' ');
   }
   return name.simplified() + QStringLiteral(".pdf");
-}
-
-// Writes the whole file or nothing: an existing file is replaced only once
-// the new one is complete.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
 }
 
 constexpr int kPrintedPicturePixels = 440;  // about 1000 dpi across the printed picture's width
@@ -92,9 +82,14 @@ void frmMain::mnuSaveReading_Click() {
   const QByteArray bytes = target->format == SavedFormat::Pdf
                                ? ReadingPdf(*shownReading_, PrintedPictures())
                                : QByteArray::fromStdString(ReadingText(*shownReading_));
-  if (QString error; !WriteWhole(target->path, bytes, error)) {
+  // The PDF is made in memory first, so that nothing is written until the
+  // whole file is known; an existing file is replaced only once the new one
+  // is on the disk.
+  if (const auto error =
+          WriteFileWhole(QFile::encodeName(target->path).toStdString(),
+                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
     const std::string message =
-        "The reading could not be saved to " + target->path.toStdString() + ": " + error.toStdString();
+        "The reading could not be saved to " + target->path.toStdString() + ": " + *error;
     services_.messages.Show(message, MessageIcon::Error);
   }
 }

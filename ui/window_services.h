@@ -4,6 +4,8 @@
 // QMessageBox- and QDesktopServices-backed implementations; tests pass
 // recorders, a fixed date and answers given in advance.
 
+#include <string>
+
 #include "chart/clock.h"
 #include "form/browser.h"
 #include "form/message_boxes.h"
@@ -12,6 +14,7 @@
 namespace orvane {
 
 class DocumentDialogs;
+class PeopleFileDialogs;
 struct PrintModule;
 
 struct WindowServices {
@@ -26,6 +29,12 @@ struct WindowServices {
   // Where the zodiac choice is kept between runs; without one it starts as
   // tropical and is not kept.
   SettingsStore* settings = nullptr;
+  // The remembered births' file (PeopleFilePath); empty: the window keeps
+  // no births, and its entries for them are off.
+  std::string peopleFile{};
+  // The remembered births' import and export dialogs; without one the
+  // window shows Qt's own.
+  PeopleFileDialogs* peopleDialogs = nullptr;
 };
 
 }  // namespace orvane

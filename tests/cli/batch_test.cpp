@@ -171,6 +171,30 @@ TEST(Batch, MixedRowsGiveOneLineEachInOrderAndStatusOne) {
                                                        "--lat", "28:36N", "--today", "2024-06-01"}));
 }
 
+// A stray quote costs its own row and no other: a quote inside a cell is
+// text, a quote that opens a cell and is never closed is that row's error,
+// and the rows after it keep their numbers.
+TEST(Batch, AStrayQuoteCostsOneRow) {
+  const std::string good = ",2000-01-01,12:00,GMT,0:00E,0:00N\n";
+  const CsvFile csv(
+      "name,date,time,zone,lon,lat\n"
+      "Ravi \"the elder\"" +
+      good + "\"Open" + good + "Anita" + good + "\"Rao\"" + good + "Closed\"x\"y" + good + "\"Never closed" +
+      good);
+  const ProcessResult r = Chart({"--batch", csv.path(), "--today", "2024-06-01"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 6u) << r.out;
+  const auto line = [&lines](std::size_t i) { return ordered_json::parse(lines[i]); };
+  // A name takes letters only: the quotes reached it as text.
+  EXPECT_EQ(line(0), (ordered_json{{"row", 1}, {"error", "Please Enter only Letters"}}));
+  EXPECT_EQ(line(1), (ordered_json{{"row", 2}, {"error", "a cell starts with a quote that is not closed"}}));
+  EXPECT_EQ(line(2)["strBirthName"], "ANITA");
+  EXPECT_EQ(line(3)["strBirthName"], "RAO");
+  EXPECT_EQ(line(4), (ordered_json{{"row", 5}, {"error", "Please Enter only Letters"}}));
+  EXPECT_EQ(line(5), (ordered_json{{"row", 6}, {"error", "a cell starts with a quote that is not closed"}}));
+}
+
 TEST(Batch, EveryRowGoodIsStatusZero) {
   const CsvFile csv(
       "lat,lon,name,today\n"

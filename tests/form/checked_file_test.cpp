@@ -1,12 +1,16 @@
 #include "form/checked_file.h"
 
-#include <gtest/gtest.h>
-
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -58,6 +62,41 @@ TEST_F(CheckedFileTest, FailuresGiveTheSystemsReasonAndLeaveNoFile) {
   EXPECT_EQ(WriteFileWhole((folder_ / "missing" / "reading.txt").string(), "x"), "No such file or directory");
   fs::create_directory(folder_ / "a folder");
   EXPECT_EQ(WriteFileWhole((folder_ / "a folder").string(), "x"), "Is a directory");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+// A disk that fills up part-way through the file: a file-size limit makes
+// the system refuse the writes beyond it (EFBIG, the signal it would send
+// ignored), as a full disk refuses them with ENOSPC. The old file stays
+// whole and the reason is the system's own.
+TEST_F(CheckedFileTest, AFullDiskLeavesTheOldFileWholeAndSaysWhy) {
+  const fs::path path = folder_ / "reading.txt";
+  const std::string old = "the reading saved last week\n";
+  std::ofstream(path) << old;
+  const std::string larger(64 * 1024, 'x');
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const auto error = WriteFileWhole(path.string(), larger);
+    const std::string said = error.value_or("saved");
+    [[maybe_unused]] const auto written = ::write(pipe[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(said, "File too large");
+  EXPECT_EQ(Read(path), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 

@@ -18,8 +18,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <csignal>
 #include <memory>
 #include <optional>
+
+#include <sys/resource.h>
 
 #include "form/window_colours.h"
 #include "reading/reading_texts.h"
@@ -95,6 +98,7 @@ class FrmMainSharingTest : public QObject {
   void saveReadingWritesTextAndPdf();
   void longestReadingSavesAsOnePage();
   void saveReadingReportsAFileThatCannotBeWritten();
+  void saveReadingOnAFullDiskKeepsTheOldFile();
   void printGoesThroughThePrintDialog();
   void printModuleLoadsFromBesideTheProgram();
   void entriesAreEnabledOnlyWhileAReadingIsShown();
@@ -280,6 +284,37 @@ void FrmMainSharingTest::saveReadingReportsAFileThatCannotBeWritten() {
               .startsWith(QStringLiteral("The reading could not be saved to ") + path));
   QCOMPARE(messages_->shown[0].icon, MessageIcon::Error);
   QVERIFY(!QFile::exists(path));
+}
+
+// The disk fills up while the reading is written (a file-size limit stands
+// for it: the system refuses the bytes beyond it): the file saved before
+// stays whole, and the message gives the system's reason.
+void FrmMainSharingTest::saveReadingOnAFullDiskKeepsTheOldFile() {
+  FindKnownBirth();
+  for (const SavedFormat format : {SavedFormat::PlainText, SavedFormat::Pdf}) {
+    messages_->shown.clear();
+    const QString path = folder_.filePath(QStringLiteral("kept reading"));
+    const QByteArray old = "the reading saved last week\n";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    dialogs_->saveTarget = SaveTarget{path, format};
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{256, before.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    Find<QAction>("mnuSaveReading")->trigger();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousSignal);
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(messages_->shown.size(), 1U);
+    QCOMPARE(
+        QString::fromStdString(messages_->shown[0].text),
+        QStringLiteral("The reading could not be saved to ") + path + QStringLiteral(": File too large"));
+  }
 }
 
 void FrmMainSharingTest::printGoesThroughThePrintDialog() {

@@ -1,0 +1,695 @@
+#include "form/remembered_births.h"
+
+#include "moon/sidereal_moon.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "atlas/fold.h"
+#include "chart/text.h"
+#include "form/checked_file.h"
+#include "form/csv_records.h"
+#include "form/find_command.h"
+#include "form/key_filters.h"
+#include "form/moon_day_line.h"
+#include "form/time_zones.h"
+#include "reading/sign_table.h"
+
+namespace orvane {
+namespace {
+
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameWord(std::string_view text, std::string_view lowerWord) {
+  if (text.size() != lowerWord.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (Lower(text[i]) != lowerWord[i]) return false;
+  }
+  return true;
+}
+
+bool Digits(std::string_view s, std::size_t least, std::size_t most) {
+  if (s.size() < least || s.size() > most) return false;
+  for (const char c : s) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+std::string TwoDigits(int value) {
+  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+// A cell as a message quotes it: control characters as '?', at most about
+// forty bytes, cut between characters.
+std::string Quoted(std::string_view cell) {
+  constexpr std::size_t kLongest = 40;
+  std::string text;
+  for (const char c : cell) text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+  if (text.size() > kLongest) {
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    text += "...";
+  }
+  return '\'' + text + '\'';
+}
+
+std::string Problem(std::string_view column, std::string_view cell, std::string_view what) {
+  return std::string(column) + ' ' + Quoted(cell) + ": " + std::string(what);
+}
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const auto at = s.find(separator);
+    parts.push_back(s.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    s.remove_prefix(at + 1);
+  }
+}
+
+std::optional<std::string> ReadDate(std::string_view cell, BirthForm& form) {
+  const auto parts = Split(cell, '-');
+  const std::string expected = "expected a date as YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
+                               std::to_string(kLastBirthYear);
+  if (parts.size() != 3 || !Digits(parts[0], 4, 4) || !Digits(parts[1], 1, 2) || !Digits(parts[2], 1, 2)) {
+    return Problem("date", cell, expected);
+  }
+  const int year = LeadingNumber(parts[0]);
+  const int month = LeadingNumber(parts[1]);
+  const int day = LeadingNumber(parts[2]);
+  if (year < kFirstBirthYear || year > kLastBirthYear || month < 1 || month > 12 || day < 1 || day > 31) {
+    return Problem("date", cell, expected);
+  }
+  // A day that the month does not have is left to the form's own checks.
+  form.year = std::to_string(year);
+  form.monthIndex = month - 1;
+  form.day = std::to_string(day);
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadTime(std::string_view cell, BirthForm& form) {
+  if (SameWord(cell, kUnknownTime)) {
+    form.timeUnknown = true;
+    return std::nullopt;
+  }
+  const auto parts = Split(cell, ':');
+  if (parts.size() != 2 || !Digits(parts[0], 1, 2) || !Digits(parts[1], 2, 2) ||
+      LeadingNumber(parts[0]) > 23 || LeadingNumber(parts[1]) > 59) {
+    return Problem("time", cell, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
+  }
+  form.hour = std::to_string(LeadingNumber(parts[0]));
+  form.minute = std::to_string(LeadingNumber(parts[1]));
+  return std::nullopt;
+}
+
+// A list position (0 to 70) or an abbreviation that names one entry.
+std::optional<std::string> ReadZone(std::string_view cell, BirthForm& form) {
+  if (Digits(cell, 1, 3) && LeadingNumber(cell) < kTimeZoneCount) {
+    form.zonePosition = LeadingNumber(cell);
+    return std::nullopt;
+  }
+  int found = -1;
+  for (int i = 0; i < kTimeZoneCount; ++i) {
+    const std::string_view abbreviation = kTimeZones[static_cast<std::size_t>(i)].abbreviation;
+    bool same = abbreviation.size() == cell.size();
+    for (std::size_t k = 0; same && k < cell.size(); ++k) same = Lower(cell[k]) == Lower(abbreviation[k]);
+    if (!same) continue;
+    if (found >= 0) return Problem("zone", cell, "the abbreviation names several zones; give its position");
+    found = i;
+  }
+  if (found < 0) return Problem("zone", cell, "expected a zone position from 0 to 70 or its abbreviation");
+  form.zonePosition = found;
+  return std::nullopt;
+}
+
+// D:MM followed by the hemisphere's letter; the boxes take at most
+// `degreeDigits` and two digits.
+std::optional<std::string> ReadCoordinate(std::string_view column, std::string_view cell, char positive,
+                                          char negative, std::size_t degreeDigits, std::string& degrees,
+                                          std::string& minutes, bool& isNegative) {
+  const std::string expected = std::string("expected D:MM followed by ") + positive + " or " + negative;
+  if (cell.empty()) return Problem(column, cell, expected);
+  const char hemisphere = static_cast<char>(Lower(cell.back()) - 'a' + 'A');
+  const auto parts = Split(cell.substr(0, cell.size() - 1), ':');
+  if ((hemisphere != positive && hemisphere != negative) || parts.size() != 2 ||
+      !Digits(parts[0], 1, degreeDigits) || !Digits(parts[1], 1, kLatMinMaxLength)) {
+    return Problem(column, cell, expected);
+  }
+  degrees = parts[0];
+  minutes = parts[1];
+  isNegative = hemisphere == negative;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadYesNo(std::string_view cell, bool& value) {
+  if (SameWord(cell, "yes")) {
+    value = true;
+  } else if (SameWord(cell, "no")) {
+    value = false;
+  } else {
+    return Problem("dst", cell, "expected yes or no");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadFold(std::string_view cell, BirthForm& form) {
+  if (cell.empty() || SameWord(cell, "earlier")) {
+    form.fold = Fold::Earlier;
+  } else if (SameWord(cell, "later")) {
+    form.fold = Fold::Later;
+  } else {
+    return Problem("fold", cell, "expected earlier or later");
+  }
+  return std::nullopt;
+}
+
+// "City, State, Country": with two parts the second is the country.
+BirthPlace ReadPlace(std::string_view cell) {
+  const auto parts = Split(cell, ',');
+  BirthPlace place;
+  place.city = TrimSpaces(parts[0]);
+  if (parts.size() == 2) place.country = TrimSpaces(parts[1]);
+  if (parts.size() >= 3) {
+    place.state = TrimSpaces(parts[1]);
+    std::string rest;
+    for (std::size_t i = 2; i < parts.size(); ++i) rest += (i > 2 ? "," : "") + std::string(parts[i]);
+    place.country = TrimSpaces(rest);
+  }
+  return place;
+}
+
+std::string PlaceCell(const BirthPlace& place) {
+  const std::string city(TrimSpaces(place.city));
+  const std::string state(TrimSpaces(place.state));
+  const std::string country(TrimSpaces(place.country));
+  if (city.empty() && state.empty() && country.empty()) return {};
+  if (state.empty()) return country.empty() ? city : city + ", " + country;
+  return city + ", " + state + ", " + country;
+}
+
+std::string CoordinateCell(std::string_view degrees, std::string_view minutes, char hemisphere) {
+  const std::string_view d = TrimSpaces(degrees);
+  const std::string_view m = TrimSpaces(minutes);
+  if (d.empty() && m.empty()) return {};
+  return std::string(d) + ':' + std::string(m) + hemisphere;
+}
+
+// Writes nothing: the list's signs need only the session's sign code.
+class NoPanel final : public ReadingPanel {
+ public:
+  bool SetResultText(int /*index*/, std::string_view /*text*/) override { return true; }
+  bool SetInterpretation(std::string_view /*text*/) override { return true; }
+  bool SetPicture(int /*entry*/) override { return true; }
+};
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes `folder` and any missing folder above it, readable by the user alone.
+int MakeFolders(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+  const std::string parent = FolderOf(folder);
+  if (parent != folder) {
+    if (const int error = MakeFolders(parent); error != 0) return error;
+  }
+  if (::mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) return errno;
+  return 0;
+}
+
+struct FileBytes {
+  std::string bytes;
+  int error = 0;  // 0, or why the file could not be read; ENOENT when there is none
+};
+
+// The whole of a regular file; a FIFO or a device is refused without waiting
+// on it.
+FileBytes ReadRegularFile(const std::string& path) {
+  FileBytes file;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    file.error = errno;
+    return file;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    file.error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    file.error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  }
+  std::array<char, 65536> buffer{};
+  while (file.error == 0) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) file.error = errno;
+    if (got <= 0) break;
+    file.bytes.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return file;
+}
+
+std::string Reason(int error) {
+  if (error == EINVAL) return "it is not a regular file";
+  return std::strerror(error);
+}
+
+// Moves a damaged file to "<name>-damaged-YYYY-MM-DD[-N].csv" beside it,
+// never over another file. The new path, or nothing.
+std::optional<std::string> KeepAside(const std::string& path, const CivilDate& today) {
+  std::string stem = path;
+  std::string extension;
+  if (const auto dot = path.rfind('.'); dot != std::string::npos && dot > path.rfind('/') + 1) {
+    stem = path.substr(0, dot);
+    extension = path.substr(dot);
+  }
+  const std::string dated = stem + "-damaged-" + std::to_string(today.year) + '-' + TwoDigits(today.month) +
+                            '-' + TwoDigits(today.day);
+  for (int n = 1; n <= 999; ++n) {
+    std::string target = dated;
+    if (n > 1) target += '-' + std::to_string(n);
+    target += extension;
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (errno == EEXIST) continue;
+    // File systems without an atomic no-replace rename: a hard link cannot
+    // replace anything either.
+    if (errno == EINVAL && ::link(path.c_str(), target.c_str()) == 0) {
+      ::unlink(path.c_str());
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::string CountText(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
+}  // namespace
+
+RememberedBirth RememberBirth(const BirthForm& form, const BirthPlace& place) {
+  RememberedBirth birth;
+  birth.name = TrimSpaces(form.name);
+  birth.date = std::to_string(LeadingNumber(form.year)) + '-' + TwoDigits(form.monthIndex + 1) + '-' +
+               TwoDigits(LeadingNumber(form.day));
+  birth.time = form.timeUnknown
+                   ? std::string(kUnknownTime)
+                   : TwoDigits(LeadingNumber(form.hour)) + ':' + TwoDigits(LeadingNumber(form.minute));
+  if (UsesBirthplaceClock(form)) {
+    // Without a zone id the clock is the nearest atlas place's.
+    birth.tz = form.zoneId.empty() ? "nearest" : form.zoneId;
+    birth.fold = form.fold == Fold::Later ? "later" : "earlier";
+  } else {
+    birth.zone = std::to_string(form.zonePosition);
+    birth.dst = form.daylightSaving ? "yes" : "no";
+  }
+  birth.place = PlaceCell(place);
+  birth.lon = CoordinateCell(form.lonDeg, form.lonMin, form.east ? 'E' : 'W');
+  birth.lat = CoordinateCell(form.latDeg, form.latMin, form.south ? 'S' : 'N');
+  birth.zodiac = ZodiacWord(form.zodiac);
+  return birth;
+}
+
+OpenedBirth OpenBirth(const RememberedBirth& birth) {
+  OpenedBirth opened;
+  BirthForm& form = opened.form;
+  form.name = birth.name;
+  const auto read = [&]() -> std::optional<std::string> {
+    if (!birth.date.empty()) {
+      if (auto problem = ReadDate(birth.date, form)) return problem;
+    }
+    if (!birth.time.empty()) {
+      if (auto problem = ReadTime(birth.time, form)) return problem;
+    }
+    if (!birth.zone.empty()) {
+      if (auto problem = ReadZone(birth.zone, form)) return problem;
+    }
+    if (!birth.dst.empty()) {
+      if (auto problem = ReadYesNo(birth.dst, form.daylightSaving)) return problem;
+    }
+    if (!birth.lon.empty()) {
+      bool west = false;
+      if (auto problem =
+              ReadCoordinate("lon", birth.lon, 'E', 'W', kLonDegMaxLength, form.lonDeg, form.lonMin, west)) {
+        return problem;
+      }
+      form.east = !west;
+    }
+    if (!birth.lat.empty()) {
+      if (auto problem = ReadCoordinate("lat", birth.lat, 'N', 'S', kLatDegMaxLength, form.latDeg,
+                                        form.latMin, form.south)) {
+        return problem;
+      }
+    }
+    if (!birth.zodiac.empty()) {
+      const std::optional<Zodiac> zodiac = ZodiacFromWord(birth.zodiac);
+      if (!zodiac) return Problem("zodiac", birth.zodiac, "expected tropical or sidereal");
+      form.zodiac = *zodiac;
+    }
+    if (!birth.tz.empty()) {
+      if (!birth.zone.empty() || !birth.dst.empty()) {
+        return Problem("tz", birth.tz, "give either tz or zone and dst, not both");
+      }
+      form.zonePosition = kBirthplaceClockPosition;
+      form.zoneId = SameWord(birth.tz, "nearest") ? std::string() : birth.tz;
+      form.daylightSaving = false;
+    } else if (!birth.fold.empty()) {
+      return Problem("fold", birth.fold, "needs tz");
+    }
+    return ReadFold(birth.fold, form);
+  };
+  opened.problem = read();
+  opened.place = ReadPlace(birth.place);
+  opened.zoneGiven = !birth.zone.empty() || !birth.dst.empty() || !birth.tz.empty();
+  opened.zodiacGiven = !birth.zodiac.empty();
+  return opened;
+}
+
+std::string NameBoxText(std::string_view name) {
+  std::string text;
+  for (const char c : FoldForSearch(name)) {
+    if (c >= 'a' && c <= 'z') {
+      text += static_cast<char>(c - 'a' + 'A');
+    } else if (!text.empty() && text.back() != ' ') {
+      text += ' ';
+    }
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) { return FoldForSearch(a) == FoldForSearch(b); }
+
+std::vector<std::size_t> PeopleMatching(std::span<const RememberedBirth> people, std::string_view typed) {
+  const std::string prefix = FoldForSearch(typed);
+  std::vector<std::size_t> whole;
+  std::vector<std::size_t> word;
+  if (prefix.empty()) return whole;
+  for (std::size_t i = 0; i < people.size(); ++i) {
+    const std::string name = FoldForSearch(people[i].name);
+    if (name.starts_with(prefix)) {
+      whole.push_back(i);
+    } else if (name.find(' ' + prefix) != std::string::npos) {
+      word.push_back(i);
+    }
+  }
+  whole.insert(whole.end(), word.begin(), word.end());
+  return whole;
+}
+
+std::string BirthDateText(const RememberedBirth& birth) {
+  BirthForm form;
+  if (birth.date.empty() || ReadDate(birth.date, form)) return birth.date;
+  std::string text = DateText(LeadingNumber(form.year), form.monthIndex + 1, LeadingNumber(form.day));
+  if (birth.time.empty()) return text;
+  if (ReadTime(birth.time, form)) return text + ", " + birth.time;
+  if (form.timeUnknown) return text + ", time unknown";
+  return text + ", " + TwoDigits(LeadingNumber(form.hour)) + ':' + TwoDigits(LeadingNumber(form.minute));
+}
+
+std::string MoonSignName(const RememberedBirth& birth, const Clock& clock) {
+  const OpenedBirth opened = OpenBirth(birth);
+  if (opened.problem) return {};
+  FindSession session;
+  NoPanel panel;
+  if (RunFindCommand(opened.form, session, clock, panel)) return {};
+  const Sign* sign = FindSign(session.strSignCode);
+  return sign != nullptr ? std::string(sign->name) : std::string();
+}
+
+std::string PeopleCsv(std::span<const RememberedBirth> people) {
+  std::vector<std::string> cells;
+  cells.reserve(kBirthColumns.size());
+  for (const BirthColumn& column : kBirthColumns) cells.emplace_back(column.name);
+  std::string text = CsvRecordLine(cells);
+  for (const RememberedBirth& birth : people) {
+    cells.clear();
+    for (const BirthColumn& column : kBirthColumns) cells.push_back(birth.*column.cell);
+    text += CsvRecordLine(cells);
+  }
+  return text;
+}
+
+PeopleCsvRead ReadPeopleCsv(std::istream& in) {
+  PeopleCsvRead read;
+  CsvRecordReader reader(in);
+  CsvRecord record;
+  switch (reader.Next(record)) {
+    case CsvRecordReader::Result::kRecord:
+      break;
+    case CsvRecordReader::Result::kEnd:
+      read.unreadable = "the file is empty; it needs a header row";
+      return read;
+    case CsvRecordReader::Result::kReadError:
+      read.unreadable = "the file could not be read";
+      return read;
+  }
+  if (record.fault != CsvFault::kNone) {
+    read.unreadable = "the header row is not a well-formed CSV record";
+    return read;
+  }
+  // A byte order mark, as some spreadsheets write, is not part of the name.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (record.cells[0].starts_with(kByteOrderMark)) record.cells[0].erase(0, kByteOrderMark.size());
+
+  std::vector<std::string RememberedBirth::*> cellOf;
+  for (const std::string& cell : record.cells) {
+    const std::string_view name = TrimSpaces(cell);
+    const BirthColumn* found = nullptr;
+    for (const BirthColumn& column : kBirthColumns) {
+      if (column.name == name) found = &column;
+    }
+    if (found == nullptr) {
+      read.unreadable = "unknown column " + Quoted(name);
+      return read;
+    }
+    for (const auto seen : cellOf) {
+      if (seen == found->cell) {
+        read.unreadable = "column " + Quoted(name) + " named twice";
+        return read;
+      }
+    }
+    cellOf.push_back(found->cell);
+  }
+
+  for (;;) {
+    const CsvRecordReader::Result result = reader.Next(record);
+    if (result == CsvRecordReader::Result::kEnd) break;
+    if (result == CsvRecordReader::Result::kReadError) {
+      read.people.clear();
+      read.rejected.clear();
+      read.unreadable = "the file could not be read";
+      return read;
+    }
+    // Data rows count from 1, as --batch counts them: the header is the first record.
+    const unsigned long long row = record.row - 1;
+    const auto reject = [&](std::string problem) { read.rejected.push_back({row, std::move(problem)}); };
+    switch (record.fault) {
+      case CsvFault::kNone:
+        break;
+      case CsvFault::kTooLong:
+        reject("the row is too long");
+        continue;
+      case CsvFault::kTooManyCells:
+        reject("the row has too many cells");
+        continue;
+      case CsvFault::kUnclosedQuote:
+        reject("a cell starts with a quote that is not closed");
+        continue;
+      case CsvFault::kTextAfterQuote:
+        reject("a quoted cell is followed by more than a comma or the line's end");
+        continue;
+    }
+    if (record.cells.size() != cellOf.size()) {
+      reject("the row has " + std::to_string(record.cells.size()) + " cells where the header has " +
+             std::to_string(cellOf.size()));
+      continue;
+    }
+    RememberedBirth birth;
+    for (std::size_t i = 0; i < cellOf.size(); ++i) birth.*cellOf[i] = TrimSpaces(record.cells[i]);
+    if (birth.name.empty()) {
+      reject("the row has no name");
+      continue;
+    }
+    if (const auto problem = OpenBirth(birth).problem) {
+      reject(*problem);
+      continue;
+    }
+    read.people.push_back(std::move(birth));
+  }
+  return read;
+}
+
+PeopleCsvRead ReadPeopleFile(const std::string& path) {
+  const FileBytes file = ReadRegularFile(path);
+  if (file.error != 0) {
+    PeopleCsvRead read;
+    read.unreadable = Reason(file.error);
+    return read;
+  }
+  std::istringstream in(file.bytes);
+  return ReadPeopleCsv(in);
+}
+
+std::string PeopleFilePath(const char* xdgDataHome, const char* home) {
+  constexpr std::string_view kFile = "/orvane/people.csv";
+  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return xdgDataHome + std::string(kFile);
+  if (home != nullptr && home[0] == '/') return home + std::string("/.local/share") + std::string(kFile);
+  return {};
+}
+
+PeopleStore::PeopleStore(std::string path, const Clock& clock) : path_(std::move(path)), clock_(clock) {}
+
+std::optional<std::string> PeopleStore::Load() {
+  if (loaded_) return std::nullopt;
+  loaded_ = true;
+  const FileBytes file = ReadRegularFile(path_);
+  if (file.error == ENOENT) return std::nullopt;
+  if (file.error != 0) {
+    blocked_ = "The remembered births in " + path_ + " could not be read (" + Reason(file.error) +
+               "), so Orvane will not write over them.";
+    return blocked_;
+  }
+  if (file.bytes.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+
+  std::istringstream in(file.bytes);
+  PeopleCsvRead read = ReadPeopleCsv(in);
+  if (!read.unreadable && read.rejected.empty()) {
+    people_ = std::move(read.people);
+    return std::nullopt;
+  }
+  const std::string why = read.unreadable ? *read.unreadable
+                                          : "row " + std::to_string(read.rejected.front().row) + ": " +
+                                                read.rejected.front().problem;
+  const auto kept = KeepAside(path_, clock_.Today());
+  if (!kept) {
+    blocked_ = "The remembered births in " + path_ + " could not be read (" + why +
+               ") nor kept aside, so Orvane will not write over them.";
+    return blocked_;
+  }
+  return "The remembered births in " + path_ + " could not be read (" + why + "). The file was kept as " +
+         *kept + " and the list starts empty.";
+}
+
+std::optional<std::size_t> PeopleStore::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < people_.size(); ++i) {
+    if (SameName(people_[i].name, name)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> PeopleStore::Write(const std::vector<RememberedBirth>& people) {
+  if (blocked_) return blocked_;
+  const std::string failed = "The remembered births could not be written to " + path_ + ": ";
+  if (const int error = MakeFolders(FolderOf(path_)); error != 0) return failed + Reason(error);
+  if (auto error = WriteFileWhole(path_, PeopleCsv(people), kFileMode)) return failed + *error;
+  return std::nullopt;
+}
+
+std::optional<std::string> PeopleStore::Keep(const RememberedBirth& birth) {
+  Load();
+  std::vector<RememberedBirth> people = people_;
+  if (const auto at = IndexOf(birth.name)) {
+    people[*at] = birth;
+  } else {
+    people.push_back(birth);
+  }
+  if (auto error = Write(people)) return error;
+  people_ = std::move(people);
+  return std::nullopt;
+}
+
+std::optional<std::string> PeopleStore::Remove(std::size_t index) {
+  if (index >= people_.size()) return std::nullopt;
+  std::vector<RememberedBirth> people = people_;
+  people.erase(people.begin() + static_cast<std::ptrdiff_t>(index));
+  if (auto error = Write(people)) return error;
+  people_ = std::move(people);
+  return std::nullopt;
+}
+
+std::size_t PeopleStore::CountSameNames(const PeopleCsvRead& read) const {
+  std::size_t count = 0;
+  for (const RememberedBirth& birth : read.people) count += IndexOf(birth.name).has_value() ? 1 : 0;
+  return count;
+}
+
+PeopleStore::ImportOutcome PeopleStore::Import(const PeopleCsvRead& read, bool replaceSameNames) {
+  Load();
+  ImportOutcome outcome;
+  outcome.rejected = read.rejected;
+  if (read.unreadable) {
+    outcome.failed = *read.unreadable;
+    return outcome;
+  }
+  std::vector<RememberedBirth> people = people_;
+  for (const RememberedBirth& birth : read.people) {
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < people.size() && !at; ++i) {
+      if (SameName(people[i].name, birth.name)) at = i;
+    }
+    if (!at) {
+      people.push_back(birth);
+      ++outcome.added;
+    } else if (replaceSameNames) {
+      people[*at] = birth;
+      ++outcome.replaced;
+    } else {
+      ++outcome.skipped;
+    }
+  }
+  if (outcome.added + outcome.replaced > 0) {
+    if (auto error = Write(people)) {
+      outcome.failed = std::move(error);
+      outcome.added = outcome.replaced = 0;
+      return outcome;
+    }
+    people_ = std::move(people);
+  }
+  return outcome;
+}
+
+std::optional<std::string> PeopleStore::Export(const std::string& path) const {
+  if (auto error = WriteFileWhole(path, PeopleCsv(people_), kFileMode)) {
+    return "The list could not be written to " + path + ": " + *error;
+  }
+  return std::nullopt;
+}
+
+std::string ImportSummary(const PeopleStore::ImportOutcome& outcome) {
+  std::string text = CountText(outcome.added, "birth", "births") + " added";
+  if (outcome.replaced > 0) text += ", " + std::to_string(outcome.replaced) + " replaced";
+  if (outcome.skipped > 0)
+    text += ", " + std::to_string(outcome.skipped) + " already in the list kept as they were";
+  text += '.';
+  if (!outcome.rejected.empty()) {
+    text += ' ' + CountText(outcome.rejected.size(), "row", "rows") + " could not be taken:";
+    constexpr std::size_t kListed = 10;
+    for (std::size_t i = 0; i < outcome.rejected.size() && i < kListed; ++i) {
+      text += "\nrow " + std::to_string(outcome.rejected[i].row) + ": " + outcome.rejected[i].problem;
+    }
+    if (outcome.rejected.size() > kListed) {
+      text += "\nand " + CountText(outcome.rejected.size() - kListed, "more row", "more rows");
+    }
+  }
+  return text;
+}
+
+}  // namespace orvane

@@ -1,0 +1,198 @@
+#pragma once
+// The births Orvane remembers: one CSV file whose columns are orvane-chart's
+// long options, exactly those that --batch reads, so that the same file gives
+// every remembered person's chart on the command line and a file written for
+// --batch can be brought in. A birth is kept as its cells, the texts that the
+// command line would be given; the form is filled from them when it opens.
+
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/clock.h"
+#include "form/birth_form.h"
+#include "form/location_lookup.h"
+
+namespace orvane {
+
+// One remembered birth: a cell per column, as --batch reads it. An empty
+// cell takes the command line's default.
+struct RememberedBirth {
+  std::string name;
+  std::string date;  // YYYY-MM-DD
+  std::string time;  // HH:MM, or "unknown"
+  std::string zone;  // list position; empty with the birthplace's clock
+  std::string tz;    // the birthplace's clock (IANA id); empty for a list entry
+  std::string fold;  // earlier or later, with tz only
+  // "City, State, Country" as the three boxes held them; commas separate
+  // the boxes, so one typed inside a box comes back as a separator.
+  std::string place;
+  std::string lon;    // D:MM then E or W
+  std::string lat;    // D:MM then N or S
+  std::string dst;    // yes or no, with zone only
+  std::string today;  // never written by the window; kept when a file brings it
+  std::string zodiac;  // tropical or sidereal; empty: the window's own choice
+  friend bool operator==(const RememberedBirth&, const RememberedBirth&) = default;
+};
+
+struct BirthColumn {
+  std::string_view name;
+  std::string RememberedBirth::*cell;
+};
+
+// The file's header, in this order. A new option of orvane-chart that
+// --batch reads takes one line here and one member above.
+inline constexpr std::array<BirthColumn, 12> kBirthColumns{{
+    {"name", &RememberedBirth::name},
+    {"date", &RememberedBirth::date},
+    {"time", &RememberedBirth::time},
+    {"zone", &RememberedBirth::zone},
+    {"tz", &RememberedBirth::tz},
+    {"fold", &RememberedBirth::fold},
+    {"place", &RememberedBirth::place},
+    {"lon", &RememberedBirth::lon},
+    {"lat", &RememberedBirth::lat},
+    {"dst", &RememberedBirth::dst},
+    {"today", &RememberedBirth::today},
+    {"zodiac", &RememberedBirth::zodiac},
+}};
+
+// The time cell of a birth whose clock time is not known.
+inline constexpr std::string_view kUnknownTime = "unknown";
+
+// The birth as the form holds it, after a reading; `place` is the three
+// boxes. The name is kept without spaces at its ends.
+RememberedBirth RememberBirth(const BirthForm& form, const BirthPlace& place);
+
+// A remembered birth turned back into the form.
+struct OpenedBirth {
+  BirthForm form;
+  BirthPlace place;
+  // A zone, daylight-saving or tz cell was given: the place does not bring
+  // its own clock.
+  bool zoneGiven = false;
+  // A zodiac cell was given; without one the window keeps its own choice.
+  bool zodiacGiven = false;
+  // The first cell that could not be read ("date '1990/04/12': expected a
+  // date as YYYY-MM-DD"); the form then holds the cells read before it.
+  std::optional<std::string> problem;
+};
+
+OpenedBirth OpenBirth(const RememberedBirth& birth);
+
+// A kept name as the Name box can hold it: Latin letters without their
+// accents, in capitals, and single spaces ("Seán O'Brien" becomes
+// "SEAN O BRIEN"); a name written for --batch or imported may hold more.
+std::string NameBoxText(std::string_view name);
+
+// Names are the same when they are the same apart from case, accents and
+// spaces at their ends.
+bool SameName(std::string_view a, std::string_view b);
+
+// The people whose name, or a word of it, begins with `typed` (case and
+// accents aside), those whose whole name begins with it first, each group in
+// the list's order. Nothing for empty text.
+std::vector<std::size_t> PeopleMatching(std::span<const RememberedBirth> people, std::string_view typed);
+
+// "12 April 1992, 05:30" (or ", time unknown"); the cells as they stand when
+// they cannot be read.
+std::string BirthDateText(const RememberedBirth& birth);
+
+// The Moon's sign name ("Aries") of the birth as the window's Find gives it;
+// empty when the form would refuse it or the place has no coordinates.
+std::string MoonSignName(const RememberedBirth& birth, const Clock& clock);
+
+// The file's whole text: the header and one record per birth.
+std::string PeopleCsv(std::span<const RememberedBirth> people);
+
+// A data row that could not be taken, numbered from 1 as --batch numbers them.
+struct RejectedRow {
+  unsigned long long row = 0;
+  std::string problem;
+};
+
+struct PeopleCsvRead {
+  std::vector<RememberedBirth> people;
+  std::vector<RejectedRow> rejected;
+  // The file as a whole could not be read (no header, an unknown column);
+  // nothing else is then filled in.
+  std::optional<std::string> unreadable;
+};
+
+// Reads a file in the columns --batch reads, in any order and any subset.
+// A row is rejected when it is not a well-formed record of the header's
+// width, has no name, or a cell cannot be read; the form's own checks (a
+// day the month lacks, an unknown zone) are left to the form it opens in.
+PeopleCsvRead ReadPeopleCsv(std::istream& in);
+
+// The same from a file, which must be a regular file; `unreadable` says why
+// when it cannot be opened or read.
+PeopleCsvRead ReadPeopleFile(const std::string& path);
+
+// Where the people file lives: $XDG_DATA_HOME/orvane/people.csv, or
+// ~/.local/share/orvane/people.csv when XDG_DATA_HOME is unset, empty or not
+// absolute. Empty when neither gives an absolute folder. Either argument may
+// be null, as getenv gives them.
+std::string PeopleFilePath(const char* xdgDataHome, const char* home);
+
+// The remembered births and the file they live in. The file is read the
+// first time anything asks for it, written whole (created 0600, its folder
+// 0700) on every change, and never written over when it could not be read:
+// a damaged file is kept aside under a dated name and the list starts empty.
+class PeopleStore {
+ public:
+  PeopleStore(std::string path, const Clock& clock);
+
+  // Reads the file if it has not been read. Returns, once, what the user
+  // should be told: where a damaged file was kept, or why it could not be
+  // read at all.
+  std::optional<std::string> Load();
+
+  const std::vector<RememberedBirth>& People() const { return people_; }
+  std::optional<std::size_t> IndexOf(std::string_view name) const;
+  const std::string& Path() const { return path_; }
+
+  // Keeps `birth`, in place of the one of the same name if there is one.
+  // Returns nothing on success, else the message to show; the list is then
+  // as it was.
+  std::optional<std::string> Keep(const RememberedBirth& birth);
+  std::optional<std::string> Remove(std::size_t index);
+
+  struct ImportOutcome {
+    std::size_t added = 0;
+    std::size_t replaced = 0;
+    std::size_t skipped = 0;  // same name as a kept birth, not replaced
+    std::vector<RejectedRow> rejected;
+    std::optional<std::string> failed;  // the file unreadable, or the write failed
+  };
+  // Adds every good row of `read` (rows rejected there are reported back);
+  // a row whose name is already kept replaces it when `replaceSameNames`,
+  // else is skipped.
+  ImportOutcome Import(const PeopleCsvRead& read, bool replaceSameNames);
+  // How many good rows of `read` name a birth already kept.
+  std::size_t CountSameNames(const PeopleCsvRead& read) const;
+
+  // Writes the whole list to `path` (0600 when new).
+  std::optional<std::string> Export(const std::string& path) const;
+
+ private:
+  std::optional<std::string> Write(const std::vector<RememberedBirth>& people);
+
+  std::string path_;
+  const Clock& clock_;  // dates the name of a damaged file kept aside
+  bool loaded_ = false;
+  std::vector<RememberedBirth> people_;
+  // Why the file must not be written: it exists but could not be read, nor
+  // kept aside.
+  std::optional<std::string> blocked_;
+};
+
+// "2 births added, 1 replaced. 1 row could not be taken:\nrow 3: date ..."
+std::string ImportSummary(const PeopleStore::ImportOutcome& outcome);
+
+}  // namespace orvane

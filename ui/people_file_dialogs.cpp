@@ -1,0 +1,41 @@
+#include "ui/people_file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace orvane {
+namespace {
+
+constexpr const char* kCsvFilter = "CSV files (*.csv)";
+constexpr const char* kAllFilter = "All files (*)";
+
+QString DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return folder;
+}
+
+}  // namespace
+
+std::optional<QString> QtPeopleFileDialogs::AskImportFile(QWidget* parent) {
+  QFileDialog dialog(parent, QStringLiteral("Import Births"), DocumentsFolder());
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({QString::fromLatin1(kCsvFilter), QString::fromLatin1(kAllFilter)});
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtPeopleFileDialogs::AskExportFile(QWidget* parent, const QString& suggestedName) {
+  QFileDialog dialog(parent, QStringLiteral("Export Births"), DocumentsFolder());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QString::fromLatin1(kCsvFilter)});
+  // The extension goes on before the dialog asks about replacing a file.
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.selectFile(suggestedName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace orvane
