@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
   const QTemporaryDir dataHome;
   const std::string peopleFile = orvane::PeopleFilePath(qPrintable(dataHome.path()), nullptr);
   std::filesystem::create_directories(std::filesystem::path(peopleFile).parent_path());
-  std::ofstream(peopleFile) << "name,date,time,zone,tz,fold,place,lon,lat,dst,today,zodiac\n"
+  std::ofstream(peopleFile) << "name,date,time,zone,tz,fold,place,lon,lat,dst,today\n"
                                "ANNA BERG,2007-10-28,01:00,,Europe/London,later,\"London, England, United "
                                "Kingdom\",0:7W,51:30N,,\n"
                                "Ánna Ölund,1988-03-02,14:10,20,,,\"Uppsala, , Sweden\",17:38E,59:52N,no,\n"
