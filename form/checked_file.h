@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include <sys/types.h>
 
 namespace orvane {
@@ -17,6 +18,7 @@ namespace orvane {
 // success, otherwise the system's reason ("No space left on device"), and the
 // file at `path` is then untouched. `path` is used as given: it is the
 // person's own choice of where to save.
-std::optional<std::string> WriteFileWhole(const std::string& path, std::string_view bytes, mode_t mode = 0644);
+std::optional<std::string> WriteFileWhole(const std::string& path, std::string_view bytes,
+                                          mode_t mode = 0644);
 
 }  // namespace orvane
