@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <type_traits>
 #include <utility>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "atlas/atlas_format.h"
 #include "atlas/atlas_path.h"
@@ -25,6 +29,24 @@ constexpr double kDegreesToRadians = dblRadPerDeg;
 const SqliteLibrary& Sql() {
   static const SqliteLibrary library = LoadSqlite();
   return library;
+}
+
+// The virtual machine's steps one statement may take before it is stopped,
+// counted in units of kStepsPerCheck: far more than any search of a sound
+// atlas needs, and a few milliseconds of work, so a schema made to loop (a
+// recursive view, say) cannot hold a search for long.
+constexpr int kStepsPerCheck = 1000;
+constexpr int kStepChecksPerStatement = 20'000;
+// Places a search looks at before it stops with what it has: narrowing
+// ("s, zz") can otherwise walk every name that begins with a letter.
+constexpr std::size_t kMostPlacesLookedAt = 4000;
+
+// Text fit for a terminal or a label: control characters become spaces.
+std::string Printable(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+  }
+  return text;
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -97,6 +119,7 @@ struct Atlas::Database {
   };
 
   sqlite3* handle = nullptr;
+  int stepChecks = 0;  // of the statement now running; see kStepChecksPerStatement
   std::map<std::string, Country, std::less<>> countries;
   std::map<std::string, Region, std::less<>> regions;  // "CC.code"
   std::vector<std::string> zones;
@@ -122,19 +145,36 @@ struct Atlas::Database {
            SQLITE_OK;
   }
 
-  // Fills a place from a statement whose columns 0 to 7 are those of
-  // kPlaceColumns.
-  Row ReadRow(sqlite3_stmt* statement) const {
+  // A new statement's budget of steps starts.
+  void NewBudget() { stepChecks = 0; }
+
+  // Fills a place from a statement whose columns 0 to 6 are name, country,
+  // region, latitude, longitude, population and zone; nothing when a value
+  // has the wrong type or lies out of range: a damaged row is never used.
+  std::optional<Row> ReadRow(sqlite3_stmt* statement) const {
+    const auto type = [statement](int column) { return Sql().column_type(statement, column); };
+    const auto number = [&type](int column) {
+      return type(column) == SQLITE_FLOAT || type(column) == SQLITE_INTEGER;
+    };
+    if (type(0) != SQLITE_TEXT || type(1) != SQLITE_TEXT || type(2) != SQLITE_TEXT || !number(3) ||
+        !number(4) || type(5) != SQLITE_INTEGER || type(6) != SQLITE_INTEGER) {
+      return std::nullopt;
+    }
     Row row;
     AtlasPlace& place = row.place;
-    place.name = ColumnText(statement, 0);
-    place.countryCode = ColumnText(statement, 1);
-    row.regionCode = ColumnText(statement, 2);
     place.latitude = Sql().column_double(statement, 3);
     place.longitude = Sql().column_double(statement, 4);
     place.population = Sql().column_int64(statement, 5);
-    const auto zone = static_cast<std::size_t>(Sql().column_int64(statement, 6));
-    if (zone < zones.size()) place.zoneId = zones[zone];
+    const sqlite3_int64 zone = Sql().column_int64(statement, 6);
+    if (!(std::fabs(place.latitude) <= 90) || !(std::fabs(place.longitude) <= 180) || place.population < 0 ||
+        zone < 0 || static_cast<std::uint64_t>(zone) >= zones.size()) {
+      return std::nullopt;
+    }
+    place.zoneId = zones[static_cast<std::size_t>(zone)];
+    place.name = Printable(ColumnText(statement, 0));
+    place.countryCode = Printable(ColumnText(statement, 1));
+    row.regionCode = ColumnText(statement, 2);
+    if (place.name.empty()) return std::nullopt;
     if (const auto country = countries.find(place.countryCode); country != countries.end()) {
       place.country = country->second.name;
     }
@@ -164,6 +204,7 @@ struct Atlas::Database {
     sqlite3_stmt* statement = placeById.handle;
     Sql().reset(statement);
     Sql().bind_int64(statement, 1, id);
+    NewBudget();
     if (Sql().step(statement) != SQLITE_ROW) return std::nullopt;
     return ReadRow(statement);
   }
@@ -198,17 +239,60 @@ bool Atlas::Open() {
         "The place atlas " + path_ + " cannot be read: the SQLite library " + kSqliteLibrary + " is missing";
     return false;
   }
+  // Only a regular file: a FIFO or a device at the path would make the
+  // open wait, or read without end. Looked at without waiting, and again
+  // once opened, so that what SQLite opened is the file that was checked.
+  struct stat before {};
+  {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const bool regular = fd >= 0 && ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+    if (fd >= 0) ::close(fd);
+    if (!regular) {
+      Fail(fd < 0 ? "cannot be opened" : "is not a regular file");
+      return false;
+    }
+  }
   auto db = std::make_unique<Database>();
   const int opened =
       Sql().open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  struct stat after {};
   if (opened != SQLITE_OK) {
     Fail("cannot be opened");
     return false;
   }
+  if (::stat(path_.c_str(), &after) != 0 || after.st_dev != before.st_dev || after.st_ino != before.st_ino) {
+    Fail("changed while it was being opened");
+    return false;
+  }
   // A damaged file must fail, not wait.
   Sql().busy_timeout(db->handle, 0);
+  Sql().progress_handler(
+      db->handle, kStepsPerCheck,
+      [](void* budget) { return ++*static_cast<int*>(budget) > kStepChecksPerStatement ? 1 : 0; },
+      &db->stepChecks);
+  // Whatever a query sorts or groups stays in memory, never in a growing
+  // temporary file.
+  Statement memoryOnly;
+  if (!db->Prepare(memoryOnly, "PRAGMA temp_store = MEMORY") ||
+      Sql().step(memoryOnly.handle) != SQLITE_DONE) {
+    Fail("is damaged");
+    return false;
+  }
+  // The expected tables, as tables; no views or triggers, which could make
+  // reading a table do anything.
+  Statement schema;
+  if (!db->Prepare(schema,
+                   "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                   "('meta', 'country', 'region', 'zone', 'place', 'name_key', 'top_prefix')), "
+                   "(SELECT count(*) FROM sqlite_master WHERE type IN ('view', 'trigger'))") ||
+      Sql().step(schema.handle) != SQLITE_ROW || Sql().column_int64(schema.handle, 0) != 7 ||
+      Sql().column_int64(schema.handle, 1) != 0) {
+    Fail("is damaged or of another version");
+    return false;
+  }
 
   Statement format;
+  db->NewBudget();
   if (!db->Prepare(format, "SELECT value FROM meta WHERE key = 'format'") ||
       Sql().step(format.handle) != SQLITE_ROW || ColumnText(format.handle, 0) != kAtlasFormat) {
     Fail("is damaged or of another version");
@@ -225,6 +309,7 @@ bool Atlas::Open() {
     return false;
   }
   int step = SQLITE_ROW;
+  db->NewBudget();
   while ((step = Sql().step(countries.handle)) == SQLITE_ROW) {
     Database::Country country{ColumnText(countries.handle, 1), {}};
     country.foldedNames.push_back(FoldForSearch(country.name));
@@ -238,6 +323,7 @@ bool Atlas::Open() {
     db->countries.emplace(ColumnText(countries.handle, 0), std::move(country));
   }
   if (step == SQLITE_DONE) {
+    db->NewBudget();
     while ((step = Sql().step(regions.handle)) == SQLITE_ROW) {
       std::string name = ColumnText(regions.handle, 2);
       std::string folded = FoldForSearch(name);
@@ -246,7 +332,14 @@ bool Atlas::Open() {
     }
   }
   if (step == SQLITE_DONE) {
-    while ((step = Sql().step(zones.handle)) == SQLITE_ROW) db->zones.push_back(ColumnText(zones.handle, 0));
+    db->NewBudget();
+    while ((step = Sql().step(zones.handle)) == SQLITE_ROW) {
+      if (Sql().column_type(zones.handle, 0) != SQLITE_TEXT) {
+        step = SQLITE_CORRUPT;
+        break;
+      }
+      db->zones.push_back(ColumnText(zones.handle, 0));
+    }
   }
   if (step != SQLITE_DONE || db->countries.empty() || db->zones.empty()) {
     Fail("is damaged");
@@ -296,8 +389,13 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
     Sql().bind_text(statement, 2, end.data(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
   }
   int step = SQLITE_ROW;
-  while (found.size() < limit && (step = Sql().step(statement)) == SQLITE_ROW) {
+  std::size_t lookedAt = 0;
+  db_->NewBudget();
+  while (found.size() < limit && lookedAt++ < kMostPlacesLookedAt &&
+         (step = Sql().step(statement)) == SQLITE_ROW) {
+    const int budget = db_->stepChecks;
     const auto row = db_->PlaceById(Sql().column_int64(statement, 0));
+    db_->stepChecks = budget;  // the look-up had a budget of its own
     if (!row) {
       Fail("is damaged");
       return {};
@@ -337,6 +435,7 @@ std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) 
 
     sqlite3_stmt* statement = db_->band.handle;
     Sql().reset(statement);
+    db_->NewBudget();
     Sql().bind_double(statement, 1, latitude - radius);
     Sql().bind_double(statement, 2, latitude + radius);
     Sql().bind_double(statement, 3, west);

@@ -26,6 +26,8 @@ struct SqliteLibrary {
   ORVANE_SQLITE_FUNCTION(column_text)
   ORVANE_SQLITE_FUNCTION(column_int64)
   ORVANE_SQLITE_FUNCTION(column_double)
+  ORVANE_SQLITE_FUNCTION(column_type)
+  ORVANE_SQLITE_FUNCTION(progress_handler)
 #undef ORVANE_SQLITE_FUNCTION
   bool loaded = false;  // every function was found
 };

@@ -32,6 +32,8 @@ SqliteLibrary LoadSqlite() {
   ORVANE_SQLITE_LOAD(column_text)
   ORVANE_SQLITE_LOAD(column_int64)
   ORVANE_SQLITE_LOAD(column_double)
+  ORVANE_SQLITE_LOAD(column_type)
+  ORVANE_SQLITE_LOAD(progress_handler)
 #undef ORVANE_SQLITE_LOAD
   library.loaded = all;
   return library;

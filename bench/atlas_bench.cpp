@@ -55,6 +55,22 @@ void BM_AtlasSearchNarrowed(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasSearchNarrowed)->Unit(benchmark::kMicrosecond);
 
+// The worst texts found: a short name, then a part that matches nothing, so
+// that every name with that start is looked at.
+void BM_AtlasSearchWorst(benchmark::State& state) {
+  std::string typed = "s, zz";
+  std::size_t limit = 12;
+  if (state.range(0) == 1) {
+    typed = "s";
+    for (int i = 0; i < 50; ++i) typed += ", s";
+    limit = 1000;
+  }
+  state.SetLabel(typed.substr(0, 12) + " limit " + std::to_string(limit));
+  Atlas& atlas = BenchAtlas();
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.Search(typed, limit));
+}
+BENCHMARK(BM_AtlasSearchWorst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_AtlasNearest(benchmark::State& state) {
   Atlas& atlas = BenchAtlas();
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Nearest(40.4165, -3.70256));

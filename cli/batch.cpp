@@ -139,6 +139,25 @@ std::string FaultText(CsvFault fault) {
   return {};
 }
 
+// Which of the clock's columns a row fills.
+struct RowGives {
+  bool tz = false;
+  bool zone = false;
+};
+
+// A row refuses what the command line refuses: tz with a list entry (zone,
+// or dst=yes), and fold without tz. The options beside --batch count as
+// given too: the command line has already refused them together.
+std::optional<std::string> ClockConflict(const ChartArguments& defaults, const ChartArguments& row,
+                                         RowGives gives) {
+  if (!row.tz.empty()) {
+    if (row.dst) return "tz and dst=yes cannot both be given; tz's clock knows its own summer time";
+    if (gives.zone || (gives.tz && defaults.zoneGiven)) return "tz and zone cannot both be given";
+  }
+  if (!row.fold.empty() && row.tz.empty()) return "fold requires tz";
+  return std::nullopt;
+}
+
 }  // namespace
 
 BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments& defaults,
@@ -221,9 +240,14 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
                 std::to_string(columns.size());
     } else {
       ChartArguments args = defaults;
+      RowGives gives;
       for (std::size_t i = 0; i < columns.size() && !problem; ++i) {
-        if (!fields[i].empty()) problem = columns[i]->set(args, columns[i]->name, fields[i]);
+        if (fields[i].empty()) continue;
+        problem = columns[i]->set(args, columns[i]->name, fields[i]);
+        gives.tz = gives.tz || columns[i]->name == "tz";
+        gives.zone = gives.zone || columns[i]->name == "zone";
       }
+      if (!problem) problem = ClockConflict(defaults, args, gives);
       if (!problem) {
         ChartOutcome outcome = RunChart(args, ReportForm::kJsonLine, atlas, &readings);
         if (outcome.ok) {

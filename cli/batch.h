@@ -8,7 +8,10 @@
 // data row gives one line: the same object as --json, or
 // {"row": N, "error": "message"} where N counts data rows from 1. Rows are
 // read, computed and written one at a time, so memory does not grow with the
-// file. Lines with nothing on them are skipped and not counted.
+// file. Lines with nothing on them are skipped and not counted. Cells follow
+// RFC 4180 (see form/csv_records.h): a quote is special only at the start
+// of a cell, and a quote never closed costs its own row alone. A row refuses
+// what the command line refuses: tz with zone or dst=yes, fold without tz.
 
 #include <istream>
 #include <ostream>

@@ -113,7 +113,7 @@ int Run(int argc, char** argv) {
   bool listZones = false;
   std::string placeText;
   std::string findPlace;
-  int limit = 10;
+  std::string limitText = "10";
   std::string batch;
   app.add_option("--name", args.name, "Name: letters and spaces");
   app.add_option("--date", args.date,
@@ -144,7 +144,8 @@ int Run(int argc, char** argv) {
   app.add_flag("--json", json, "Print the whole chart as one JSON object");
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
   app.add_option("--find-place", findPlace, "List the atlas's places matching a name, best first, and stop");
-  app.add_option("--limit", limit, "How many places --find-place lists, 1 to 1000")->capture_default_str();
+  app.add_option("--limit", limitText, "How many places --find-place lists, 1 to 1000")
+      ->capture_default_str();
   const CLI::Option* batchOption =
       app.add_option("--batch", batch,
                      "CSV file (- for standard input) with a header row naming columns after the "
@@ -199,7 +200,11 @@ int Run(int argc, char** argv) {
 
   Atlas atlas(DefaultAtlasPath());
   if (app.count("--find-place") > 0) {
-    if (limit < 1 || limit > 1000) return Fail("--limit " + std::to_string(limit) + ": expected 1 to 1000");
+    // Decimal digits only: "010" is ten, and "0x10" is no number.
+    const bool decimal = !limitText.empty() && limitText.size() <= 9 &&
+                         limitText.find_first_not_of("0123456789") == std::string::npos;
+    const int limit = decimal ? std::stoi(limitText) : 0;
+    if (limit < 1 || limit > 1000) return Fail("--limit " + cli::Quoted(limitText) + ": expected 1 to 1000");
     if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));
     const auto found = atlas.Search(findPlace, static_cast<std::size_t>(limit));
     if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));

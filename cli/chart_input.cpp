@@ -186,6 +186,7 @@ std::optional<std::string> ReadBirthplaceZone(const ChartArguments& args, const 
     zoneId = found->zoneId;
   }
   if (!IsKnownZone(zoneId)) {
+    if (std::string why = ZoneFileProblem(zoneId); !why.empty()) return Problem("--tz", args.tz, why);
     return Problem("--tz", args.tz, "unknown time zone; give an IANA id such as Europe/London, or nearest");
   }
   form.zoneId = std::move(zoneId);

@@ -39,5 +39,7 @@ int main(int argc, char* argv[]) {
                          QLocale::system());
   if (!running.window) return EXIT_SUCCESS;  // another copy runs; nothing was shown but its message
   messages.SetParent(running.window.get());
+  // Said once, over the window: the settings were not read this time.
+  if (!settings.Problem().empty()) messages.Show(settings.Problem(), orvane::MessageIcon::Information);
   return QApplication::exec();
 }

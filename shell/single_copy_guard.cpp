@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -27,6 +28,15 @@ namespace {
 // What a second copy sends; anything else is ignored.
 constexpr std::string_view kShowRequest = "show\n";
 constexpr int kRequestTimeoutMs = 1000;
+// Connections served at once: a request takes a moment, so a few are plenty;
+// beyond them the oldest, a peer that has kept silent longest, is closed.
+constexpr std::size_t kMostServed = 16;
+// Connections taken from the queue before the window's other events have
+// their turn; the rest wait for the next turn.
+constexpr int kMostAcceptedAtOnce = 32;
+// When the system refuses a connection (out of descriptors or memory), the
+// socket is not looked at again for this long.
+constexpr int kBackOffMs = 250;
 
 bool IsPrivate(const struct stat& info) {
   return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
@@ -136,6 +146,7 @@ SingleCopyGuard::~SingleCopyGuard() {
 }
 
 void SingleCopyGuard::StopListening() {
+  while (!served_.empty()) Finish(served_.front());
   if (listenFd_ < 0) return;
   delete listener_;
   listener_ = nullptr;
@@ -157,7 +168,14 @@ SingleCopyGuard::Outcome SingleCopyGuard::TryAcquire() {
   }
   if (fd < 0) return Outcome::Unavailable;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink != 1) {
+    // A hard link to some other file is no lock of ours: the name is made
+    // afresh and the other file left as it is.
+    ::close(fd);
+    fd = ::unlink(path.constData()) == 0 ? ::open(path.constData(), kFlags | O_EXCL, 0600) : -1;
+    if (fd < 0) return Outcome::Unavailable;
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
     ::close(fd);
     return Outcome::Unavailable;
   }
@@ -167,11 +185,6 @@ SingleCopyGuard::Outcome SingleCopyGuard::TryAcquire() {
     return held ? Outcome::HeldElsewhere : Outcome::Unavailable;
   }
   lockFd_ = fd;
-  // The holder's process id, for a person who looks; the lock never reads it.
-  const std::string pid = std::to_string(::getpid()) + '\n';
-  if (::ftruncate(fd, 0) == 0) {
-    [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
-  }
   // The socket's notifications belong to the guard's thread.
   if (QThread::currentThread() == thread()) Listen();
   return Outcome::Acquired;
@@ -201,18 +214,34 @@ void SingleCopyGuard::Listen() {
 }
 
 void SingleCopyGuard::TakeConnections() {
-  for (;;) {
+  for (int taken = 0; taken < kMostAcceptedAtOnce; ++taken) {
     const int connection = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (connection < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
-      return;  // none left (EAGAIN), or out of descriptors for now
+      if (errno != EAGAIN && errno != EWOULDBLOCK) BackOff();  // out of descriptors or memory
+      return;
     }
     if (!PeerIsThisUser(connection)) {
       ::close(connection);
       continue;
     }
+    if (served_.size() >= kMostServed) Finish(served_.front());
     Serve(connection);
   }
+}
+
+void SingleCopyGuard::BackOff() {
+  listener_->setEnabled(false);
+  QTimer::singleShot(kBackOffMs, listener_, [listener = listener_] { listener->setEnabled(true); });
+}
+
+void SingleCopyGuard::Finish(QSocketNotifier* notifier) {
+  if (const auto found = std::find(served_.begin(), served_.end(), notifier); found != served_.end()) {
+    served_.erase(found);
+  }
+  notifier->setEnabled(false);
+  ::close(static_cast<int>(notifier->socket()));
+  notifier->deleteLater();
 }
 
 // Reads the request from one connection and closes it: at once when the
@@ -220,13 +249,9 @@ void SingleCopyGuard::TakeConnections() {
 // nothing.
 void SingleCopyGuard::Serve(int connection) {
   auto* notifier = new QSocketNotifier(static_cast<qintptr>(connection), QSocketNotifier::Read, this);
+  served_.push_back(notifier);
   auto received = std::make_shared<std::string>();
-  const auto finish = [notifier, connection] {
-    notifier->setEnabled(false);
-    ::close(connection);
-    notifier->deleteLater();
-  };
-  connect(notifier, &QSocketNotifier::activated, this, [this, notifier, received, finish] {
+  connect(notifier, &QSocketNotifier::activated, this, [this, notifier, received] {
     if (!notifier->isEnabled()) return;
     std::array<char, kShowRequest.size()> buffer{};
     const std::size_t wanted = kShowRequest.size() - received->size();
@@ -235,12 +260,12 @@ void SingleCopyGuard::Serve(int connection) {
     if (got > 0) received->append(buffer.data(), static_cast<std::size_t>(got));
     if (got > 0 && received->size() < kShowRequest.size()) return;
     const bool asked = *received == kShowRequest;
-    finish();
+    Finish(notifier);
     if (asked) emit showRequested();
   });
   // A peer that says nothing is not waited for.
-  QTimer::singleShot(2 * kRequestTimeoutMs, notifier, [notifier, finish] {
-    if (notifier->isEnabled()) finish();
+  QTimer::singleShot(2 * kRequestTimeoutMs, notifier, [this, notifier] {
+    if (notifier->isEnabled()) Finish(notifier);
   });
 }
 

@@ -7,10 +7,11 @@
 // ends, however it ends, so only a live copy can hold it: whatever is left in
 // the file, or wherever it came from, never keeps the user out. Beside the
 // lock the running copy listens on a local socket where a second copy asks it
-// to show its window.
+// to show its window. The lock file holds nothing: the lock is all it is for.
 
 #include <QObject>
 #include <QString>
+#include <deque>
 
 class QSocketNotifier;
 
@@ -68,6 +69,8 @@ class SingleCopyGuard final : public QObject {
   void Listen();
   void TakeConnections();
   void Serve(int connection);
+  void Finish(QSocketNotifier* connection);
+  void BackOff();
   void StopListening();
 
   QString lockPath_;
@@ -75,6 +78,7 @@ class SingleCopyGuard final : public QObject {
   int lockFd_ = -1;
   int listenFd_ = -1;
   QSocketNotifier* listener_ = nullptr;
+  std::deque<QSocketNotifier*> served_;  // the connections being read, oldest first
 };
 
 }  // namespace orvane

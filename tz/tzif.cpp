@@ -29,6 +29,10 @@ constexpr long long kRuleYears = 401;
 constexpr long long kRuleOnlyFirstYear = 1800;
 // The farthest local reading looked up, either side of 1970.
 constexpr std::int64_t kFarthestReading = std::int64_t{1} << 61;
+// Transition times beyond this many seconds either side (about 18 billion
+// years) are refused, as other readers refuse them: every sum of a time
+// and an offset or a span of years then stays far inside 64 bits.
+constexpr std::int64_t kFarthestTransition = std::int64_t{1} << 59;
 
 // ---------------------------------------------------------------------------
 // POSIX TZ strings.
@@ -258,24 +262,27 @@ struct FileDescriptor {
 
 // The bytes of a regular file of at most kLargestZoneFile bytes. A pipe or
 // device is opened without waiting and refused before any read.
-std::optional<std::vector<unsigned char>> ReadSmallFile(const std::string& path) {
+std::optional<std::vector<unsigned char>> ReadSmallFile(const std::string& path, std::string* why) {
+  const auto refuse = [why](const char* reason) {
+    if (why != nullptr) *why = reason;
+    return std::nullopt;
+  };
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   struct stat status {};
-  if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
-      status.st_size > kLargestZoneFile) {
-    return std::nullopt;
-  }
+  if (file.fd < 0 || ::fstat(file.fd, &status) != 0) return refuse("it cannot be opened");
+  if (!S_ISREG(status.st_mode)) return refuse("it is not a regular file");
+  if (status.st_size < 0 || status.st_size > kLargestZoneFile) return refuse("it is larger than 1 MiB");
   // One byte more than the file's size tells a file that grew meanwhile.
   std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size) + 1);
   std::size_t filled = 0;
   while (filled < bytes.size()) {
     const ssize_t got = ::read(file.fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
+    if (got < 0) return refuse("it cannot be read");
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }
-  if (filled == bytes.size()) return std::nullopt;
+  if (filled == bytes.size()) return refuse("it grew while it was read");
   bytes.resize(filled);
   return bytes;
 }
@@ -296,10 +303,10 @@ std::string ZoneDirectory() {
                                                               : kSystemZoneDirectory);
 }
 
-std::optional<Zone> LoadZoneFile(const std::string& path) {
-  const std::optional<std::vector<unsigned char>> bytes = ReadSmallFile(path);
+std::optional<Zone> LoadZoneFile(const std::string& path, std::string* why) {
+  const std::optional<std::vector<unsigned char>> bytes = ReadSmallFile(path, why);
   if (!bytes) return std::nullopt;
-  return Zone::Parse(*bytes);
+  return Zone::Parse(*bytes, why);
 }
 
 RuleYear RuleChangesIn(const PosixRule& rule, long long year) {
@@ -328,26 +335,31 @@ LocalClockTime ClockTimeOf(std::int64_t localSeconds) {
           static_cast<int>(secondOfDay % kSecondsPerMinute)};
 }
 
-std::optional<Zone> Zone::Parse(std::span<const unsigned char> bytes) {
+std::optional<Zone> Zone::Parse(std::span<const unsigned char> bytes, std::string* why) {
+  const auto refuse = [why](const char* reason) {
+    if (why != nullptr) *why = reason;
+    return std::nullopt;
+  };
   ByteReader in(bytes);
   std::optional<Header> header = ReadHeader(in);
-  if (!header) return std::nullopt;
+  if (!header) return refuse("it is not a TZif file");
   std::size_t width = 4;
   const bool hasFooter = header->version != '\0';
   if (hasFooter) {
     // Version 2 and later: past the 32-bit block to the 64-bit one.
-    if (!in.Skip(header->DataSize(4))) return std::nullopt;
+    if (!in.Skip(header->DataSize(4))) return refuse("it ends inside its data");
     header = ReadHeader(in);
-    if (!header || header->version == '\0') return std::nullopt;
+    if (!header || header->version == '\0') return refuse("its second header is damaged");
     width = 8;
   }
   const Header& h = *header;
-  if (h.typeCount == 0 || h.typeCount > 256 || h.charCount == 0 || h.leapCount != 0) return std::nullopt;
+  if (h.typeCount == 0 || h.typeCount > 256 || h.charCount == 0) return refuse("its counts are out of range");
+  if (h.leapCount != 0) return refuse("it counts leap seconds");
   if ((h.standardWallCount != 0 && h.standardWallCount != h.typeCount) ||
       (h.utLocalCount != 0 && h.utLocalCount != h.typeCount)) {
-    return std::nullopt;
+    return refuse("its counts are out of range");
   }
-  if (h.DataSize(width) > in.Left()) return std::nullopt;
+  if (h.DataSize(width) > in.Left()) return refuse("it ends inside its data");
   const auto timeCount = static_cast<std::size_t>(h.timeCount);
   const auto typeCount = static_cast<std::size_t>(h.typeCount);
   const auto charCount = static_cast<std::size_t>(h.charCount);
@@ -356,12 +368,17 @@ std::optional<Zone> Zone::Parse(std::span<const unsigned char> bytes) {
   zone.transitions_.resize(timeCount);
   for (std::size_t i = 0; i < timeCount; ++i) {
     zone.transitions_[i].at = in.Signed(width);
-    if (i > 0 && zone.transitions_[i].at <= zone.transitions_[i - 1].at) return std::nullopt;
+    if (zone.transitions_[i].at < -kFarthestTransition || zone.transitions_[i].at > kFarthestTransition) {
+      return refuse("a transition time lies beyond 2^59 seconds from 1970");
+    }
+    if (i > 0 && zone.transitions_[i].at <= zone.transitions_[i - 1].at) {
+      return refuse("its transition times are out of order");
+    }
   }
   bool typeZeroUsed = false;
   for (Transition& transition : zone.transitions_) {
     transition.type = in.Byte();
-    if (transition.type >= typeCount) return std::nullopt;
+    if (transition.type >= typeCount) return refuse("a transition names a type it does not have");
     typeZeroUsed = typeZeroUsed || transition.type == 0;
   }
   struct RawType {
@@ -375,7 +392,7 @@ std::optional<Zone> Zone::Parse(std::span<const unsigned char> bytes) {
     type.isDst = in.Byte() != 0;
     type.abbreviation = in.Byte();
     if (type.offset <= -kSecondsPerDay || type.offset >= kSecondsPerDay || type.abbreviation >= charCount) {
-      return std::nullopt;
+      return refuse("a local time type is out of range");
     }
   }
   const auto characters = in.Take(charCount);
@@ -396,20 +413,21 @@ std::optional<Zone> Zone::Parse(std::span<const unsigned char> bytes) {
   }
 
   if (hasFooter) {
-    if (in.Left() < 1 || in.Byte() != '\n') return std::nullopt;
+    if (in.Left() < 1 || in.Byte() != '\n') return refuse("its footer is missing");
     std::string footer;
     while (true) {
-      if (in.Left() < 1) return std::nullopt;
+      if (in.Left() < 1) return refuse("its footer is not ended");
       const char c = static_cast<char>(in.Byte());
       if (c == '\n') break;
       footer += c;
     }
     if (!footer.empty()) {
       const std::optional<PosixRule> rule = ParsePosixRule(footer);
-      if (!rule || !zone.ApplyFooter(*rule)) return std::nullopt;
+      if (!rule) return refuse("its footer's TZ rule is malformed");
+      if (!zone.ApplyFooter(*rule)) return refuse("its footer's TZ rule disagrees with its last transition");
     }
   }
-  if (!zone.Finish()) return std::nullopt;
+  if (!zone.Finish()) return refuse("its transitions overlap");
   return zone;
 }
 
@@ -426,7 +444,11 @@ bool Zone::ApplyFooter(const PosixRule& rule) {
   // A rule without changes must be the clocks' last state already.
   if (!rule.summer) return types_[lastType] == types_[standard];
   const std::size_t summer = TypeIndex(*rule.summer);
-  if (IsSummerAllYear(rule)) return types_[lastType] == types_[summer];
+  if (IsSummerAllYear(rule)) {
+    // Without transitions the rule is the clocks' state at every time.
+    if (transitions_.empty()) initialType_ = summer;
+    return types_[transitions_.empty() ? initialType_ : lastType] == types_[summer];
+  }
 
   long long firstYear = kRuleOnlyFirstYear;
   std::int64_t after = std::numeric_limits<std::int64_t>::min();

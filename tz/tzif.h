@@ -117,7 +117,8 @@ class Zone {
  public:
   // The zone of a TZif file's bytes, or nothing for a file that is not
   // well formed (every count and index is checked against the data).
-  static std::optional<Zone> Parse(std::span<const unsigned char> bytes);
+  // `why`, when given, receives what is wrong with a refused file.
+  static std::optional<Zone> Parse(std::span<const unsigned char> bytes, std::string* why = nullptr);
 
   // Readings beyond 2^61 seconds either side (any reading of int fields is
   // well inside) are taken as 2^61 seconds.
@@ -155,7 +156,8 @@ class Zone {
 std::string ZoneDirectory();
 
 // The zone of a TZif file, or nothing for a file that cannot be read, is
-// not a regular file, is larger than 1 MiB or is not well formed.
-std::optional<Zone> LoadZoneFile(const std::string& path);
+// not a regular file, is larger than 1 MiB or is not well formed; `why`, when
+// given, receives which.
+std::optional<Zone> LoadZoneFile(const std::string& path, std::string* why = nullptr);
 
 }  // namespace orvane::tzif

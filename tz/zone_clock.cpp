@@ -6,6 +6,8 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include <sys/stat.h>
+
 #include "chart/chart_state.h"
 #include "tz/tzif.h"
 
@@ -108,6 +110,16 @@ std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int
 }
 
 bool IsKnownZone(std::string_view zoneId) { return Zones().Find(zoneId) != nullptr; }
+
+std::string ZoneFileProblem(std::string_view zoneId) {
+  if (!LooksLikeZoneId(zoneId) || Zones().Find(zoneId) != nullptr) return {};
+  const std::string path = tzif::ZoneDirectory() + '/' + std::string(zoneId);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {};
+  std::string why;
+  if (tzif::LoadZoneFile(path, &why)) return {};
+  return "the zone file " + path + " is refused: " + why;
+}
 
 void StoreZoneOffset(int utcOffsetSeconds, ChartState& state) {
   // What to add to local time to get UT is the offset turned round.

@@ -62,6 +62,11 @@ std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int
 // True for a zone id that names a zone of the system's tz database.
 bool IsKnownZone(std::string_view zoneId);
 
+// For an id whose file exists in the tz database but is refused, why
+// ("the zone file /usr/share/zoneinfo/X is refused: it is not a TZif
+// file"); otherwise empty.
+std::string ZoneFileProblem(std::string_view zoneId);
+
 // A callable that stores, for a local clock time of the birth date held in
 // the chart state, the whole offset of `zoneId` in its zone-shift fields
 // (intZoneShiftHours/Minutes/Seconds, the magnitudes in intZoneHours and

@@ -10,6 +10,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include "form/coordinate_paste.h"
 
@@ -166,6 +169,116 @@ TEST(AtlasDamage, MissingEmptyOrDamagedFilesAreReportedNotThrown) {
     EXPECT_NE(atlas.Problem().find(path), std::string_view::npos) << atlas.Problem();
   }
   std::filesystem::remove_all(dir);
+}
+
+// A copy of the built atlas that a test may damage, with a connection of
+// its own to do it.
+class DamagedAtlas : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::filesystem::temp_directory_path() / ("orvane-damaged-atlas-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy_file(ORVANE_TEST_ATLAS, Path(), std::filesystem::copy_options::overwrite_existing);
+    // The place table without its NOT NULL constraints, so that a test can
+    // put any value anywhere, as a damaged or hand-made file might.
+    Sql("CREATE TABLE loose(id INTEGER PRIMARY KEY, name, country, region, latitude REAL, longitude REAL, "
+        "population INTEGER, zone INTEGER); INSERT INTO loose SELECT * FROM place; DROP TABLE place; "
+        "ALTER TABLE loose RENAME TO place; CREATE INDEX place_latitude ON place(latitude, longitude)");
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+  static std::string Path() { return (folder_ / "atlas.sqlite").string(); }
+
+  // Runs SQL on the copy; the changes are undone by `undo` after the test
+  // body's check.
+  static void Sql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "") << sql;
+    sqlite3_free(error);
+    sqlite3_close(db);
+  }
+
+  static void ExpectRefused(const std::string& damage, const std::string& undo) {
+    SCOPED_TRACE(damage);
+    Sql(damage);
+    {
+      Atlas atlas(Path());
+      const auto found = atlas.Search("Madrid, Spain", 5);
+      const bool madridUsed =
+          std::any_of(found.begin(), found.end(), [](const AtlasPlace& p) { return p.name == "Madrid"; });
+      EXPECT_FALSE(madridUsed);
+      EXPECT_FALSE(atlas.Available());
+      EXPECT_EQ(atlas.Problem(), "The place atlas " + Path() + " is damaged") << atlas.Problem();
+    }
+    Sql(undo);
+    Atlas repaired(Path());
+    EXPECT_EQ(repaired.Search("Madrid, Spain", 1).at(0).zoneId, "Europe/Madrid");
+  }
+
+  static std::filesystem::path folder_;
+};
+std::filesystem::path DamagedAtlas::folder_;
+
+constexpr const char* kMadrid =
+    "(SELECT p.id FROM place p WHERE p.name = 'Madrid' AND p.country = 'ES' "
+    "ORDER BY p.population DESC LIMIT 1)";
+
+// Every value of a place row is checked: a wrong type or a value out of
+// range makes the atlas damaged, never a chart at 0° N or in another zone.
+TEST_F(DamagedAtlas, ABadPlaceRowIsRefusedNeverUsed) {
+  const std::string where = std::string(" WHERE id = ") + kMadrid;
+  Sql("CREATE TABLE saved AS SELECT * FROM place" + where);
+  const std::string undo =
+      "UPDATE place SET latitude = (SELECT latitude FROM saved), longitude = (SELECT "
+      "longitude FROM saved), zone = (SELECT zone FROM saved), population = (SELECT "
+      "population FROM saved), name = (SELECT name FROM saved) WHERE id = (SELECT id FROM saved)";
+  for (const char* change : {"latitude = NULL", "latitude = 'forty'", "latitude = x'00'", "latitude = 91",
+                             "latitude = -1e308 * 10", "longitude = NULL", "longitude = 180.5", "zone = NULL",
+                             "zone = 'Europe/Madrid'", "zone = 100000", "zone = -1", "population = -5",
+                             "population = 'many'", "name = NULL"}) {
+    ExpectRefused(std::string("UPDATE place SET ") + change + " WHERE id = (SELECT id FROM saved)", undo);
+  }
+  Sql("DROP TABLE saved");
+}
+
+// Names reach terminals and labels: control characters are made spaces.
+TEST_F(DamagedAtlas, ControlCharactersInNamesAreCleaned) {
+  Sql(std::string("UPDATE place SET name = 'Madrid' || char(27) || '[2J' || char(10) WHERE id = ") + kMadrid);
+  {
+    Atlas atlas(Path());
+    const auto found = atlas.Search("Madrid, Spain", 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "Madrid [2J ");
+  }
+  Sql(std::string("UPDATE place SET name = 'Madrid' WHERE id = ") + kMadrid);
+}
+
+// A schema that loops, triggers, and what is not a regular file: refused at
+// once, never waited on.
+TEST_F(DamagedAtlas, StrangeFilesAreRefusedWithoutWaiting) {
+  for (const auto& [damage, undo] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"CREATE VIEW loop AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+            "SELECT i FROM n",
+            "DROP VIEW loop"},
+           {"CREATE TRIGGER t AFTER INSERT ON meta BEGIN SELECT 1; END", "DROP TRIGGER t"},
+           {"ALTER TABLE zone RENAME TO zone_table; CREATE VIEW zone AS SELECT * FROM zone_table",
+            "DROP VIEW zone; ALTER TABLE zone_table RENAME TO zone"}}) {
+    SCOPED_TRACE(damage);
+    Sql(damage);
+    {
+      Atlas atlas(Path());
+      EXPECT_TRUE(atlas.Search("Madrid", 5).empty());
+      EXPECT_EQ(atlas.Problem(), "The place atlas " + Path() + " is damaged or of another version");
+    }
+    Sql(undo);
+  }
+  const std::string fifo = (folder_ / "fifo.sqlite").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Atlas atlas(fifo);
+  EXPECT_TRUE(atlas.Search("Madrid", 5).empty());
+  EXPECT_EQ(atlas.Problem(), "The place atlas " + fifo + " is not a regular file");
 }
 
 // The atlas beside the program: share/orvane/ one level above bin/, two

@@ -195,6 +195,39 @@ TEST(Batch, AStrayQuoteCostsOneRow) {
   EXPECT_EQ(line(5), (ordered_json{{"row", 6}, {"error", "a cell starts with a quote that is not closed"}}));
 }
 
+// A row refuses what the command line refuses, with or without the options
+// beside --batch: tz with zone or with dst=yes, fold without tz.
+TEST(Batch, ARowRefusesWhatTheCommandLineRefuses) {
+  const CsvFile csv(
+      "name,time,lon,lat,tz,zone,dst,fold\n"
+      "Ana,05:30,0:07W,51:30N,Europe/London,GMT,,\n"
+      "Ana,05:30,0:07W,51:30N,Europe/London,,yes,\n"
+      "Ana,05:30,0:07W,51:30N,,GMT,,later\n"
+      "Ana,05:30,0:07W,51:30N,Europe/London,,no,later\n");
+  const ProcessResult r = Chart({"--batch", csv.path(), "--today", "2024-06-01"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 4u) << r.out;
+  EXPECT_EQ(ordered_json::parse(lines[0]),
+            (ordered_json{{"row", 1}, {"error", "tz and zone cannot both be given"}}));
+  EXPECT_EQ(
+      ordered_json::parse(lines[1]),
+      (ordered_json{{"row", 2},
+                    {"error", "tz and dst=yes cannot both be given; tz's clock knows its own summer time"}}));
+  EXPECT_EQ(ordered_json::parse(lines[2]), (ordered_json{{"row", 3}, {"error", "fold requires tz"}}));
+  EXPECT_TRUE(ordered_json::parse(lines[3]).contains("signCode")) << lines[3];
+
+  // The same rows against the options: --zone beside a row's tz, --tz beside
+  // a row's zone.
+  const CsvFile tzRow("name,time,lon,lat,tz\nAna,05:30,0:07W,51:30N,Europe/London\n");
+  const ProcessResult withZone = Chart({"--batch", tzRow.path(), "--zone", "GMT", "--today", "2024-06-01"});
+  EXPECT_EQ(withZone.out, "{\"row\":1,\"error\":\"tz and zone cannot both be given\"}\n");
+  const CsvFile zoneRow("name,time,lon,lat,zone\nAna,05:30,0:07W,51:30N,GMT\n");
+  const ProcessResult withTz =
+      Chart({"--batch", zoneRow.path(), "--tz", "Europe/London", "--today", "2024-06-01"});
+  EXPECT_EQ(withTz.out, "{\"row\":1,\"error\":\"tz and zone cannot both be given\"}\n");
+}
+
 TEST(Batch, EveryRowGoodIsStatusZero) {
   const CsvFile csv(
       "lat,lon,name,today\n"
@@ -295,6 +328,35 @@ TEST(Batch, MemoryStaysFlatOverAnInputTooLargeToHold) {
   EXPECT_GT(fed, 180u << 20);  // beyond the memory allowed below
   EXPECT_LT(r.peakResidentKiB, 48 * 1024) << "peak resident memory grew with the input";
   std::printf("fed %zu MiB, peak resident %ld KiB\n", fed >> 20, r.peakResidentKiB);
+}
+
+// A row of nothing but commas, far longer than a record may be: every byte
+// counts toward the cap, commas too, so the row costs its own error line and
+// no memory; the good rows before and after it are printed.
+TEST(Batch, ARowOfCommasIsRefusedWithFlatMemory) {
+  const std::size_t kCommas = kSanitized ? (std::size_t{4} << 20) : (std::size_t{64} << 20);
+  const std::string good = "Ravi,05:30,IST,77:13E,28:36N\n";
+  std::vector<std::string> lines;
+  const testing::StreamResult r = testing::StreamProcess(
+      ORVANE_CHART_PATH, {"--batch", "-", "--today", "2024-06-01"},
+      [&](const auto& write) {
+        if (!write("name,time,zone,lon,lat\n" + good + good)) return;
+        const std::string commas(1 << 20, ',');
+        for (std::size_t sent = 0; sent < kCommas; sent += commas.size()) {
+          if (!write(commas)) return;
+        }
+        write("\n" + good);
+      },
+      [&](std::string_view text) { lines.emplace_back(text); });
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  ASSERT_EQ(lines.size(), 4u);
+  for (const std::size_t i : {0, 1, 3})
+    EXPECT_TRUE(ordered_json::parse(lines[i]).contains("signCode")) << lines[i];
+  EXPECT_EQ(ordered_json::parse(lines[2]),
+            (ordered_json{{"row", 3}, {"error", "the row is longer than 1048576 bytes"}}));
+  if (kSanitized) return;
+  EXPECT_LT(r.peakResidentKiB, 32 * 1024) << "a row of commas took memory";
+  std::printf("a row of %zu MiB of commas, peak resident %ld KiB\n", kCommas >> 20, r.peakResidentKiB);
 }
 
 }  // namespace

@@ -107,6 +107,11 @@ TEST_F(OrvaneChartPlace, FindPlaceListsRankedMatches) {
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_EQ(text.out.rfind("London, Ontario, Canada (42° 59' N, 81° 14' W)", 0), 0u) << text.out;
 
+  // A leading zero does not make the number octal: "010" is ten places.
+  const ProcessResult ten = Chart({"--find-place", "Springfield", "--limit", "010", "--json"});
+  ASSERT_EQ(ten.exitCode, 0) << ten.err;
+  EXPECT_EQ(nlohmann::json::parse(ten.out).size(), 10u);
+
   const ProcessResult none = Chart({"--find-place", "Xqzzyplatz", "--json"});
   EXPECT_EQ(none.exitCode, 0);
   EXPECT_EQ(none.out, "[]\n");
@@ -127,7 +132,10 @@ TEST_F(OrvaneChartPlace, UnknownEmptyOrUnreadableGetOneLineAndStatusTwo) {
        "orvane-chart: --place '': expected a place name, e.g. \"Madrid, Spain\"\n"},
       {With(kBirth, {"--place", " , "}),
        "orvane-chart: --place ' , ': expected a place name, e.g. \"Madrid, Spain\"\n"},
-      {{"--find-place", "Madrid", "--limit", "0"}, "orvane-chart: --limit 0: expected 1 to 1000\n"},
+      {{"--find-place", "Madrid", "--limit", "0"}, "orvane-chart: --limit '0': expected 1 to 1000\n"},
+      // Decimal only: not octal, not hexadecimal.
+      {{"--find-place", "Madrid", "--limit", "0x10"}, "orvane-chart: --limit '0x10': expected 1 to 1000\n"},
+      {{"--find-place", "Madrid", "--limit", "-1"}, "orvane-chart: --limit '-1': expected 1 to 1000\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);

@@ -5,15 +5,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -137,6 +145,85 @@ class SingleCopyGuardTest : public QObject {
     SingleCopyGuard guard(LockPath());
     QCOMPARE(guard.TryAcquire(), Outcome::Unavailable);
     QVERIFY(!QFile::exists(target));  // the link was not followed
+  }
+
+  // A hard link at the lock's path to a file of the user's: the lock is
+  // taken on a file of its own, and the linked file keeps what it holds. The
+  // lock file itself holds nothing.
+  void aHardLinkAtTheLockPathIsNeverWrittenThrough() {
+    const QString kept = Path("notes.txt");
+    const QByteArray notes = "the user's own notes\n";
+    {
+      QFile file(kept);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(notes);
+    }
+    QVERIFY(::link(QFile::encodeName(kept).constData(), QFile::encodeName(LockPath()).constData()) == 0);
+    SingleCopyGuard guard(LockPath());
+    QCOMPARE(guard.TryAcquire(), Outcome::Acquired);
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), notes);
+    QCOMPARE(QFileInfo(LockPath()).size(), 0);
+    QCOMPARE(SingleCopyGuard(LockPath()).TryAcquire(), Outcome::HeldElsewhere);
+  }
+
+  // Another process of the user's opens far more connections than the
+  // descriptors the running copy may have, and says nothing on them. The
+  // copy serves only a few at a time, keeps its descriptors, and a real
+  // request afterwards is still answered.
+  void aFloodOfSilentConnectionsCannotWearTheCopyOut() {
+    SingleCopyGuard running(LockPath());
+    QCOMPARE(running.TryAcquire(), Outcome::Acquired);
+    QSignalSpy shown(&running, &SingleCopyGuard::showRequested);
+    const auto openDescriptors = [] {
+      return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                           std::filesystem::directory_iterator());
+    };
+    const auto before = openDescriptors();
+
+    constexpr int kConnections = 1500;
+    int ready[2];
+    int hold[2];
+    QVERIFY(::pipe(ready) == 0 && ::pipe(hold) == 0);
+    const QByteArray socketPath = QFile::encodeName(running.SocketPath());
+    const pid_t flood = ::fork();
+    QVERIFY(flood >= 0);
+    if (flood == 0) {
+      ::close(ready[0]);
+      ::close(hold[1]);
+      rlimit files{kConnections + 64, kConnections + 64};
+      ::setrlimit(RLIMIT_NOFILE, &files);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::memcpy(address.sun_path, socketPath.constData(), static_cast<std::size_t>(socketPath.size()));
+      for (int i = 0; i < kConnections; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (fd >= 0) ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+      }
+      [[maybe_unused]] const auto said = ::write(ready[1], "x", 1);
+      char wait = 0;
+      [[maybe_unused]] const auto got = ::read(hold[0], &wait, 1);  // until the test lets go
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    ::fcntl(ready[0], F_SETFL, O_NONBLOCK);
+    char flag = 0;
+    bool flooded = false;  // the macro tests its condition once more at the end
+    QTRY_VERIFY_WITH_TIMEOUT(flooded || (flooded = ::read(ready[0], &flag, 1) == 1), 20000);
+    QTest::qWait(300);
+    const auto during = openDescriptors();
+
+    SingleCopyGuard second(LockPath());
+    QVERIFY(second.AskRunningCopyToShow());
+    QTRY_COMPARE(shown.count(), 1);
+
+    ::close(hold[1]);
+    ::close(ready[0]);
+    int status = 0;
+    ::waitpid(flood, &status, 0);
+    QVERIFY2(during - before <= 24, qPrintable(QStringLiteral("%1 descriptors more").arg(during - before)));
   }
 
   void noPrivateFolderMeansNoLock() {

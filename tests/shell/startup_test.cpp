@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "form/scrambler.h"
 #include "form/version.h"
 #include "form/web_links.h"
@@ -55,10 +57,21 @@ class StartupTest : public QObject {
   QString SettingsPath() const { return config_->filePath(QStringLiteral("orvane/orvane.conf")); }
 
   // The process id recorded in the lock file, 0 without one.
+  // The process that holds the lock, as the system's lock table says (the
+  // lock file itself holds nothing); 0 when none does.
   qint64 LockOwner() const {
-    QFile file(LockPath());
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    return file.readLine().trimmed().toLongLong();
+    struct stat info {};
+    if (::stat(QFile::encodeName(LockPath()).constData(), &info) != 0) return 0;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray inode = ":" + QByteArray::number(static_cast<qulonglong>(info.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+      const QList<QByteArray> fields = line.simplified().split(' ');
+      // "1: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF"
+      if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5].endsWith(inode))
+        return fields[4].toLongLong();
+    }
+    return 0;
   }
 
   // Starts the real program with this test's lock and settings directories.

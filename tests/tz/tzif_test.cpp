@@ -218,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(Rules, FooterRules, ::testing::Values(
            0, kHour, {2044, 3, 1, 2, 0, 0}, {2044, 3, 1, 3, 0, 0}},
   RuleCase{"JulianDayInAutumn", "AAA0BBB,J60,J300", 0, "AAA", {2044, 10, 27, 1, 30, 0}, kRepeated,
            kHour, 0, {2044, 10, 27, 2, 0, 0}, {2044, 10, 27, 1, 0, 0}},
+  // Summer time all year, as zic writes it: from day 0 at 00:00 to 25:00 of
+  // Julian day 365 (the next year's 00:00 on summer time). No change at the
+  // turn of the year.
+  RuleCase{"SummerAllYearMidyear", "<-03>3<-02>,0/0,J365/25", -3 * kHour, "-03", {2045, 6, 1, 12, 0, 0}, kUnique,
+           -2 * kHour, 0, {}, {}},
+  RuleCase{"SummerAllYearNewYear", "<-03>3<-02>,0/0,J365/25", -3 * kHour, "-03", {2046, 1, 1, 0, 30, 0}, kUnique,
+           -2 * kHour, 0, {}, {}},
   RuleCase{"NoSummerTime", "<+0330>-3:30", 3 * kHour + 30 * kMinute, "+0330", {2045, 6, 1, 12, 0, 0}, kUnique,
            3 * kHour + 30 * kMinute, 0, {}, {}}),
   [](const auto& row) { return std::string(row.param.name); });
@@ -367,6 +374,10 @@ INSTANTIATE_TEST_SUITE_P(Bytes, DamagedFile, ::testing::Values(
   Damage{"LeapSeconds", kLeapCountAt, {0, 0, 0, 1}},
   Damage{"IndicatorsForSomeTypes", kStandardCountAt, {0, 0, 0, 1}},
   Damage{"TimesOutOfOrder", kTimesAt + 8, {0x80, 0, 0, 0, 0, 0, 0, 0}},
+  // Times near the 64-bit limits, beyond 2^59 seconds either side.
+  Damage{"FirstTimeFarInThePast", kTimesAt, {0x80, 0, 0, 0, 0, 0, 0, 0x10}},
+  Damage{"LastTimeFarInTheFuture", kTimesAt + 16, {0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0}},
+  Damage{"LastTimeJustBeyondTwoToThe59", kTimesAt + 16, {0x08, 0, 0, 0, 0, 0, 0, 0x01}},
   Damage{"TypeIndexOutOfRange", kIndicesAt + 1, {3}},
   Damage{"OffsetOfADay", kTypesAt, {0, 1, 0x51, 0x80}},
   Damage{"AbbreviationIndexOutOfRange", kTypesAt + 5, {12}},
@@ -447,6 +458,18 @@ TEST_F(ZoneDirectoryFiles, OnlyWellFormedRegularFilesAreZones) {
     EXPECT_FALSE(IsKnownZone(id)) << id;
     EXPECT_FALSE(ResolveLocalTime(id, 2030, 3, 10, 2, 30, 0, 0.0).has_value()) << id;
   }
+  // A refused file says why; an id without a file is simply unknown.
+  const std::string folder = directory_.string() + "/Test/";
+  EXPECT_EQ(ZoneFileProblem("Test/Truncated"),
+            "the zone file " + folder + "Truncated is refused: its footer is not ended");
+  EXPECT_EQ(ZoneFileProblem("Test/Empty"),
+            "the zone file " + folder + "Empty is refused: it is not a TZif file");
+  EXPECT_EQ(ZoneFileProblem("Test/Big"),
+            "the zone file " + folder + "Big is refused: it is larger than 1 MiB");
+  EXPECT_EQ(ZoneFileProblem("Test/Pipe"),
+            "the zone file " + folder + "Pipe is refused: it is not a regular file");
+  EXPECT_EQ(ZoneFileProblem("Test/Missing"), "");
+  EXPECT_EQ(ZoneFileProblem("Test/Slim"), "");
   const auto slim = ResolveLocalTime("Test/Slim", 2030, 3, 10, 2, 30, 0, -74.0);
   ASSERT_TRUE(slim.has_value());
   EXPECT_EQ(slim->kind, LocalTimeKind::Skipped);
