@@ -228,6 +228,13 @@ class FrontOnly final : public QObject {
   // Later siblings lie in front of earlier ones.
   void ShowFront() {
     const auto place = [](QWidget* widget) { return widget->parentWidget()->children().indexOf(widget); };
+    QWidget* front = *std::max_element(stack_.begin(), stack_.end(),
+                                       [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    for (QWidget* widget : stack_) widget->setVisible(widget == front);
+  }
+
+  std::vector<QWidget*> stack_;
+};
 
 void FillNumbers(QComboBox* list, int first, int last) {
   for (int value = first; value <= last; ++value) list->addItem(QString::number(value));

@@ -77,7 +77,7 @@ std::unique_ptr<QTextDocument> ReadingPrintout(const ReadingDocument& document,
   auto printout = std::make_unique<QTextDocument>();
   QFont font;
   font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-  font.setPointSizeF(10);
+  font.setPointSizeF(9);
   printout->setDefaultFont(font);
   printout->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(document.title));
   for (const auto& [url, image] : {std::pair{kPictureUrl, pictures.sign}, std::pair{kMoonUrl, pictures.moon},

@@ -149,7 +149,7 @@ TEST(ZodiacLines, TheKeptReadingNamesTheZodiac) {
   const FindRun tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
   const auto kept = ShownReadingDocument(tropical.session, 0, {});
   ASSERT_TRUE(kept.has_value());
-  EXPECT_EQ(headings(*kept), "Born;Place;Time zone;Zodiac;Other zodiac;Moon's day;");
+  EXPECT_EQ(headings(*kept), "Born;Place;Time zone;Zodiac;Other zodiac;Moon's day;Moon's phase;");
   EXPECT_EQ(kept->birth[3].value, "Tropical zodiac (Western)");
   EXPECT_EQ(kept->attributes[0].value, "SAGITTARIUS");
 
@@ -157,7 +157,7 @@ TEST(ZodiacLines, TheKeptReadingNamesTheZodiac) {
   const auto vedic = ShownReadingDocument(sidereal.session, 0, {});
   ASSERT_TRUE(vedic.has_value());
   EXPECT_EQ(headings(*vedic),
-            "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;");
+            "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;Moon's phase;");
   EXPECT_EQ(vedic->attributes[0].value, "SCORPIO");
   const std::string text = ReadingText(*vedic);
   EXPECT_NE(text.find("Zodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"),

@@ -264,10 +264,20 @@ void FrmMainSharingTest::longestReadingSavesAsOnePage() {
   birth.moonDay =
       "On 30 September 2000 the Moon entered Capricorn at 23:59, minutes from your birth: your sign "
       "depends on the exact minute (Sagittarius before, Capricorn after).";
-  const QImage picture =
-      RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(440, 440), 1.0).toImage();
+  // The sidereal zodiac's rows and the Moon's phase with their longest texts.
+  birth.zodiac = "Sidereal zodiac (Vedic, Lahiri 24\u00B0 59\u2032)";
+  birth.lunarMansion = "Uttara Phalguni, quarter 4";
+  birth.periodAtBirth = "Mercury / Jupiter / Mercury";
+  birth.otherZodiac = "In the tropical zodiac the Moon was in Sagittarius (Dhanush).";
+  birth.moonPhase = "Waxing Gibbous, 100% lit, 29.53 days after the new Moon; tithi 15, Shukla";
+  ReadingPictures pictures;
+  pictures.sign = RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(440, 440), 1.0).toImage();
+  pictures.moon = QImage(192, 192, QImage::Format_ARGB32);
+  pictures.moon.fill(Qt::gray);
+  pictures.moonDay = QImage(kMoonDayPrintedSize * 4, QImage::Format_ARGB32);
+  pictures.moonDay.fill(Qt::blue);
   for (const Sign& sign : kSigns) {
-    const QByteArray pdf = ReadingPdf(MakeReadingDocument(birth, sign), picture);
+    const QByteArray pdf = ReadingPdf(MakeReadingDocument(birth, sign), pictures);
     QVERIFY(pdf.startsWith("%PDF-1."));
     QVERIFY2(PageObjects(pdf) == 1,
              qPrintable(QStringLiteral("%1: %2 pages").arg(Q(sign.name)).arg(PageObjects(pdf))));
