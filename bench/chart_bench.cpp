@@ -5,8 +5,8 @@
 #include "chart/clock.h"
 #include "chart/time_scale.h"
 #include "moon/moon_chart.h"
-#include "moon/sidereal_moon.h"
 #include "moon/moon_phase.h"
+#include "moon/sidereal_moon.h"
 
 namespace orvane {
 namespace {

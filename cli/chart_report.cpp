@@ -9,8 +9,8 @@
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
 #include "form/zodiac_lines.h"
-#include "moon/sidereal_moon.h"
 #include "moon/moon_phase.h"
+#include "moon/sidereal_moon.h"
 #include "reading/sign_table.h"
 
 namespace orvane::cli {

@@ -1,7 +1,5 @@
 #include "form/remembered_births.h"
 
-#include "moon/sidereal_moon.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +17,7 @@
 #include "form/key_filters.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
+#include "moon/sidereal_moon.h"
 #include "reading/sign_table.h"
 
 namespace orvane {

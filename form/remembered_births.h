@@ -32,10 +32,10 @@ struct RememberedBirth {
   // "City, State, Country" as the three boxes held them; commas separate
   // the boxes, so one typed inside a box comes back as a separator.
   std::string place;
-  std::string lon;    // D:MM then E or W
-  std::string lat;    // D:MM then N or S
-  std::string dst;    // yes or no, with zone only
-  std::string today;  // never written by the window; kept when a file brings it
+  std::string lon;     // D:MM then E or W
+  std::string lat;     // D:MM then N or S
+  std::string dst;     // yes or no, with zone only
+  std::string today;   // never written by the window; kept when a file brings it
   std::string zodiac;  // tropical or sidereal; empty: the window's own choice
   friend bool operator==(const RememberedBirth&, const RememberedBirth&) = default;
 };

@@ -33,7 +33,8 @@ std::string OtherZodiacLine(const FindSession& session, bool withCorrection) {
 std::string OtherZodiacBrief(const FindSession& session, bool withRashi) {
   if (OtherZodiacLine(session).empty()) return {};
   std::string rashi = OtherZodiacRashi(session);
-  if (!withRashi) rashi = rashi.substr(0, rashi.find(" ("));
+  if (const auto bracket = rashi.find(" ("); !withRashi && bracket != std::string::npos)
+    rashi.resize(bracket);
   return (session.zodiac == Zodiac::kSidereal ? "Tropical: " : "Sidereal: ") + rashi;
 }
 

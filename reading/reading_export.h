@@ -66,7 +66,7 @@ struct ReadingBirth {
   std::string lunarMansion;
   std::string periodAtBirth;
   std::string otherZodiac;
-  std::string moonPhase;     // the Moon's phase at birth; empty: not said
+  std::string moonPhase;  // the Moon's phase at birth; empty: not said
 };
 
 struct ReadingField {

@@ -44,8 +44,8 @@
 #include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
-#include "ui/moon_pictures.h"
 #include "ui/frm_people.h"
+#include "ui/moon_pictures.h"
 #include "ui/people_file_dialogs.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
@@ -550,7 +550,8 @@ void frmMain::BuildZodiacLines() {
   // other zodiac's sign beside "Interpretation".
   lblZodiac = PlaceLabel(fraResult, "lblZodiac", {4, 1, 400, 14}, "");
   lblPeriodAtBirth = PlaceLabel(fraResult, "lblPeriodAtBirth", {160, 128, 244, kLabelHeight}, "");
-  lblOtherZodiac = PlaceLabel(fraResult, "lblOtherZodiac", {kOtherZodiacLeft, 15, 400 - kOtherZodiacLeft, kLabelHeight}, "");
+  lblOtherZodiac = PlaceLabel(fraResult, "lblOtherZodiac",
+                              {kOtherZodiacLeft, 15, 400 - kOtherZodiacLeft, kLabelHeight}, "");
   const QPalette valuePalette = ValuePalette(fraResult->palette());
   for (QLabel* line : {lblZodiac, lblPeriodAtBirth, lblOtherZodiac}) {
     line->setTextFormat(Qt::PlainText);

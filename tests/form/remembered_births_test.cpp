@@ -109,9 +109,8 @@ std::vector<KeptCase> KeptCases() {
   south.latDeg = "33";
   south.latMin = "52";
   south.zodiac = Zodiac::kSidereal;
-  cases.push_back({"commas, quotes and accents; time unknown; south; DST; sidereal",
-                   south,
-                   {"Sydney", "", "Australia"}});
+  cases.push_back(
+      {"commas, quotes and accents; time unknown; south; DST; sidereal", south, {"Sydney", "", "Australia"}});
 
   BirthForm bare = Form("ZOË");
   bare.monthIndex = 0;

@@ -156,8 +156,9 @@ TEST(ZodiacLines, TheKeptReadingNamesTheZodiac) {
   const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   const auto vedic = ShownReadingDocument(sidereal.session, 0, {});
   ASSERT_TRUE(vedic.has_value());
-  EXPECT_EQ(headings(*vedic),
-            "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;Moon's phase;");
+  EXPECT_EQ(
+      headings(*vedic),
+      "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;Moon's phase;");
   EXPECT_EQ(vedic->attributes[0].value, "SCORPIO");
   const std::string text = ReadingText(*vedic);
   EXPECT_NE(text.find("Zodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"),

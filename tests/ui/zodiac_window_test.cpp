@@ -149,7 +149,8 @@ void ZodiacWindowTest::otherLineOnlyWhenTheSignsDiffer() {
   QVERIFY(Shown("lblOtherZodiac"));
   QVERIFY(Text("lblOtherZodiac").startsWith(QStringLiteral("Sidereal: Scorpio")));
   QCOMPARE(Find<QLabel>("lblOtherZodiac")->toolTip(),
-           QStringLiteral("In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika)."));
+           QStringLiteral(
+               "In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika)."));
   Back();
   Choose(kSidereal);
   FindSign();
@@ -240,7 +241,8 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
       const auto* other = qobject_cast<const QWidget*>(child);
       if (other == nullptr || other == control || !other->isVisible()) continue;
       // The brief shares the sign's row, right of the widest sign name (below).
-      if (QLatin1String(name) == QLatin1String("lblOtherZodiac") && other->objectName() == "lblResult_0") continue;
+      if (QLatin1String(name) == QLatin1String("lblOtherZodiac") && other->objectName() == "lblResult_0")
+        continue;
       QVERIFY2(!control->geometry().intersects(other->geometry()),
                qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other->objectName())));
     }
