@@ -2,6 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 
 namespace orvane {
 
@@ -41,6 +45,28 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
       break;
   }
   QLabel::keyPressEvent(event);
+}
+
+// A QLabel that takes the focus lays its text out through a text document,
+// which sets plain text a pixel higher than a label without focus draws it.
+// Plain text is drawn here as such a label draws it, so that taking the
+// focus changes nothing on the screen; anything else is left to QLabel.
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+  const bool rich =
+      textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+  if (rich || text().isEmpty() || frameWidth() > 0 || indent() > 0 || hasSelectedText()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  QStyleOption option;
+  option.initFrom(this);
+  const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  int flags = static_cast<int>(QStyle::visualAlignment(direction, alignment()));
+  flags |= direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+  if (wordWrap()) flags |= Qt::TextWordWrap;
+  style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), text(), foregroundRole());
 }
 
 }  // namespace orvane

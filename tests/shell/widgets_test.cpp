@@ -22,6 +22,7 @@
 #include "shell/frm_about.h"
 #include "shell/single_copy_guard.h"
 #include "tests/support/fakes.h"
+#include "ui/clickable_label.h"
 
 namespace orvane {
 namespace {
@@ -41,6 +42,39 @@ class ShellWidgetsTest : public QObject {
 
  private slots:
   void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+  // A link that takes the keyboard focus looks exactly as a label that
+  // takes none: the same pixels, one line or wrapped, focused or not.
+  void linkDrawsItsTextAsAPlainLabel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("one line, centred")
+        << "Visit our web site for more free astrology programs and readings!" << int(Qt::AlignCenter);
+    QTest::newRow("wrapped, left")
+        << "Co-brand this software for your site. Your site's name and link go "
+           "into every copy that your visitors download. Click here for more details."
+        << int(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  void linkDrawsItsTextAsAPlainLabel() {
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QWidget window;
+    window.resize(560, 120);
+    QLabel plain(text, &window);
+    ClickableLabel link(text, &window);
+    for (QLabel* label : std::initializer_list<QLabel*>{&plain, &link}) {
+      label->setGeometry(0, 0, 535, 41);  // the offers' own size
+      label->setWordWrap(true);
+      label->setAlignment(Qt::Alignment(alignment));
+    }
+    link.move(0, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(link.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(link.grab().toImage(), plain.grab().toImage());
+    link.setFocus();
+    QCOMPARE(link.grab().toImage(), plain.grab().toImage());
+  }
 
   void aboutBoxShowsTheTabledContents_data() {
     QTest::addColumn<QString>("name");
