@@ -283,7 +283,12 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   txtName->setFocus();
 }
 
-frmMain::~frmMain() = default;
+// QWidget destroys the children after this class's own part is gone; a
+// line edit that loses the focus then (editingFinished) must not call back
+// into it.
+frmMain::~frmMain() {
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void frmMain::BuildMenus() {
   QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
