@@ -68,9 +68,10 @@ test-sanitize: deps
 bench: build
 	$(BUILD)/bench/orvane_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
-# cppcheck and clang-tidy on the core's sources, with the compile commands of
-# $(BUILD); see tools/lint for the checks chosen.
-lint: configure
+# The layers and the units, then cppcheck and clang-tidy on the core's
+# sources, with the compile commands and the objects of $(BUILD); see
+# tools/lint for the checks chosen.
+lint: build
 	./tools/lint $(BUILD)
 
 # clang-format over the tree's C++ sources (format-check only reports).

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tz/zone_clock.h"
+#include "tz/local_time.h"
 
 namespace orvane::tzif {
 

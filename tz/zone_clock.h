@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "tz/local_time.h"
+
 namespace orvane {
 
 struct ChartState;
-
-enum class LocalTimeKind { Unique, Skipped, Repeated };
 
 // Which offset of a skipped or repeated time: Earlier is the one in force
 // before the change (the default), Later the one in force after it.
@@ -26,17 +26,6 @@ struct ZoneReading {
   int utcOffsetSeconds = 0;  // east of Greenwich
   std::string abbreviation;  // the database's, "LMT" for local mean time
   bool isDst = false;        // the database counts this offset as summer time
-};
-
-// A local date and clock time to the second.
-struct LocalClockTime {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  friend bool operator==(const LocalClockTime&, const LocalClockTime&) = default;
 };
 
 struct LocalTimeResolution {

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs through which the reading leaves the window: where to save it
-// and how to print it. Production code shows Qt's file and print dialogs;
-// tests give the answers in advance.
+// and how to print it. Production code shows Qt's file and print dialogs
+// (ui/qt_document_dialogs.h); tests give the answers in advance.
 
 #include <QString>
 #include <optional>
@@ -35,12 +35,6 @@ class DocumentDialogs {
   virtual std::optional<SaveTarget> AskSaveTarget(QWidget* parent, const QString& suggestedName) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool AskPrint(QWidget* parent, QPrinter& printer) = 0;
-};
-
-class QtDocumentDialogs final : public DocumentDialogs {
- public:
-  std::optional<SaveTarget> AskSaveTarget(QWidget* parent, const QString& suggestedName) override;
-  bool AskPrint(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace orvane

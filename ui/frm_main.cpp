@@ -48,6 +48,7 @@
 #include "ui/moon_pictures.h"
 #include "ui/people_file_dialogs.h"
 #include "ui/qt_colour.h"
+#include "ui/qt_document_dialogs.h"
 #include "ui/qt_text.h"
 #include "ui/side_picture.h"
 #include "ui/vector_picture.h"
