@@ -1,10 +1,11 @@
 #pragma once
 // The SQLite functions the atlas calls, found when the atlas is first
-// opened. The core finds them by loading libsqlite3.so.0 then (dlopen), so
-// that neither the window nor the command pays for the library at start-up
-// or needs it to run at all. A program that brings its own LoadSqlite (the
-// static orvane-chart, which has none) links it ahead of the core, and the
-// core's is then not taken. The functions keep the types of sqlite3.h.
+// opened. They are found by loading libsqlite3.so.0 then (dlopen), so that
+// neither the window nor the command pays for the library at start-up or
+// needs it to run at all. A static program cannot load it: one built with
+// the target property ORVANE_WITHOUT_SQLITE (the static orvane-chart) gets
+// no functions, and its atlas reports itself unavailable. The functions keep
+// the types of sqlite3.h.
 
 #include <sqlite3.h>
 

@@ -2,8 +2,8 @@
 // this program's own file, at the same place relative to it in the build
 // tree and when installed (ORVANE_COMPLETE_CHART, e.g.
 // "../libexec/orvane/orvane-chart"); nothing from the environment or the
-// arguments chooses what runs. Linked as an object ahead of the command's
-// library, so that its version of HandAtlasRunOver is the one taken.
+// arguments chooses what runs. Built into the static program alone, whose
+// main passes it to the command.
 
 #include "cli/atlas_handover.h"
 

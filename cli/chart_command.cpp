@@ -19,7 +19,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/atlas_handover.h"
 #include "cli/batch.h"
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
@@ -104,7 +103,7 @@ int RunBatchCommand(const std::string& source, const orvane::cli::ChartArguments
   return outcome.status;
 }
 
-int Run(int argc, char** argv) {
+int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   using namespace orvane;
 
   CLI::App app{"Prints the Moon sign reading of a birth, or with --json the whole chart.", "orvane-chart"};
@@ -191,8 +190,8 @@ int Run(int argc, char** argv) {
   if (listZones) return Print(cli::ZoneList());
   const bool needsAtlas = batchOption->count() > 0 || app.count("--find-place") > 0 ||
                           app.count("--place") > 0 || args.tz == "nearest";
-  if (needsAtlas) {
-    if (const auto failed = cli::HandAtlasRunOver(argv)) return Fail(*failed);
+  if (needsAtlas && handOver != orvane::cli::kReadAtlasHere) {
+    if (const auto failed = handOver(argv)) return Fail(*failed);
   }
   args.zoneGiven = app.count("--zone") > 0 || app.count("--dst") > 0;
   if (app.count("--place") > 0) args.place = placeText;
@@ -220,9 +219,9 @@ int Run(int argc, char** argv) {
 
 namespace orvane::cli {
 
-int RunChartCommand(int argc, char** argv) {
+int RunChartCommand(int argc, char** argv, AtlasHandOver handOver) {
   try {
-    return Run(argc, argv);
+    return Run(argc, argv, handOver);
   } catch (const std::exception& e) {
     return Fail(std::string("internal error: ") + e.what());
   } catch (...) {

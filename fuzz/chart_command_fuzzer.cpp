@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string err;
   {
     const CapturedStreams captured;
-    status = orvane::cli::RunChartCommand(static_cast<int>(arguments.size()), argv.data());
+    status = orvane::cli::RunChartCommand(static_cast<int>(arguments.size()), argv.data(),
+                                          orvane::cli::kReadAtlasHere);
     out = captured.Out();
     err = captured.Err();
   }

@@ -1,15 +1,20 @@
-// SQLite loaded at run time, on the atlas's first use.
+// SQLite loaded at run time, on the atlas's first use; built twice (see
+// atlas/CMakeLists.txt): with ORVANE_LOAD_SQLITE 0 for a program that cannot
+// load a shared library, whose atlas then reports itself unavailable.
 
+#include "atlas/sqlite_library.h"
+
+#if ORVANE_LOAD_SQLITE
 #include <type_traits>
 
 #include <dlfcn.h>
-
-#include "atlas/sqlite_library.h"
+#endif
 
 namespace orvane {
 
 SqliteLibrary LoadSqlite() {
   SqliteLibrary library;
+#if ORVANE_LOAD_SQLITE
   // Kept for the rest of the run: statements may outlive any one atlas.
   void* handle = dlopen(kSqliteLibrary, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return library;
@@ -36,6 +41,7 @@ SqliteLibrary LoadSqlite() {
   ORVANE_SQLITE_LOAD(progress_handler)
 #undef ORVANE_SQLITE_LOAD
   library.loaded = all;
+#endif
   return library;
 }
 
