@@ -1,7 +1,8 @@
 #include "atlas/fold.h"
 
 #include <array>
-#include <cstdint>
+
+#include "chart/utf8.h"
 
 namespace orvane {
 namespace {
@@ -98,48 +99,7 @@ constexpr std::array<const char*, 0x100> kLatinExtendedAdditionalFold = {
     "y", "y", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // U+1EF8
 };
 
-// Decodes one UTF-8 sequence at `text[i]` and advances `i`. Returns -1 for a
-// malformed, overlong or surrogate sequence, of which one byte is skipped.
-std::int32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  std::size_t length = 0;
-  std::int32_t value = 0;
-  std::int32_t least = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, value = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, value = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, value = lead & 0x07, least = 0x10000;
-  } else {
-    ++i;
-    return -1;
-  }
-  if (i + length > text.size()) {
-    ++i;
-    return -1;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return -1;
-    }
-    value = (value << 6) | (byte(i + k) & 0x3F);
-  }
-  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    ++i;
-    return -1;
-  }
-  i += length;
-  return value;
-}
-
-bool IsSpaceLike(std::int32_t c) {
+bool IsSpaceLike(char32_t c) {
   return c == ' ' || c == '-' || c == '\t' || c == 0xA0 || c == 0x2010 || c == 0x2011 || c == 0x2013;
 }
 
@@ -151,8 +111,10 @@ std::string FoldForSearch(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t start = i;
-    const std::int32_t c = NextCodePoint(text, i);
-    if (c < 0) continue;
+    const auto [c, length] = DecodeUtf8Char(text.substr(i));
+    // A byte that starts no well-formed character is dropped on its own.
+    i += length == 0 ? 1 : length;
+    if (length == 0) continue;
     if (IsSpaceLike(c)) {
       if (!out.empty() && out.back() != ' ') out += ' ';
     } else if (c < 0x20 || c == 0x7F || (c >= 0x300 && c < 0x370)) {

@@ -1,13 +1,14 @@
 #include "cli/batch.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "atlas/atlas.h"
 #include "cli/chart_run.h"
+#include "cli/json_writer.h"
 #include "form/csv_records.h"
 #include "form/remembered_births.h"
 
@@ -112,10 +113,9 @@ std::string_view TrimSpaces(std::string_view s) {
 }
 
 std::string ErrorLine(unsigned long long row, std::string_view message) {
-  nlohmann::ordered_json line;
-  line["row"] = row;
-  line["error"] = message;
-  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  JsonWriter line;
+  line.Key("row").Integer(static_cast<std::int64_t>(row)).Key("error").String(message);
+  return std::move(line).Finish() + "\n";
 }
 
 std::string Unreadable(std::string_view source, std::string_view what) {

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/json_writer.h"
 #include "cli/place_options.h"
 #include "form/moon_day_line.h"
@@ -232,7 +230,7 @@ std::string JsonReport(const FindSession& session, const ClockDetails& clock, co
   j.Key("astrChartPositions").Strings(c.astrChartPositions);
   j.Key("place");
   if (place != nullptr) {
-    j.Value(PlaceObject(*place));
+    WritePlace(*place, j);
   } else {
     j.Null();
   }

@@ -4,37 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chart/utf8.h"
+
 namespace orvane::cli {
 namespace {
 
 constexpr auto kReplaceInvalidUtf8 = nlohmann::json::error_handler_t::replace;
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
-
-// The length of the well-formed UTF-8 sequence of more than one byte that
-// starts at `i` (no overlong forms, no surrogates, nothing beyond U+10FFFF),
-// or 0.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = at(i);
-  const std::size_t left = text.size() - i;
-  if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && IsContinuation(at(i + 1)) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    if (left < 3 || !IsContinuation(at(i + 2))) return 0;
-    const unsigned char second = at(i + 1);
-    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-    return second >= low && second <= high ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    if (left < 4 || !IsContinuation(at(i + 2)) || !IsContinuation(at(i + 3))) return 0;
-    const unsigned char second = at(i + 1);
-    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-    return second >= low && second <= high ? 4 : 0;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -46,7 +21,7 @@ bool AppendJsonString(std::string_view text, std::string& out) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 0x80) {
-      const std::size_t length = SequenceLength(text, i);
+      const std::size_t length = DecodeUtf8Char(text.substr(i)).length;
       if (length == 0) {
         out.resize(start);
         return false;
@@ -95,7 +70,9 @@ bool AppendJsonString(std::string_view text, std::string& out) {
   return true;
 }
 
-JsonWriter::JsonWriter(int indent) : indent_(indent) { Open('{'); }
+JsonWriter::JsonWriter(int indent, Top top) : indent_(indent), top_(top) {
+  Open(top == Top::kArray ? '[' : '{');
+}
 
 void JsonWriter::NewLine(int level) {
   if (indent_ < 0) return;
@@ -167,18 +144,6 @@ JsonWriter& JsonWriter::Null() {
   return *this;
 }
 
-JsonWriter& JsonWriter::Value(const nlohmann::ordered_json& value) {
-  BeforeValue();
-  const std::string dumped = value.dump(indent_, ' ', false, kReplaceInvalidUtf8);
-  // Its lines after the first move in to this level; line ends inside
-  // strings are escaped, so every raw one is the layout's.
-  for (const char c : dumped) {
-    text_ += c;
-    if (c == '\n' && indent_ >= 0) text_.append(static_cast<std::size_t>(level_ * indent_), ' ');
-  }
-  return *this;
-}
-
 JsonWriter& JsonWriter::Raw(std::string_view json) {
   BeforeValue();
   text_ += json;
@@ -214,7 +179,7 @@ JsonWriter& JsonWriter::EndArray() {
 }
 
 std::string JsonWriter::Finish() && {
-  Close('}');
+  Close(top_ == Top::kArray ? ']' : '}');
   return std::move(text_);
 }
 

@@ -10,21 +10,21 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace orvane::cli {
 
 class JsonWriter {
  public:
+  // What the document is: an object (the reports) or an array (lists).
+  enum class Top { kObject, kArray };
+
   // `indent` spaces per level, or one line for a negative `indent`.
-  explicit JsonWriter(int indent = -1);
+  explicit JsonWriter(int indent = -1, Top top = Top::kObject);
 
   JsonWriter& Key(std::string_view key);
   JsonWriter& String(std::string_view value);
   JsonWriter& Integer(std::int64_t value);
   JsonWriter& Number(double value);
   JsonWriter& Null();
-  JsonWriter& Value(const nlohmann::ordered_json& value);
   JsonWriter& Raw(std::string_view json);  // a value already written, on one line
   JsonWriter& Strings(std::span<const std::string> values);
   JsonWriter& BeginObject();
@@ -32,7 +32,7 @@ class JsonWriter {
   JsonWriter& BeginArray();
   JsonWriter& EndArray();
 
-  // The closed top-level object.
+  // The closed top-level object or array.
   std::string Finish() &&;
 
  private:
@@ -44,6 +44,7 @@ class JsonWriter {
 
   std::string text_;
   int indent_;
+  Top top_;
   int level_ = 0;
   bool afterKey_ = false;  // a key was written; its value follows on the same line
   bool empty_ = true;      // the innermost open object or array has no item yet

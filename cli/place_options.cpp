@@ -1,7 +1,5 @@
 #include "cli/place_options.h"
 
-#include <nlohmann/json.hpp>
-
 #include "form/coordinate_paste.h"
 
 namespace orvane::cli {
@@ -17,26 +15,18 @@ std::string Coordinate(double degrees, char positive, char negative, const char*
 
 }  // namespace
 
-nlohmann::ordered_json PlaceObject(const AtlasPlace& place) {
-  nlohmann::ordered_json j;
-  j["name"] = place.name;
-  j["region"] = place.region;
-  j["country"] = place.country;
-  j["countryCode"] = place.countryCode;
-  j["latitude"] = place.latitude;
-  j["longitude"] = place.longitude;
-  j["zoneId"] = place.zoneId;
-  j["population"] = place.population;
-  return j;
+void WritePlace(const AtlasPlace& place, JsonWriter& json) {
+  json.BeginObject();
+  json.Key("name").String(place.name);
+  json.Key("region").String(place.region);
+  json.Key("country").String(place.country);
+  json.Key("countryCode").String(place.countryCode);
+  json.Key("latitude").Number(place.latitude);
+  json.Key("longitude").Number(place.longitude);
+  json.Key("zoneId").String(place.zoneId);
+  json.Key("population").Integer(place.population);
+  json.EndObject();
 }
-
-namespace {
-
-std::string Dump(const nlohmann::ordered_json& j) {
-  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-}  // namespace
 
 PlaceChoice ResolvePlace(Atlas& atlas, std::string_view text) {
   if (text.find_first_not_of(" \t,") == std::string_view::npos) {
@@ -71,9 +61,9 @@ std::string PlaceLabel(const AtlasPlace& place) {
 
 std::string PlaceList(const std::vector<AtlasPlace>& places, bool json) {
   if (json) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const AtlasPlace& place : places) list.push_back(PlaceObject(place));
-    return Dump(list) + "\n";
+    JsonWriter list(2, JsonWriter::Top::kArray);
+    for (const AtlasPlace& place : places) WritePlace(place, list);
+    return std::move(list).Finish() + "\n";
   }
   std::string out;
   for (const AtlasPlace& place : places) {

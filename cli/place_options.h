@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "atlas/atlas.h"
 #include "cli/chart_input.h"
+#include "cli/json_writer.h"
 
 namespace orvane::cli {
 
@@ -42,6 +41,6 @@ std::string PlaceList(const std::vector<AtlasPlace>& places, bool json);
 // The place as the JSON reports write it: name, region, country,
 // countryCode, latitude, longitude (the atlas's own, East and North
 // positive), zoneId, population.
-nlohmann::ordered_json PlaceObject(const AtlasPlace& place);
+void WritePlace(const AtlasPlace& place, JsonWriter& json);
 
 }  // namespace orvane::cli

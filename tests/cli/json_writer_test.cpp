@@ -88,8 +88,19 @@ TEST(JsonWriter, LayoutMatchesDumpOnOneLineAndIndented) {
     j.BeginObject().Key("from").String("AR").Key("to").String("TA").EndObject();
     j.EndArray();
     j.EndObject();
-    j.Key("place").Value(place);
+    j.Key("place").BeginObject();
+    j.Key("name").String("Madrid").Key("population").Integer(3255944).Key("latitude").Number(40.4165);
+    j.EndObject();
     EXPECT_EQ(std::move(j).Finish(), expected.dump(indent, ' ', false, kReplace)) << "indent " << indent;
+
+    // A list as the whole document, empty and not.
+    EXPECT_EQ(JsonWriter(indent, JsonWriter::Top::kArray).Finish(), "[]");
+    JsonWriter list(indent, JsonWriter::Top::kArray);
+    list.BeginObject().Key("name").String("Madrid").EndObject();
+    list.BeginObject().Key("population").Integer(3255944).EndObject();
+    const nlohmann::ordered_json expectedList = {{{"name", "Madrid"}}, {{"population", 3255944}}};
+    EXPECT_EQ(std::move(list).Finish(), expectedList.dump(indent, ' ', false, kReplace))
+        << "indent " << indent;
   }
 }
 
