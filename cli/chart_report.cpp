@@ -153,7 +153,7 @@ std::string TextReport(const RecordedReading& reading, const FindSession& sessio
     row("Lunar Mansion", MansionText(session.sidereal));
     row("Period at Birth", PeriodText(session.sidereal.periodsAtBirth));
   }
-  if (const std::string other = OtherZodiacLine(session); !other.empty()) {
+  if (OtherZodiacDiffers(session)) {
     row(session.zodiac == Zodiac::kSidereal ? "Tropical Sign" : "Sidereal Sign", OtherZodiacRashi(session));
   }
   for (std::size_t i = 0; i < kResultHeadings.size(); ++i) row(kResultHeadings[i], reading.results()[i]);

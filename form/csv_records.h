@@ -53,10 +53,6 @@ class CsvRecordReader {
   // reused from one call to the next.
   Result Next(CsvRecord& record);
 
-  // True while bytes already read are waiting to be read again, so that a
-  // caller that waits on the stream knows the next record needs no input.
-  bool HasPending() const { return replayAt_ < replay_.size(); }
-
  private:
   using Traits = std::char_traits<char>;
 

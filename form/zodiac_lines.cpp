@@ -4,10 +4,6 @@
 
 namespace orvane {
 
-std::string_view ZodiacChoiceText(Zodiac zodiac) {
-  return kZodiacChoices[zodiac == Zodiac::kSidereal ? 1 : 0];
-}
-
 Zodiac ZodiacAt(int index) { return index == 1 ? Zodiac::kSidereal : Zodiac::kTropical; }
 
 std::string ZodiacCaption(const FindSession& session) {
@@ -21,17 +17,22 @@ std::string OtherZodiacRashi(const FindSession& session) {
   return session.zodiac == Zodiac::kSidereal ? session.moon.strMoonRashi : session.sidereal.rashi;
 }
 
-std::string OtherZodiacLine(const FindSession& session, bool withCorrection) {
-  const bool sidereal = session.zodiac == Zodiac::kSidereal;
-  const std::string& other = sidereal ? session.tropicalSignCode : session.sidereal.signCode;
-  if (other.empty() || other == session.strSignCode) return {};
-  std::string zodiac = sidereal ? "the tropical zodiac" : "the sidereal zodiac";
-  if (!sidereal && withCorrection) zodiac += " (Lahiri, " + AyanamsaText(session.sidereal.ayanamsa) + ")";
-  return "In " + zodiac + " the Moon was in " + OtherZodiacRashi(session) + ".";
+bool OtherZodiacDiffers(const FindSession& session) {
+  const std::string& other =
+      session.zodiac == Zodiac::kSidereal ? session.tropicalSignCode : session.sidereal.signCode;
+  return !other.empty() && other != session.strSignCode;
+}
+
+std::string OtherZodiacLine(const FindSession& session) {
+  if (!OtherZodiacDiffers(session)) return {};
+  if (session.zodiac == Zodiac::kSidereal)
+    return "In the tropical zodiac the Moon was in " + OtherZodiacRashi(session) + ".";
+  return "In the sidereal zodiac (Lahiri, " + AyanamsaText(session.sidereal.ayanamsa) + ") the Moon was in " +
+         OtherZodiacRashi(session) + ".";
 }
 
 std::string OtherZodiacBrief(const FindSession& session, bool withRashi) {
-  if (OtherZodiacLine(session).empty()) return {};
+  if (!OtherZodiacDiffers(session)) return {};
   std::string rashi = OtherZodiacRashi(session);
   if (const auto bracket = rashi.find(" ("); !withRashi && bracket != std::string::npos)
     rashi.resize(bracket);

@@ -16,8 +16,6 @@ namespace orvane {
 inline constexpr std::array<std::string_view, 2> kZodiacChoices{"Tropical (Western)",
                                                                 "Sidereal (Vedic, Lahiri)"};
 
-std::string_view ZodiacChoiceText(Zodiac zodiac);
-
 // The zodiac of choice position `index` (kZodiacChoices); tropical for any
 // other.
 Zodiac ZodiacAt(int index);
@@ -30,14 +28,17 @@ inline constexpr std::string_view kZodiacKey = "Zodiac";
 // for the session's last run.
 std::string ZodiacCaption(const FindSession& session);
 
+// True when the zodiac not chosen puts the Moon in another sign than the one
+// shown.
+bool OtherZodiacDiffers(const FindSession& session);
+
 // The Moon's sign in the zodiac not chosen, as "Sagittarius (Dhanush)", and
 // the line that tells it when it is not the sign shown: "In the sidereal
-// zodiac (Lahiri, 23° 51′) the Moon was in Sagittarius (Dhanush)." (without
-// the parenthesis when `withCorrection` is false) or "In the tropical zodiac
-// the Moon was in Capricorn (Makara)."; empty when both zodiacs give the
-// same sign.
+// zodiac (Lahiri, 23° 51′) the Moon was in Sagittarius (Dhanush)." or "In
+// the tropical zodiac the Moon was in Capricorn (Makara)."; empty when both
+// zodiacs give the same sign.
 std::string OtherZodiacRashi(const FindSession& session);
-std::string OtherZodiacLine(const FindSession& session, bool withCorrection = true);
+std::string OtherZodiacLine(const FindSession& session);
 
 // The same in brief, for a row beside the sign shown: "Sidereal: Sagittarius
 // (Dhanush)", or without the rashi ("Sidereal: Sagittarius") when `withRashi`

@@ -104,8 +104,6 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   EXPECT_EQ(ZodiacHeadline(tropical.session), "Tropical zodiac (Western)");
   EXPECT_EQ(OtherZodiacLine(tropical.session),
             "In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika).");
-  EXPECT_EQ(OtherZodiacLine(tropical.session, false),
-            "In the sidereal zodiac the Moon was in Scorpio (Vrishcika).");
 
   const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   EXPECT_EQ(ZodiacCaption(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)");
@@ -120,8 +118,12 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   const FindRun late = Find(FourthOfJanuary2000("23", "0", Zodiac::kSidereal));
   EXPECT_EQ(late.session.strSignCode, "SA");
   EXPECT_EQ(OtherZodiacLine(late.session), "");
+  EXPECT_FALSE(OtherZodiacDiffers(late.session));
   const FindRun lateTropical = Find(FourthOfJanuary2000("23", "0", Zodiac::kTropical));
   EXPECT_EQ(OtherZodiacLine(lateTropical.session), "");
+  EXPECT_FALSE(OtherZodiacDiffers(lateTropical.session));
+  EXPECT_TRUE(OtherZodiacDiffers(tropical.session));
+  EXPECT_TRUE(OtherZodiacDiffers(sidereal.session));
 }
 
 TEST(ZodiacLines, PeriodsWithTheLordsNames) {
@@ -134,8 +136,6 @@ TEST(ZodiacLines, PeriodsWithTheLordsNames) {
   moon.nakshatra = "Purbha Phalguni";
   moon.pada = 4;
   EXPECT_EQ(MansionText(moon), "Purbha Phalguni, quarter 4");
-  EXPECT_EQ(ZodiacChoiceText(Zodiac::kTropical), "Tropical (Western)");
-  EXPECT_EQ(ZodiacChoiceText(Zodiac::kSidereal), "Sidereal (Vedic, Lahiri)");
 }
 
 // The copied, saved and printed reading names its zodiac; the sidereal one
