@@ -4,6 +4,7 @@
 
 #include "chart/calendar.h"
 #include "cli/message_text.h"
+#include "form/birth_text.h"
 #include "form/key_filters.h"
 #include "form/remembered_births.h"
 #include "form/time_zones.h"
@@ -11,26 +12,6 @@
 
 namespace orvane::cli {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool Digits(std::string_view s, std::size_t least, std::size_t most) {
-  if (s.size() < least || s.size() > most) return false;
-  for (const char c : s) {
-    if (!IsDigit(c)) return false;
-  }
-  return true;
-}
-
-std::vector<std::string_view> Split(std::string_view s, char separator) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const auto at = s.find(separator);
-    parts.push_back(s.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    s.remove_prefix(at + 1);
-  }
-}
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -41,24 +22,6 @@ std::string Problem(std::string_view option, std::string_view value, std::string
   text += ": ";
   text += what;
   return text;
-}
-
-struct YearMonthDay {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-};
-
-// YYYY-MM-DD with a month of 1..12 and a day of 1..31; single-digit months
-// and days are taken too.
-std::optional<YearMonthDay> ReadDate(std::string_view text) {
-  const auto parts = Split(text, '-');
-  if (parts.size() != 3 || !Digits(parts[0], 4, 4) || !Digits(parts[1], 1, 2) || !Digits(parts[2], 1, 2)) {
-    return std::nullopt;
-  }
-  const YearMonthDay date{LeadingNumber(parts[0]), LeadingNumber(parts[1]), LeadingNumber(parts[2])};
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) return std::nullopt;
-  return date;
 }
 
 // The name as the name box would take it: letters in capitals and spaces.
@@ -75,7 +38,7 @@ std::optional<std::string> ReadName(std::string_view text, BirthForm& form) {
 }
 
 std::optional<std::string> ReadBirthDate(std::string_view text, BirthForm& form) {
-  const auto date = ReadDate(text);
+  const auto date = ReadTextDate(text);
   if (!date) return Problem("--date", text, "expected a date as YYYY-MM-DD");
   if (date->year < kFirstBirthYear || date->year > kLastBirthYear) {
     return Problem("--date", text,
@@ -92,17 +55,14 @@ std::optional<std::string> ReadBirthDate(std::string_view text, BirthForm& form)
 std::optional<std::string> ReadTime(std::string_view text, BirthForm& form) {
   // A birth whose clock time is not known is read for noon, as the window's
   // "Birth time unknown" box has it.
-  if (text == kUnknownTime) {
+  if (IsWord(text, kUnknownTime, WordCase::kExact)) {
     form.timeUnknown = true;
     return std::nullopt;
   }
-  const auto parts = Split(text, ':');
-  if (parts.size() != 2 || !Digits(parts[0], 1, 2) || !Digits(parts[1], 2, 2) ||
-      LeadingNumber(parts[0]) > 23 || LeadingNumber(parts[1]) > 59) {
-    return Problem("--time", text, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
-  }
-  form.hour = std::to_string(LeadingNumber(parts[0]));
-  form.minute = std::to_string(LeadingNumber(parts[1]));
+  const auto time = ReadTextClockTime(text);
+  if (!time) return Problem("--time", text, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
+  form.hour = std::to_string(time->hour);
+  form.minute = std::to_string(time->minute);
   return std::nullopt;
 }
 
@@ -118,21 +78,16 @@ std::optional<std::string> ReadCoordinate(std::string_view option, std::string_v
                                           std::string& minutes, bool& isNegative) {
   const std::string expected = std::string("expected D:MM followed by ") + positive + " or " + negative +
                                (positive == 'E' ? ", e.g. 77:13E" : ", e.g. 28:36N");
-  if (text.empty()) return Problem(option, text, expected);
-  const char hemisphere = Upper(text.back());
-  const auto parts = Split(text.substr(0, text.size() - 1), ':');
-  if ((hemisphere != positive && hemisphere != negative) || parts.size() != 2 ||
-      !Digits(parts[0], 1, std::string_view::npos) || !Digits(parts[1], 1, std::string_view::npos)) {
-    return Problem(option, text, expected);
-  }
-  if (parts[0].size() > boxes.degreeDigits || parts[1].size() > boxes.minuteDigits) {
+  const auto coordinate = ReadTextCoordinate(text, positive, negative);
+  if (!coordinate) return Problem(option, text, expected);
+  if (coordinate->degrees.size() > boxes.degreeDigits || coordinate->minutes.size() > boxes.minuteDigits) {
     return Problem(option, text,
                    "at most " + std::to_string(boxes.degreeDigits) + " digits of degrees and " +
                        std::to_string(boxes.minuteDigits) + " of minutes");
   }
-  degrees = parts[0];
-  minutes = parts[1];
-  isNegative = hemisphere == negative;
+  degrees = coordinate->degrees;
+  minutes = coordinate->minutes;
+  isNegative = coordinate->negative;
   return std::nullopt;
 }
 
@@ -141,7 +96,7 @@ constexpr CoordinateBoxes kLatBoxes{kLatDegMaxLength, kLatMinMaxLength};
 
 std::optional<std::string> ReadToday(std::string_view text, std::optional<CivilDate>& today) {
   if (text.empty()) return std::nullopt;
-  const auto date = ReadDate(text);
+  const auto date = ReadTextDate(text);
   if (!date || date->year < 1 || date->day > DaysInMonth(date->year, date->month)) {
     return Problem("--today", text, "expected a calendar date as YYYY-MM-DD");
   }
@@ -151,13 +106,9 @@ std::optional<std::string> ReadToday(std::string_view text, std::optional<CivilD
 
 // --fold: which offset of a skipped or repeated clock time.
 std::optional<std::string> ReadFold(std::string_view text, BirthForm& form) {
-  if (text.empty() || text == "earlier") {
-    form.fold = Fold::Earlier;
-  } else if (text == "later") {
-    form.fold = Fold::Later;
-  } else {
-    return Problem("--fold", text, "expected earlier or later");
-  }
+  const auto fold = ReadFoldWord(text, WordCase::kExact);
+  if (!fold) return Problem("--fold", text, "expected earlier or later");
+  form.fold = *fold;
   return std::nullopt;
 }
 
@@ -204,7 +155,7 @@ std::string Quoted(std::string_view text) {
 }
 
 ZoneChoice ResolveZone(std::string_view text) {
-  if (Digits(text, 1, std::string_view::npos)) {
+  if (IsDigits(text, 1, std::string_view::npos)) {
     const int position = LeadingNumber(text);
     if (position < kTimeZoneCount) return {position, {}};
     return {-1, Problem("--zone", text, "zone positions run from 0 to 70 (see --list-zones)")};

@@ -11,6 +11,7 @@
 
 #include "atlas/fold.h"
 #include "chart/text.h"
+#include "form/birth_text.h"
 #include "form/checked_file.h"
 #include "form/csv_records.h"
 #include "form/find_command.h"
@@ -26,24 +27,7 @@ namespace {
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameWord(std::string_view text, std::string_view lowerWord) {
-  if (text.size() != lowerWord.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (Lower(text[i]) != lowerWord[i]) return false;
-  }
-  return true;
-}
-
-bool Digits(std::string_view s, std::size_t least, std::size_t most) {
-  if (s.size() < least || s.size() > most) return false;
-  for (const char c : s) {
-    if (!IsDigit(c)) return false;
-  }
-  return true;
-}
 
 std::string TwoDigits(int value) {
   return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
@@ -68,54 +52,35 @@ std::string Problem(std::string_view column, std::string_view cell, std::string_
   return std::string(column) + ' ' + Quoted(cell) + ": " + std::string(what);
 }
 
-std::vector<std::string_view> Split(std::string_view s, char separator) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const auto at = s.find(separator);
-    parts.push_back(s.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    s.remove_prefix(at + 1);
-  }
-}
-
 std::optional<std::string> ReadDate(std::string_view cell, BirthForm& form) {
-  const auto parts = Split(cell, '-');
-  const std::string expected = "expected a date as YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
-                               std::to_string(kLastBirthYear);
-  if (parts.size() != 3 || !Digits(parts[0], 4, 4) || !Digits(parts[1], 1, 2) || !Digits(parts[2], 1, 2)) {
-    return Problem("date", cell, expected);
-  }
-  const int year = LeadingNumber(parts[0]);
-  const int month = LeadingNumber(parts[1]);
-  const int day = LeadingNumber(parts[2]);
-  if (year < kFirstBirthYear || year > kLastBirthYear || month < 1 || month > 12 || day < 1 || day > 31) {
-    return Problem("date", cell, expected);
+  const auto date = ReadTextDate(cell);
+  if (!date || date->year < kFirstBirthYear || date->year > kLastBirthYear) {
+    return Problem("date", cell,
+                   "expected a date as YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
+                       std::to_string(kLastBirthYear));
   }
   // A day that the month does not have is left to the form's own checks.
-  form.year = std::to_string(year);
-  form.monthIndex = month - 1;
-  form.day = std::to_string(day);
+  form.year = std::to_string(date->year);
+  form.monthIndex = date->month - 1;
+  form.day = std::to_string(date->day);
   return std::nullopt;
 }
 
 std::optional<std::string> ReadTime(std::string_view cell, BirthForm& form) {
-  if (SameWord(cell, kUnknownTime)) {
+  if (IsWord(cell, kUnknownTime, WordCase::kAny)) {
     form.timeUnknown = true;
     return std::nullopt;
   }
-  const auto parts = Split(cell, ':');
-  if (parts.size() != 2 || !Digits(parts[0], 1, 2) || !Digits(parts[1], 2, 2) ||
-      LeadingNumber(parts[0]) > 23 || LeadingNumber(parts[1]) > 59) {
-    return Problem("time", cell, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
-  }
-  form.hour = std::to_string(LeadingNumber(parts[0]));
-  form.minute = std::to_string(LeadingNumber(parts[1]));
+  const auto time = ReadTextClockTime(cell);
+  if (!time) return Problem("time", cell, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
+  form.hour = std::to_string(time->hour);
+  form.minute = std::to_string(time->minute);
   return std::nullopt;
 }
 
 // A list position (0 to 70) or an abbreviation that names one entry.
 std::optional<std::string> ReadZone(std::string_view cell, BirthForm& form) {
-  if (Digits(cell, 1, 3) && LeadingNumber(cell) < kTimeZoneCount) {
+  if (IsDigits(cell, 1, 3) && LeadingNumber(cell) < kTimeZoneCount) {
     form.zonePosition = LeadingNumber(cell);
     return std::nullopt;
   }
@@ -138,24 +103,21 @@ std::optional<std::string> ReadZone(std::string_view cell, BirthForm& form) {
 std::optional<std::string> ReadCoordinate(std::string_view column, std::string_view cell, char positive,
                                           char negative, std::size_t degreeDigits, std::string& degrees,
                                           std::string& minutes, bool& isNegative) {
-  const std::string expected = std::string("expected D:MM followed by ") + positive + " or " + negative;
-  if (cell.empty()) return Problem(column, cell, expected);
-  const char hemisphere = static_cast<char>(Lower(cell.back()) - 'a' + 'A');
-  const auto parts = Split(cell.substr(0, cell.size() - 1), ':');
-  if ((hemisphere != positive && hemisphere != negative) || parts.size() != 2 ||
-      !Digits(parts[0], 1, degreeDigits) || !Digits(parts[1], 1, kLatMinMaxLength)) {
-    return Problem(column, cell, expected);
+  const auto coordinate = ReadTextCoordinate(cell, positive, negative);
+  if (!coordinate || coordinate->degrees.size() > degreeDigits ||
+      coordinate->minutes.size() > kLatMinMaxLength) {
+    return Problem(column, cell, std::string("expected D:MM followed by ") + positive + " or " + negative);
   }
-  degrees = parts[0];
-  minutes = parts[1];
-  isNegative = hemisphere == negative;
+  degrees = coordinate->degrees;
+  minutes = coordinate->minutes;
+  isNegative = coordinate->negative;
   return std::nullopt;
 }
 
 std::optional<std::string> ReadYesNo(std::string_view cell, bool& value) {
-  if (SameWord(cell, "yes")) {
+  if (IsWord(cell, "yes", WordCase::kAny)) {
     value = true;
-  } else if (SameWord(cell, "no")) {
+  } else if (IsWord(cell, "no", WordCase::kAny)) {
     value = false;
   } else {
     return Problem("dst", cell, "expected yes or no");
@@ -164,19 +126,15 @@ std::optional<std::string> ReadYesNo(std::string_view cell, bool& value) {
 }
 
 std::optional<std::string> ReadFold(std::string_view cell, BirthForm& form) {
-  if (cell.empty() || SameWord(cell, "earlier")) {
-    form.fold = Fold::Earlier;
-  } else if (SameWord(cell, "later")) {
-    form.fold = Fold::Later;
-  } else {
-    return Problem("fold", cell, "expected earlier or later");
-  }
+  const auto fold = ReadFoldWord(cell, WordCase::kAny);
+  if (!fold) return Problem("fold", cell, "expected earlier or later");
+  form.fold = *fold;
   return std::nullopt;
 }
 
 // "City, State, Country": with two parts the second is the country.
 BirthPlace ReadPlace(std::string_view cell) {
-  const auto parts = Split(cell, ',');
+  const auto parts = SplitText(cell, ',');
   BirthPlace place;
   place.city = TrimSpaces(parts[0]);
   if (parts.size() == 2) place.country = TrimSpaces(parts[1]);
@@ -367,7 +325,7 @@ OpenedBirth OpenBirth(const RememberedBirth& birth) {
         return Problem("tz", birth.tz, "give either tz or zone and dst, not both");
       }
       form.zonePosition = kBirthplaceClockPosition;
-      form.zoneId = SameWord(birth.tz, "nearest") ? std::string() : birth.tz;
+      form.zoneId = IsWord(birth.tz, "nearest", WordCase::kAny) ? std::string() : birth.tz;
       form.daylightSaving = false;
     } else if (!birth.fold.empty()) {
       return Problem("fold", birth.fold, "needs tz");
