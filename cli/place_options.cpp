@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "form/coordinate_paste.h"
+#include "form/place_lookup.h"
 
 namespace orvane::cli {
 namespace {
@@ -59,8 +60,10 @@ void ApplyPlace(const AtlasPlace& place, ChartArguments& args) {
 
 std::string PlaceZoneId(const AtlasPlace& place) { return place.zoneId; }
 
-std::string PlaceLabel(const AtlasPlace& place) {
-  std::string label = place.name;
+namespace {
+
+std::string Label(const AtlasPlace& place, std::string name) {
+  std::string label = std::move(name);
   for (const std::string* part : {&place.region, &place.country}) {
     if (!part->empty() && *part != place.name) label += ", " + *part;
   }
@@ -69,16 +72,23 @@ std::string PlaceLabel(const AtlasPlace& place) {
   return label;
 }
 
+}  // namespace
+
+std::string PlaceLabel(const AtlasPlace& place) { return Label(place, place.name); }
+
 std::string PlaceList(const std::vector<AtlasPlace>& places, bool json) {
   if (json) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const AtlasPlace& place : places) list.push_back(PlaceObject(place));
+    for (const AtlasPlace& place : places) {
+      nlohmann::ordered_json object = PlaceObject(place);
+      if (!place.matchedName.empty()) object["matchedName"] = place.matchedName;
+      list.push_back(std::move(object));
+    }
     return Dump(list) + "\n";
   }
   std::string out;
   for (const AtlasPlace& place : places) {
-    out +=
-        PlaceLabel(place) + "  population " + std::to_string(place.population) + "  " + place.zoneId + "\n";
+    out += Label(place, PlaceNameAsFound(place)) + "  population " + std::to_string(place.population) + "  " + place.zoneId + "\n";
   }
   return out;
 }
