@@ -209,6 +209,11 @@ int main(int argc, char* argv[]) {
   auto* city = Find<QLineEdit>(window, "txtMCity");
   city->clear();
   city->setFocus();
+  QTest::keyClicks(city, QStringLiteral("sao p"));
+  ok &= Shoot(folder, "6-city-list-alternate-names");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  city->clear();
+  city->setFocus();
   QTest::keyClicks(city, QStringLiteral("Lond"));
   ok &= Shoot(folder, "6-city-list");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
