@@ -387,7 +387,8 @@ bool Atlas::Open() {
   if (!db->Prepare(db->placeById,
                    "SELECT name, country, region, latitude, longitude, population, zone "
                    "FROM place WHERE id = ?1") ||
-      !db->Prepare(db->scan, (scan + order).c_str()) || !db->Prepare(db->narrowedScan, narrowedScan.c_str()) ||
+      !db->Prepare(db->scan, (scan + order).c_str()) ||
+      !db->Prepare(db->narrowedScan, narrowedScan.c_str()) ||
       !db->Prepare(db->topPrefix, "SELECT place, shown FROM top_prefix WHERE prefix = ?1 ORDER BY ord") ||
       !db->Prepare(db->band,
                    "SELECT id, latitude, longitude FROM place "

@@ -274,7 +274,8 @@ int main(int argc, char** argv) {
     for (const auto& [id, score] : scores) ranked.emplace_back(score.first, id, &score.second);
     // As the scan orders them: score falling, then id.
     std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-      return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
+      return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b)
+                                              : std::get<1>(a) < std::get<1>(b);
     });
     ranked.resize(std::min(ranked.size(), orvane::kTopPerPrefix));
     for (std::size_t ord = 0; ord < ranked.size(); ++ord) {

@@ -88,7 +88,8 @@ std::string PlaceList(const std::vector<AtlasPlace>& places, bool json) {
   }
   std::string out;
   for (const AtlasPlace& place : places) {
-    out += Label(place, PlaceNameAsFound(place)) + "  population " + std::to_string(place.population) + "  " + place.zoneId + "\n";
+    out += Label(place, PlaceNameAsFound(place)) + "  population " + std::to_string(place.population) + "  " +
+           place.zoneId + "\n";
   }
   return out;
 }

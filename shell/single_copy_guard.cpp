@@ -239,8 +239,9 @@ void SingleCopyGuard::BackOff() {
 }
 
 void SingleCopyGuard::Finish(QSocketNotifier* notifier) {
-  if (const auto found = std::find_if(served_.begin(), served_.end(),
-                                      [notifier](const Served& served) { return served.notifier == notifier; });
+  if (const auto found =
+          std::find_if(served_.begin(), served_.end(),
+                       [notifier](const Served& served) { return served.notifier == notifier; });
       found != served_.end()) {
     served_.erase(found);
   }
@@ -255,7 +256,8 @@ void SingleCopyGuard::Finish(QSocketNotifier* notifier) {
 // nothing.
 void SingleCopyGuard::Serve(int connection) {
   auto* notifier = new QSocketNotifier(static_cast<qintptr>(connection), QSocketNotifier::Read, this);
-  served_.push_back({notifier, std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kRequestTimeoutMs)});
+  served_.push_back(
+      {notifier, std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kRequestTimeoutMs)});
   if (!expiry_->isActive()) expiry_->start(2 * kRequestTimeoutMs);
   auto received = std::make_shared<std::string>();
   connect(notifier, &QSocketNotifier::activated, this, [this, notifier, received] {

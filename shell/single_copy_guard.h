@@ -10,8 +10,8 @@
 // to show its window. The lock file holds nothing: the lock is all it is for.
 
 #include <QObject>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <chrono>
 #include <deque>
 

@@ -127,10 +127,8 @@ TEST_F(AtlasSearch, NarrowingReachesSmallPlacesBehindBigOnes) {
     std::string_view name;
   };
   constexpr Row kRows[] = {
-      {"s, Liechtenstein", "Schaan"},
-      {"S, LI", "Schaan"},
-      {"s, tuvalu", "Senala Village"},
-      {"sa, Monaco", "Saint-Roman"},
+      {"s, Liechtenstein", "Schaan"},       {"S, LI", "Schaan"},
+      {"s, tuvalu", "Senala Village"},      {"sa, Monaco", "Saint-Roman"},
       {"se, San Marino, SM", "Serravalle"},
   };
   for (const Row& row : kRows) {
@@ -174,8 +172,8 @@ TEST_F(AtlasSearch, AnAlternateNameThatMatchedIsKept) {
   // "sao p": Luanda is among the places, under its old name, as are places
   // of the name itself with none.
   const auto found = atlas().Search("sao p", 50);
-  const auto luanda =
-      std::find_if(found.begin(), found.end(), [](const AtlasPlace& place) { return place.name == "Luanda"; });
+  const auto luanda = std::find_if(found.begin(), found.end(),
+                                   [](const AtlasPlace& place) { return place.name == "Luanda"; });
   ASSERT_NE(luanda, found.end());
   EXPECT_EQ(luanda->matchedName.rfind("Sao Pa", 0), 0u) << luanda->matchedName;
   EXPECT_EQ(found.front().name, "São Paulo");

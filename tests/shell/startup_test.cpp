@@ -14,11 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
-
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -211,9 +210,9 @@ class StartupTest : public QObject {
     // A Find: 1 January 2000, 12:00 GMT, at 0° 0': the Moon in Scorpio.
     frmMain& window = *running.window;
     QTest::keyClicks(testing::FindChild<QLineEdit>(window, "txtName"), QStringLiteral("Ada"));
-    for (const auto& [list, item] : {std::pair{"cboYear", "2000"}, std::pair{"cboMonth", "January"},
-                                     std::pair{"cboDate", "1"}, std::pair{"cboHH", "12"},
-                                     std::pair{"cboMM", "0"}}) {
+    for (const auto& [list, item] :
+         {std::pair{"cboYear", "2000"}, std::pair{"cboMonth", "January"}, std::pair{"cboDate", "1"},
+          std::pair{"cboHH", "12"}, std::pair{"cboMM", "0"}}) {
       testing::PickItem(*testing::FindChild<QComboBox>(window, list), QString::fromLatin1(item));
     }
     for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"})
@@ -227,12 +226,13 @@ class StartupTest : public QObject {
     // Once the unanswered connections' time is up, what they held is let go.
     QTest::qWait(2500);
     const long after = ResidentKiB();
-    qInfo("%d connections in %lld ms; resident memory %ld KiB before, %ld KiB after the flood, %ld KiB "
-          "2.5 s later; the Find took %lld ms",
-          kConnections,
-          static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(flooded).count()), before,
-          during, after,
-          static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(findTook).count()));
+    qInfo(
+        "%d connections in %lld ms; resident memory %ld KiB before, %ld KiB after the flood, %ld KiB "
+        "2.5 s later; the Find took %lld ms",
+        kConnections,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(flooded).count()),
+        before, during, after,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(findTook).count()));
   }
 
   void secondCopyBringsTheRunningWindowToTheFront() {
