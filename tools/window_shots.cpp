@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,18 @@ int main(int argc, char* argv[]) {
   for (const auto& [file, format] : {std::pair{"reading.pdf", orvane::SavedFormat::Pdf},
                                      {"reading.txt", orvane::SavedFormat::PlainText}}) {
     dialogs.target = orvane::SaveTarget{folder.filePath(QString::fromLatin1(file)), format};
+    Find<QAction>(window, "mnuSaveReading")->trigger();
+  }
+  // With ORVANE_SHOT_FULL_DISK naming a folder on a full file system that
+  // holds a reading.txt already: the reading saved over it, and the message
+  // that says why it failed.
+  if (const QString full = qEnvironmentVariable("ORVANE_SHOT_FULL_DISK"); !full.isEmpty()) {
+    dialogs.target = orvane::SaveTarget{QDir(full).filePath(QStringLiteral("reading.txt")),
+                                        orvane::SavedFormat::PlainText};
+    QTimer::singleShot(1000, &window, [&] {
+      ok &= Shoot(folder, "4e-save-on-full-disk");
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
     Find<QAction>(window, "mnuSaveReading")->trigger();
   }
   Find<QAction>(window, "mnuPrint")->trigger();
