@@ -365,7 +365,10 @@ bool Atlas::Open() {
       if (const auto country = db->countries.find(countryCode); country != db->countries.end()) {
         area.country = &country->second;
       }
-      if (const auto region = db->regions.find(countryCode + '.' + regionCode); region != db->regions.end()) {
+      std::string regionKey = countryCode;
+      regionKey += '.';
+      regionKey += regionCode;
+      if (const auto region = db->regions.find(regionKey); region != db->regions.end()) {
         area.region = &region->second;
       }
       db->areas.push_back(std::move(area));

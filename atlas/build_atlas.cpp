@@ -218,10 +218,11 @@ int main(int argc, char** argv) {
   // Every folded name of a place with its best rank and, when it is not the
   // place's own name, the name as written; then the best places of each
   // short prefix with the score a search for that prefix gives them.
+  // (cppcheck does not see members read through a structured binding.)
   struct Key {
     double rank = 0;
     int area = 0;
-    std::string shown;
+    std::string shown;  // cppcheck-suppress unusedStructMember
   };
   std::map<std::pair<std::string, long long>, Key> keys;
   std::unordered_map<std::string, std::unordered_map<long long, std::pair<double, std::string>>> prefixScores;
