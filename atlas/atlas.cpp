@@ -37,9 +37,6 @@ const SqliteLibrary& Sql() {
 // recursive view, say) cannot hold a search for long.
 constexpr int kStepsPerCheck = 1000;
 constexpr int kStepChecksPerStatement = 20'000;
-// Places a search looks at before it stops with what it has: narrowing
-// ("s, zz") can otherwise walk every name that begins with a letter.
-constexpr std::size_t kMostPlacesLookedAt = 4000;
 
 // Text fit for a terminal or a label: control characters become spaces.
 std::string Printable(std::string text) {
@@ -117,14 +114,25 @@ struct Atlas::Database {
     AtlasPlace place;
     std::string regionCode;
   };
+  // A country and region that holds places, as the names' keys refer to it.
+  // Its codes folded, and its country's and region's names, are found once
+  // when the atlas opens.
+  struct Area {
+    std::string foldedCountryCode;
+    std::string foldedRegionCode;
+    const Country* country = nullptr;  // null when the atlas has no such country
+    const Region* region = nullptr;    // or region
+  };
 
   sqlite3* handle = nullptr;
   int stepChecks = 0;  // of the statement now running; see kStepChecksPerStatement
   std::map<std::string, Country, std::less<>> countries;
   std::map<std::string, Region, std::less<>> regions;  // "CC.code"
   std::vector<std::string> zones;
+  std::vector<Area> areas;  // by id
   Statement placeById;
   Statement scan;
+  Statement narrowedScan;
   Statement topPrefix;
   Statement band;
 
@@ -132,7 +140,7 @@ struct Atlas::Database {
     // Statements first: the connection closes only once they are finalised.
     // A Database exists only once the library has loaded, so its functions
     // are set (the analyser cannot follow that).
-    for (Statement* statement : {&placeById, &scan, &topPrefix, &band}) {
+    for (Statement* statement : {&placeById, &scan, &narrowedScan, &topPrefix, &band}) {
       if (statement->handle != nullptr)
         Sql().finalize(statement->handle);  // NOLINT(clang-analyzer-core.CallAndMessage)
       statement->handle = nullptr;
@@ -184,17 +192,16 @@ struct Atlas::Database {
     return row;
   }
 
-  bool Matches(const Row& row, const std::vector<std::string>& filters) const {
-    const auto country = countries.find(row.place.countryCode);
-    const auto region = regions.find(row.place.countryCode + '.' + row.regionCode);
+  // The area passes every part after the first.
+  bool Matches(const Area& area, const std::vector<std::string>& filters) const {
     for (std::size_t i = 1; i < filters.size(); ++i) {
       const std::string& part = filters[i];
-      bool matched = FoldForSearch(row.place.countryCode) == part || FoldForSearch(row.regionCode) == part;
-      if (!matched && country != countries.end()) {
-        matched = std::any_of(country->second.foldedNames.begin(), country->second.foldedNames.end(),
+      bool matched = area.foldedCountryCode == part || area.foldedRegionCode == part;
+      if (!matched && area.country != nullptr) {
+        matched = std::any_of(area.country->foldedNames.begin(), area.country->foldedNames.end(),
                               [&](const std::string& name) { return NameMatches(name, part); });
       }
-      if (!matched && region != regions.end()) matched = NameMatches(region->second.foldedName, part);
+      if (!matched && area.region != nullptr) matched = NameMatches(area.region->foldedName, part);
       if (!matched) return false;
     }
     return true;
@@ -302,9 +309,11 @@ bool Atlas::Open() {
   Statement countries;
   Statement regions;
   Statement zones;
+  Statement areas;
   if (!db->Prepare(countries, "SELECT code, name, aliases FROM country") ||
       !db->Prepare(regions, "SELECT country, code, name FROM region") ||
-      !db->Prepare(zones, "SELECT name FROM zone ORDER BY id")) {
+      !db->Prepare(zones, "SELECT name FROM zone ORDER BY id") ||
+      !db->Prepare(areas, "SELECT id, country, region FROM area ORDER BY id")) {
     Fail("is damaged");
     return false;
   }
@@ -341,20 +350,49 @@ bool Atlas::Open() {
       db->zones.push_back(ColumnText(zones.handle, 0));
     }
   }
+  if (step == SQLITE_DONE) {
+    db->NewBudget();
+    while ((step = Sql().step(areas.handle)) == SQLITE_ROW) {
+      // Numbered from 0 without gaps, as the file is written.
+      if (Sql().column_type(areas.handle, 0) != SQLITE_INTEGER ||
+          Sql().column_int64(areas.handle, 0) != static_cast<sqlite3_int64>(db->areas.size())) {
+        step = SQLITE_CORRUPT;
+        break;
+      }
+      const std::string countryCode = ColumnText(areas.handle, 1);
+      const std::string regionCode = ColumnText(areas.handle, 2);
+      Database::Area area{FoldForSearch(countryCode), FoldForSearch(regionCode)};
+      if (const auto country = db->countries.find(countryCode); country != db->countries.end()) {
+        area.country = &country->second;
+      }
+      std::string regionKey = countryCode;
+      regionKey += '.';
+      regionKey += regionCode;
+      if (const auto region = db->regions.find(regionKey); region != db->regions.end()) {
+        area.region = &region->second;
+      }
+      db->areas.push_back(std::move(area));
+    }
+  }
   if (step != SQLITE_DONE || db->countries.empty() || db->zones.empty()) {
     Fail("is damaged");
     return false;
   }
 
+  // Each place once, with its best name's score and that name as written
+  // (SQLite takes a bare column from the row that gave the MAX); narrowed,
+  // only the names of places in the areas listed in ?3, a JSON array.
   const std::string scan = "SELECT place, MAX(rank + CASE WHEN key = ?1 THEN " +
                            std::to_string(kFullNameBonus) +
-                           " ELSE 0 END) AS score FROM name_key WHERE key >= ?1 AND key < ?2 "
-                           "GROUP BY place ORDER BY score DESC, place";
+                           " ELSE 0 END) AS score, shown FROM name_key WHERE key >= ?1 AND key < ?2 ";
+  const std::string order = " GROUP BY place ORDER BY score DESC, place";
+  const std::string narrowedScan = scan + "AND area IN (SELECT value FROM json_each(?3))" + order;
   if (!db->Prepare(db->placeById,
                    "SELECT name, country, region, latitude, longitude, population, zone "
                    "FROM place WHERE id = ?1") ||
-      !db->Prepare(db->scan, scan.c_str()) ||
-      !db->Prepare(db->topPrefix, "SELECT place FROM top_prefix WHERE prefix = ?1 ORDER BY ord") ||
+      !db->Prepare(db->scan, (scan + order).c_str()) ||
+      !db->Prepare(db->narrowedScan, narrowedScan.c_str()) ||
+      !db->Prepare(db->topPrefix, "SELECT place, shown FROM top_prefix WHERE prefix = ?1 ORDER BY ord") ||
       !db->Prepare(db->band,
                    "SELECT id, latitude, longitude FROM place "
                    "WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4")) {
@@ -373,13 +411,26 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
   const std::string& name = parts.front();
   if (name.empty()) return found;
 
+  // The parts after the name choose the areas (country and region) that may
+  // hold the place; the query reads the names of those areas' places only,
+  // so its work never exceeds that of the name alone.
+  std::string areaList;
+  if (parts.size() > 1) {
+    const std::vector<Database::Area>& areas = db_->areas;  // NOLINT(clang-analyzer-core.NullDereference)
+    for (std::size_t id = 0; id < areas.size(); ++id) {
+      if (db_->Matches(areas[id], parts)) areaList += (areaList.empty() ? "[" : ",") + std::to_string(id);
+    }
+    if (areaList.empty()) return found;
+    areaList += ']';
+  }
+
   // Names of up to three letters without narrowing come from the table of the
   // best places for each prefix; everything else from the names themselves,
-  // best first, until enough places pass the narrowing.
+  // best first.
   const bool fromTable = parts.size() == 1 && name.size() <= kTopPrefixBytes && limit <= kTopPerPrefix;
-  // Available() above has opened the database.
-  sqlite3_stmt* statement =
-      fromTable ? db_->topPrefix.handle : db_->scan.handle;  // NOLINT(clang-analyzer-core.NullDereference)
+  Statement& chosen = fromTable ? db_->topPrefix : parts.size() > 1 ? db_->narrowedScan : db_->scan;
+  sqlite3_stmt* statement = chosen.handle;
+  const int shownColumn = fromTable ? 1 : 2;
   Sql().reset(statement);
   Sql().bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   if (!fromTable) {
@@ -388,19 +439,23 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
     const std::string end = name + '\xFF';
     Sql().bind_text(statement, 2, end.data(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
   }
+  if (!areaList.empty()) {
+    Sql().bind_text(statement, 3, areaList.data(), static_cast<int>(areaList.size()), SQLITE_TRANSIENT);
+  }
   int step = SQLITE_ROW;
-  std::size_t lookedAt = 0;
   db_->NewBudget();
-  while (found.size() < limit && lookedAt++ < kMostPlacesLookedAt &&
-         (step = Sql().step(statement)) == SQLITE_ROW) {
+  while (found.size() < limit && (step = Sql().step(statement)) == SQLITE_ROW) {
     const int budget = db_->stepChecks;
-    const auto row = db_->PlaceById(Sql().column_int64(statement, 0));
+    const sqlite3_int64 id = Sql().column_int64(statement, 0);
+    std::string shown = Printable(ColumnText(statement, shownColumn));
+    auto row = db_->PlaceById(id);
     db_->stepChecks = budget;  // the look-up had a budget of its own
     if (!row) {
       Fail("is damaged");
       return {};
     }
-    if (db_->Matches(*row, parts)) found.push_back(row->place);
+    row->place.matchedName = std::move(shown);
+    found.push_back(std::move(row->place));
   }
   if (step != SQLITE_ROW && step != SQLITE_DONE) {
     Fail("is damaged");

@@ -27,6 +27,9 @@ struct AtlasPlace {
   double latitude = 0;      // degrees, North positive
   double longitude = 0;     // degrees, East positive
   long long population = 0;
+  // The alternate name through which a search found the place ("São Paulo
+  // de Luanda" for Luanda); empty when its own name matched, or not searched.
+  std::string matchedName{};
 };
 
 class Atlas {  // opens the database on first use; never throws
@@ -48,7 +51,8 @@ class Atlas {  // opens the database on first use; never throws
   // case aside; each later part must name the place's region or country, by
   // name, by the start of its name (three letters or more) or by its code.
   // Ranking: a name typed in full before a name begun, then the bigger place,
-  // with a place's own name counting as ten times its population.
+  // with a place's own name counting as ten times its population. A place
+  // found through an alternate name carries that name in `matchedName`.
   std::vector<AtlasPlace> Search(std::string_view query, std::size_t limit);
 
   // The place nearest to the point (degrees, East positive).

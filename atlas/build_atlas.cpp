@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -157,9 +158,11 @@ int main(int argc, char** argv) {
       "CREATE TABLE place(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL,"
       "  region TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL NOT NULL, population INTEGER NOT NULL,"
       "  zone INTEGER NOT NULL);"
+      "CREATE TABLE area(id INTEGER PRIMARY KEY, country TEXT NOT NULL, region TEXT NOT NULL);"
       "CREATE TABLE name_key(key TEXT NOT NULL, place INTEGER NOT NULL, rank REAL NOT NULL,"
-      "  PRIMARY KEY(key, place)) WITHOUT ROWID;"
+      "  area INTEGER NOT NULL, shown TEXT NOT NULL, PRIMARY KEY(key, place)) WITHOUT ROWID;"
       "CREATE TABLE top_prefix(prefix TEXT NOT NULL, ord INTEGER NOT NULL, place INTEGER NOT NULL,"
+      "  shown TEXT NOT NULL,"
       "  PRIMARY KEY(prefix, ord)) WITHOUT ROWID;");
 
   sqlite3_stmt* insertCountry = db.Prepare("INSERT INTO country VALUES (?1, ?2, ?3)");
@@ -197,11 +200,32 @@ int main(int argc, char** argv) {
   }
   sqlite3_finalize(insertZone);
 
+  // Each country and region that holds a place: an area, numbered.
+  std::map<std::pair<std::string, std::string>, int> areaIds;
+  for (const Place& place : places) areaIds.emplace(std::pair(place.country, place.region), 0);
+  sqlite3_stmt* insertArea = db.Prepare("INSERT INTO area VALUES (?1, ?2, ?3)");
+  int nextArea = 0;
+  for (auto& [area, id] : areaIds) {
+    id = nextArea++;
+    sqlite3_bind_int(insertArea, 1, id);
+    BindText(insertArea, 2, area.first);
+    BindText(insertArea, 3, area.second);
+    db.Run(insertArea);
+  }
+  sqlite3_finalize(insertArea);
+
   sqlite3_stmt* insertPlace = db.Prepare("INSERT INTO place VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-  // Every folded name of a place with its best rank; then the best places of
-  // each short prefix with the score a search for that prefix gives them.
-  std::map<std::pair<std::string, long long>, double> keys;
-  std::unordered_map<std::string, std::unordered_map<long long, double>> prefixScores;
+  // Every folded name of a place with its best rank and, when it is not the
+  // place's own name, the name as written; then the best places of each
+  // short prefix with the score a search for that prefix gives them.
+  // (cppcheck does not see members read through a structured binding.)
+  struct Key {
+    double rank = 0;
+    int area = 0;
+    std::string shown;  // cppcheck-suppress unusedStructMember
+  };
+  std::map<std::pair<std::string, long long>, Key> keys;
+  std::unordered_map<std::string, std::unordered_map<long long, std::pair<double, std::string>>> prefixScores;
   for (std::size_t index = 0; index < places.size(); ++index) {
     const Place& place = places[index];
     if (countryCodes.find(place.country) == countryCodes.end())
@@ -218,43 +242,48 @@ int main(int argc, char** argv) {
     db.Run(insertPlace);
 
     const double size = std::log10(static_cast<double>(std::max(0LL, place.population)) + 1.0);
-    const auto addKey = [&](const std::string& key, double rank) {
+    const int area = areaIds[{place.country, place.region}];
+    // The own name first: an alternate name folded alike adds nothing.
+    const auto addKey = [&](const std::string& key, double rank, std::string_view written) {
       if (key.empty()) return;
-      double& best = keys[{key, id}];
-      best = std::max(best, rank);
+      if (!keys.try_emplace({key, id}, Key{rank, area, std::string(written)}).second) return;
       for (std::size_t length = 1; length <= orvane::kTopPrefixBytes && length <= key.size(); ++length) {
         const double score = rank + (length == key.size() ? orvane::kFullNameBonus : 0.0);
-        double& prefixBest = prefixScores[key.substr(0, length)][id];
-        prefixBest = std::max(prefixBest, score);
+        auto [best, added] = prefixScores[key.substr(0, length)].try_emplace(id, score, written);
+        if (!added && score > best->second.first) best->second = {score, std::string(written)};
       }
     };
-    addKey(FoldForSearch(place.name), size + orvane::kOwnNameBonus);
-    for (const std::string& other : place.otherNames) addKey(FoldForSearch(other), size);
+    addKey(FoldForSearch(place.name), size + orvane::kOwnNameBonus, {});
+    for (const std::string& other : place.otherNames) addKey(FoldForSearch(other), size, other);
   }
   sqlite3_finalize(insertPlace);
 
-  sqlite3_stmt* insertKey = db.Prepare("INSERT INTO name_key VALUES (?1, ?2, ?3)");
-  for (const auto& [key, rank] : keys) {
+  sqlite3_stmt* insertKey = db.Prepare("INSERT INTO name_key VALUES (?1, ?2, ?3, ?4, ?5)");
+  for (const auto& [key, entry] : keys) {
     BindText(insertKey, 1, key.first);
     sqlite3_bind_int64(insertKey, 2, key.second);
-    sqlite3_bind_double(insertKey, 3, rank);
+    sqlite3_bind_double(insertKey, 3, entry.rank);
+    sqlite3_bind_int(insertKey, 4, entry.area);
+    BindText(insertKey, 5, entry.shown);
     db.Run(insertKey);
   }
   sqlite3_finalize(insertKey);
 
-  sqlite3_stmt* insertTop = db.Prepare("INSERT INTO top_prefix VALUES (?1, ?2, ?3)");
+  sqlite3_stmt* insertTop = db.Prepare("INSERT INTO top_prefix VALUES (?1, ?2, ?3, ?4)");
   for (const auto& [prefix, scores] : prefixScores) {
-    std::vector<std::pair<double, long long>> ranked;
-    for (const auto& [id, score] : scores) ranked.emplace_back(score, id);
+    std::vector<std::tuple<double, long long, const std::string*>> ranked;
+    for (const auto& [id, score] : scores) ranked.emplace_back(score.first, id, &score.second);
     // As the scan orders them: score falling, then id.
     std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-      return a.first != b.first ? a.first > b.first : a.second < b.second;
+      return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b)
+                                              : std::get<1>(a) < std::get<1>(b);
     });
     ranked.resize(std::min(ranked.size(), orvane::kTopPerPrefix));
     for (std::size_t ord = 0; ord < ranked.size(); ++ord) {
       BindText(insertTop, 1, prefix);
       sqlite3_bind_int64(insertTop, 2, static_cast<long long>(ord));
-      sqlite3_bind_int64(insertTop, 3, ranked[ord].second);
+      sqlite3_bind_int64(insertTop, 3, std::get<1>(ranked[ord]));
+      BindText(insertTop, 4, *std::get<2>(ranked[ord]));
       db.Run(insertTop);
     }
   }

@@ -55,8 +55,9 @@ void BM_AtlasSearchNarrowed(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasSearchNarrowed)->Unit(benchmark::kMicrosecond);
 
-// The worst texts found: a short name, then a part that matches nothing, so
-// that every name with that start is looked at.
+// The worst texts found: a short name, then a part that matches nothing (or
+// little), so that every name with that start is looked at; and the most
+// common first letter narrowed to the country with most names of it.
 void BM_AtlasSearchWorst(benchmark::State& state) {
   std::string typed = "s, zz";
   std::size_t limit = 12;
@@ -64,12 +65,15 @@ void BM_AtlasSearchWorst(benchmark::State& state) {
     typed = "s";
     for (int i = 0; i < 50; ++i) typed += ", s";
     limit = 1000;
+  } else if (state.range(0) == 2) {
+    typed = "s, France";
+    limit = 1000;
   }
   state.SetLabel(typed.substr(0, 12) + " limit " + std::to_string(limit));
   Atlas& atlas = BenchAtlas();
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Search(typed, limit));
 }
-BENCHMARK(BM_AtlasSearchWorst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtlasSearchWorst)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_AtlasNearest(benchmark::State& state) {
   Atlas& atlas = BenchAtlas();

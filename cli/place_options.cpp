@@ -1,6 +1,7 @@
 #include "cli/place_options.h"
 
 #include "form/coordinate_paste.h"
+#include "form/place_lookup.h"
 
 namespace orvane::cli {
 namespace {
@@ -15,7 +16,7 @@ std::string Coordinate(double degrees, char positive, char negative, const char*
 
 }  // namespace
 
-void WritePlace(const AtlasPlace& place, JsonWriter& json) {
+void WritePlace(const AtlasPlace& place, JsonWriter& json, PlaceFields fields) {
   json.BeginObject();
   json.Key("name").String(place.name);
   json.Key("region").String(place.region);
@@ -25,6 +26,9 @@ void WritePlace(const AtlasPlace& place, JsonWriter& json) {
   json.Key("longitude").Number(place.longitude);
   json.Key("zoneId").String(place.zoneId);
   json.Key("population").Integer(place.population);
+  if (fields == PlaceFields::kWithMatchedName && !place.matchedName.empty()) {
+    json.Key("matchedName").String(place.matchedName);
+  }
   json.EndObject();
 }
 
@@ -49,8 +53,10 @@ void ApplyPlace(const AtlasPlace& place, ChartArguments& args) {
 
 std::string PlaceZoneId(const AtlasPlace& place) { return place.zoneId; }
 
-std::string PlaceLabel(const AtlasPlace& place) {
-  std::string label = place.name;
+namespace {
+
+std::string Label(const AtlasPlace& place, std::string name) {
+  std::string label = std::move(name);
   for (const std::string* part : {&place.region, &place.country}) {
     if (!part->empty() && *part != place.name) label += ", " + *part;
   }
@@ -59,16 +65,20 @@ std::string PlaceLabel(const AtlasPlace& place) {
   return label;
 }
 
+}  // namespace
+
+std::string PlaceLabel(const AtlasPlace& place) { return Label(place, place.name); }
+
 std::string PlaceList(const std::vector<AtlasPlace>& places, bool json) {
   if (json) {
     JsonWriter list(2, JsonWriter::Top::kArray);
-    for (const AtlasPlace& place : places) WritePlace(place, list);
+    for (const AtlasPlace& place : places) WritePlace(place, list, PlaceFields::kWithMatchedName);
     return std::move(list).Finish() + "\n";
   }
   std::string out;
   for (const AtlasPlace& place : places) {
-    out +=
-        PlaceLabel(place) + "  population " + std::to_string(place.population) + "  " + place.zoneId + "\n";
+    out += Label(place, PlaceNameAsFound(place)) + "  population " + std::to_string(place.population) + "  " +
+           place.zoneId + "\n";
   }
   return out;
 }

@@ -40,7 +40,9 @@ std::string PlaceList(const std::vector<AtlasPlace>& places, bool json);
 
 // The place as the JSON reports write it: name, region, country,
 // countryCode, latitude, longitude (the atlas's own, East and North
-// positive), zoneId, population.
-void WritePlace(const AtlasPlace& place, JsonWriter& json);
+// positive), zoneId, population; --find-place's list adds matchedName, the
+// alternate name that the search matched, when there is one.
+enum class PlaceFields { kPlace, kWithMatchedName };
+void WritePlace(const AtlasPlace& place, JsonWriter& json, PlaceFields fields = PlaceFields::kPlace);
 
 }  // namespace orvane::cli

@@ -68,8 +68,13 @@ AtlasLookup LookUpBirthPlace(Atlas& atlas, const BirthPlace& place) {
   return lookup;
 }
 
+std::string PlaceNameAsFound(const AtlasPlace& place) {
+  if (place.matchedName.empty()) return place.name;
+  return place.name + " (" + place.matchedName + ")";
+}
+
 std::string PlaceRowText(const AtlasPlace& place) {
-  std::string row = place.name;
+  std::string row = PlaceNameAsFound(place);
   if (!place.region.empty()) row += ", " + place.region;
   if (!place.country.empty()) row += ", " + place.country;
   if (place.population > 0) row += " \xC2\xB7 " + Grouped(place.population);

@@ -41,6 +41,10 @@ struct AtlasLookup {
 // case aside), or the only place found at all.
 AtlasLookup LookUpBirthPlace(Atlas& atlas, const BirthPlace& place);
 
+// The place's name, followed by the alternate name the search found it
+// through, when that was not its own: "Luanda (São Paulo de Luanda)".
+std::string PlaceNameAsFound(const AtlasPlace& place);
+
 // One row of the drop-down: "Madrid, Madrid, Spain · 3,255,944 · Europe/Madrid";
 // the population is left out where the atlas has none.
 std::string PlaceRowText(const AtlasPlace& place);

@@ -138,7 +138,10 @@ QString DefaultLockPath(const QString& applicationName) {
 }
 
 SingleCopyGuard::SingleCopyGuard(const QString& lockPath, QObject* parent)
-    : QObject(parent), lockPath_(lockPath), socketPath_(SocketPathFor(lockPath)) {}
+    : QObject(parent), lockPath_(lockPath), socketPath_(SocketPathFor(lockPath)), expiry_(new QTimer(this)) {
+  expiry_->setSingleShot(true);
+  connect(expiry_, &QTimer::timeout, this, &SingleCopyGuard::FinishExpired);
+}
 
 SingleCopyGuard::~SingleCopyGuard() {
   StopListening();
@@ -146,7 +149,7 @@ SingleCopyGuard::~SingleCopyGuard() {
 }
 
 void SingleCopyGuard::StopListening() {
-  while (!served_.empty()) Finish(served_.front());
+  while (!served_.empty()) Finish(served_.front().notifier);
   if (listenFd_ < 0) return;
   delete listener_;
   listener_ = nullptr;
@@ -225,7 +228,7 @@ void SingleCopyGuard::TakeConnections() {
       ::close(connection);
       continue;
     }
-    if (served_.size() >= kMostServed) Finish(served_.front());
+    if (served_.size() >= kMostServed) Finish(served_.front().notifier);
     Serve(connection);
   }
 }
@@ -236,9 +239,13 @@ void SingleCopyGuard::BackOff() {
 }
 
 void SingleCopyGuard::Finish(QSocketNotifier* notifier) {
-  if (const auto found = std::find(served_.begin(), served_.end(), notifier); found != served_.end()) {
+  if (const auto found =
+          std::find_if(served_.begin(), served_.end(),
+                       [notifier](const Served& served) { return served.notifier == notifier; });
+      found != served_.end()) {
     served_.erase(found);
   }
+  if (served_.empty()) expiry_->stop();
   notifier->setEnabled(false);
   ::close(static_cast<int>(notifier->socket()));
   notifier->deleteLater();
@@ -249,7 +256,9 @@ void SingleCopyGuard::Finish(QSocketNotifier* notifier) {
 // nothing.
 void SingleCopyGuard::Serve(int connection) {
   auto* notifier = new QSocketNotifier(static_cast<qintptr>(connection), QSocketNotifier::Read, this);
-  served_.push_back(notifier);
+  served_.push_back(
+      {notifier, std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kRequestTimeoutMs)});
+  if (!expiry_->isActive()) expiry_->start(2 * kRequestTimeoutMs);
   auto received = std::make_shared<std::string>();
   connect(notifier, &QSocketNotifier::activated, this, [this, notifier, received] {
     if (!notifier->isEnabled()) return;
@@ -263,10 +272,16 @@ void SingleCopyGuard::Serve(int connection) {
     Finish(notifier);
     if (asked) emit showRequested();
   });
-  // A peer that says nothing is not waited for.
-  QTimer::singleShot(2 * kRequestTimeoutMs, notifier, [this, notifier] {
-    if (notifier->isEnabled()) Finish(notifier);
-  });
+}
+
+// A peer that says nothing is not waited for.
+void SingleCopyGuard::FinishExpired() {
+  const auto now = std::chrono::steady_clock::now();
+  while (!served_.empty() && served_.front().deadline <= now) Finish(served_.front().notifier);
+  if (!served_.empty()) {
+    expiry_->start(static_cast<int>(
+        std::chrono::ceil<std::chrono::milliseconds>(served_.front().deadline - now).count()));
+  }
 }
 
 bool SingleCopyGuard::AskRunningCopyToShow() {

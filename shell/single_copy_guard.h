@@ -11,6 +11,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 #include <deque>
 
 class QSocketNotifier;
@@ -70,6 +72,7 @@ class SingleCopyGuard final : public QObject {
   void TakeConnections();
   void Serve(int connection);
   void Finish(QSocketNotifier* connection);
+  void FinishExpired();
   void BackOff();
   void StopListening();
 
@@ -78,7 +81,15 @@ class SingleCopyGuard final : public QObject {
   int lockFd_ = -1;
   int listenFd_ = -1;
   QSocketNotifier* listener_ = nullptr;
-  std::deque<QSocketNotifier*> served_;  // the connections being read, oldest first
+  // The connections being read, oldest first, each with the time it is
+  // given up at; one timer stands for them all, so that a flood of
+  // connections leaves no timers behind.
+  struct Served {
+    QSocketNotifier* notifier;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  std::deque<Served> served_;
+  QTimer* expiry_ = nullptr;
 };
 
 }  // namespace orvane

@@ -62,7 +62,10 @@ void RemindOfUpdate(const ReminderServices& services, const QLocale& locale) {
   // Recorded before the browser is asked, so the answer counts even if
   // opening the page goes wrong.
   recordToday();
-  if (wantsUpdate) OpenDownloadPage(services.browser);
+  if (!wantsUpdate) return;
+  // The user asked for the page: when no browser starts, say so.
+  ReportingBrowser links(services.browser, services.messages);
+  OpenDownloadPage(links);
 }
 
 }  // namespace orvane

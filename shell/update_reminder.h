@@ -40,7 +40,7 @@ QDate ReadReminderDate(const QString& text, const QLocale& locale);
 // Runs once at start-up. With no recorded date, or one that cannot be read,
 // records today silently. With a recorded date more than 14 days away from
 // today (either way) asks whether to check for an update, records today, and
-// on Yes opens the download page.
+// on Yes opens the download page, saying so when no browser can be started.
 void RemindOfUpdate(const ReminderServices& services, const QLocale& locale);
 
 }  // namespace orvane

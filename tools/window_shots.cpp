@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,18 @@ int main(int argc, char* argv[]) {
     dialogs.target = orvane::SaveTarget{folder.filePath(QString::fromLatin1(file)), format};
     Find<QAction>(window, "mnuSaveReading")->trigger();
   }
+  // With ORVANE_SHOT_FULL_DISK naming a folder on a full file system that
+  // holds a reading.txt already: the reading saved over it, and the message
+  // that says why it failed.
+  if (const QString full = qEnvironmentVariable("ORVANE_SHOT_FULL_DISK"); !full.isEmpty()) {
+    dialogs.target = orvane::SaveTarget{QDir(full).filePath(QStringLiteral("reading.txt")),
+                                        orvane::SavedFormat::PlainText};
+    QTimer::singleShot(1000, &window, [&] {
+      ok &= Shoot(folder, "4e-save-on-full-disk");
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    Find<QAction>(window, "mnuSaveReading")->trigger();
+  }
   Find<QAction>(window, "mnuPrint")->trigger();
 
   // The Moon at birth at Greenwich: a waxing crescent, a waxing gibbous and
@@ -207,6 +220,11 @@ int main(int argc, char* argv[]) {
   Find<QPushButton>(window, "cmdBack")->click();
   window.activateWindow();
   auto* city = Find<QLineEdit>(window, "txtMCity");
+  city->clear();
+  city->setFocus();
+  QTest::keyClicks(city, QStringLiteral("sao p"));
+  ok &= Shoot(folder, "6-city-list-alternate-names");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   city->clear();
   city->setFocus();
   QTest::keyClicks(city, QStringLiteral("Lond"));

@@ -118,6 +118,73 @@ TEST_F(AtlasSearch, ShortPrefixesAndLimits) {
   EXPECT_EQ(atlas().Search("S", 120).size(), 120u);
 }
 
+// The parts after the name narrow in the query itself: a small country's
+// places are found however many bigger places share the name's start, and a
+// part that names nothing finds nothing at once.
+TEST_F(AtlasSearch, NarrowingReachesSmallPlacesBehindBigOnes) {
+  struct Row {
+    std::string_view query;
+    std::string_view name;
+  };
+  constexpr Row kRows[] = {
+      {"s, Liechtenstein", "Schaan"},       {"S, LI", "Schaan"},
+      {"s, tuvalu", "Senala Village"},      {"sa, Monaco", "Saint-Roman"},
+      {"se, San Marino, SM", "Serravalle"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.query);
+    EXPECT_EQ(First(row.query).name, row.name);
+  }
+  EXPECT_TRUE(atlas().Search("s, zz", 12).empty());
+  std::string many = "s";
+  for (int i = 0; i < 50; ++i) many += ", s";
+  EXPECT_TRUE(atlas().Search(many, 1000).empty());
+  // Every place found lies in the country named.
+  const auto spanish = atlas().Search("s, Spain", 200);
+  ASSERT_EQ(spanish.size(), 200u);
+  EXPECT_TRUE(std::all_of(spanish.begin(), spanish.end(),
+                          [](const AtlasPlace& place) { return place.countryCode == "ES"; }));
+}
+
+// A place found through an alternate name carries that name as written, for
+// the list's row; its own name matching carries none.
+TEST_F(AtlasSearch, AnAlternateNameThatMatchedIsKept) {
+  struct Row {
+    std::string_view query;
+    std::string_view name;
+    std::string_view matched;
+  };
+  constexpr Row kRows[] = {
+      {"sao paulo de lu", "Luanda", "Sao Paulo de Luanda"},
+      {"Monaco di B", "Munich", "Monaco di Baviera"},
+      {"Lungsod ng Münch", "Munich", "Lungsod ng München"},
+      {"Kiev", "Kyiv", "Kiev"},
+      {"Munich", "Munich", ""},
+      {"Zurich", "Zürich", ""},  // the own name, accents aside
+      {"London, Ontario", "London", ""},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.query);
+    const AtlasPlace place = First(row.query);
+    EXPECT_EQ(place.name, row.name);
+    EXPECT_EQ(place.matchedName, row.matched);
+  }
+  // "sao p": Luanda is among the places, under its old name, as are places
+  // of the name itself with none.
+  const auto found = atlas().Search("sao p", 50);
+  const auto luanda = std::find_if(found.begin(), found.end(),
+                                   [](const AtlasPlace& place) { return place.name == "Luanda"; });
+  ASSERT_NE(luanda, found.end());
+  EXPECT_EQ(luanda->matchedName.rfind("Sao Pa", 0), 0u) << luanda->matchedName;
+  EXPECT_EQ(found.front().name, "São Paulo");
+  EXPECT_EQ(found.front().matchedName, "");
+  // Short prefixes come from their own table, with the same names.
+  const auto short_ = atlas().Search("bom", 50);
+  EXPECT_TRUE(std::any_of(short_.begin(), short_.end(), [](const AtlasPlace& place) {
+    return place.name == "Mumbai" && place.matchedName.rfind("Bomba", 0) == 0;
+  }));
+}
+
 TEST_F(AtlasSearch, NothingFound) {
   EXPECT_TRUE(atlas().Search("Xqzzyplatz", 10).empty());
   EXPECT_TRUE(atlas().Search("", 10).empty());

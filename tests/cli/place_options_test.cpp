@@ -112,6 +112,16 @@ TEST_F(OrvaneChartPlace, FindPlaceListsRankedMatches) {
   ASSERT_EQ(ten.exitCode, 0) << ten.err;
   EXPECT_EQ(nlohmann::json::parse(ten.out).size(), 10u);
 
+  // A place found through another of its names says which.
+  const ProcessResult alternate = Chart({"--find-place", "sao paulo de lu", "--limit", "1"});
+  ASSERT_EQ(alternate.exitCode, 0) << alternate.err;
+  EXPECT_EQ(alternate.out.rfind("Luanda (Sao Paulo de Luanda), Angola (8° 50' S, 13° 14' E)", 0), 0u)
+      << alternate.out;
+  const ProcessResult alternateJson = Chart({"--find-place", "sao paulo de lu", "--limit", "1", "--json"});
+  ASSERT_EQ(alternateJson.exitCode, 0) << alternateJson.err;
+  EXPECT_EQ(nlohmann::json::parse(alternateJson.out).at(0).value("matchedName", ""), "Sao Paulo de Luanda");
+  EXPECT_FALSE(list[0].contains("matchedName"));
+
   const ProcessResult none = Chart({"--find-place", "Xqzzyplatz", "--json"});
   EXPECT_EQ(none.exitCode, 0);
   EXPECT_EQ(none.out, "[]\n");

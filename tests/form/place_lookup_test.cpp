@@ -61,5 +61,17 @@ TEST(PlaceLookup, RowsTellPlacesApart) {
   EXPECT_NE(PlaceRowText(place).find("1,234,567"), std::string::npos);
 }
 
+// A place found through another of its names shows that name, so that the
+// row says why it is there.
+TEST(PlaceLookup, ARowFoundThroughAnAlternateNameShowsIt) {
+  Atlas atlas(ORVANE_TEST_ATLAS);
+  const auto found = atlas.Search("sao paulo de lu", 5);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(PlaceRowText(found.front()),
+            "Luanda (Sao Paulo de Luanda), Luanda, Angola \xC2\xB7 2,776,168 \xC2\xB7 Africa/Luanda");
+  EXPECT_EQ(PlaceRowText(atlas.Search("Luanda", 1).at(0)),
+            "Luanda, Luanda, Angola \xC2\xB7 2,776,168 \xC2\xB7 Africa/Luanda");
+}
+
 }  // namespace
 }  // namespace orvane

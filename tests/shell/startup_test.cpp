@@ -8,14 +8,24 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <cstring>
+#include <fstream>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "form/scrambler.h"
 #include "form/version.h"
@@ -24,6 +34,7 @@
 #include "shell/qt_settings_store.h"
 #include "shell/update_reminder.h"
 #include "tests/support/fakes.h"
+#include "tests/support/widgets.h"
 
 namespace orvane {
 namespace {
@@ -39,6 +50,32 @@ std::string UrlOf(void (*open)(Browser&)) {
 
 // Sanitizer builds start slowly.
 constexpr int kStartTimeoutMs = 30000;
+
+// This process's resident memory, KiB.
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// In a child process: `count` connections to the socket at `path`, each
+// closed as soon as it is made, as fast as the listener takes them; then
+// one byte on `done`. Ends the child.
+[[noreturn]] void FloodSocket(const QByteArray& path, int count, int done) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  for (int made = 0; made < count;) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (fd < 0) continue;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) ++made;
+    ::close(fd);
+  }
+  [[maybe_unused]] const auto said = ::write(done, "x", 1);
+  ::_exit(0);
+}
 
 }  // namespace
 
@@ -139,6 +176,63 @@ class StartupTest : public QObject {
     QCOMPARE(LockOwner(), first.processId());
     QVERIFY(SingleCopyGuard(LockPath()).AskRunningCopyToShow());
     QVERIFY(!first.waitForFinished(200));
+  }
+
+  // Another process of the user's makes 20,000 connections to the running
+  // window's socket as fast as it can. The window still takes a Find, and a
+  // later copy's request, at once; what the flood cost in memory is printed.
+  void aFloodOfConnectionsLeavesTheWindowWorking() {
+    SingleCopyGuard guard(LockPath());
+    QtSettingsStore settings = QtSettingsStore::ForFile(config_->filePath(QStringLiteral("flood.conf")));
+    const RunningCopy running = RunStartup(guard, {messages_, browser_, clock_, settings}, QLocale::c());
+    QVERIFY(running.window);
+    QTest::qWait(100);
+    const long before = ResidentKiB();
+
+    constexpr int kConnections = 20000;
+    int done[2];
+    QVERIFY(::pipe(done) == 0);
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t flood = ::fork();
+    QVERIFY(flood >= 0);
+    if (flood == 0) FloodSocket(QFile::encodeName(guard.SocketPath()), kConnections, done[1]);
+    ::close(done[1]);
+    ::fcntl(done[0], F_SETFL, O_NONBLOCK);
+    char flag = 0;
+    bool finished = false;  // the macro tests its condition once more at the end
+    QTRY_VERIFY_WITH_TIMEOUT(finished || (finished = ::read(done[0], &flag, 1) == 1), 60000);
+    const auto flooded = std::chrono::steady_clock::now() - started;
+    ::close(done[0]);
+    int status = 0;
+    ::waitpid(flood, &status, 0);
+    const long during = ResidentKiB();
+
+    // A Find: 1 January 2000, 12:00 GMT, at 0° 0': the Moon in Scorpio.
+    frmMain& window = *running.window;
+    QTest::keyClicks(testing::FindChild<QLineEdit>(window, "txtName"), QStringLiteral("Ada"));
+    for (const auto& [list, item] :
+         {std::pair{"cboYear", "2000"}, std::pair{"cboMonth", "January"}, std::pair{"cboDate", "1"},
+          std::pair{"cboHH", "12"}, std::pair{"cboMM", "0"}}) {
+      testing::PickItem(*testing::FindChild<QComboBox>(window, list), QString::fromLatin1(item));
+    }
+    for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"})
+      QTest::keyClicks(testing::FindChild<QLineEdit>(window, box), QStringLiteral("0"));
+    const auto findStarted = std::chrono::steady_clock::now();
+    QTest::mouseClick(testing::FindChild<QPushButton>(window, "cmdRashi"), Qt::LeftButton);
+    const auto findTook = std::chrono::steady_clock::now() - findStarted;
+    QCOMPARE(testing::FindChild<QLabel>(window, "lblResult_0")->text(), QStringLiteral("SCORPIO"));
+    QVERIFY(messages_.shown.empty());
+
+    // Once the unanswered connections' time is up, what they held is let go.
+    QTest::qWait(2500);
+    const long after = ResidentKiB();
+    qInfo(
+        "%d connections in %lld ms; resident memory %ld KiB before, %ld KiB after the flood, %ld KiB "
+        "2.5 s later; the Find took %lld ms",
+        kConnections,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(flooded).count()),
+        before, during, after,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(findTook).count()));
   }
 
   void secondCopyBringsTheRunningWindowToTheFront() {

@@ -118,6 +118,18 @@ class UpdateReminderTest : public QObject {
     QCOMPARE(recordedWhenOpened, kToday);
   }
 
+  // Yes with no browser to start: a message names the page, rather than
+  // nothing happening at all.
+  void saysSoWhenNoBrowserStarts() {
+    Record(kToday.addDays(-30));
+    messages_.answers = {true};
+    browser_.starts = false;
+    Start(kToday, us_);
+    QCOMPARE(browser_.opened, std::vector<std::string>{DownloadUrl()});
+    QCOMPARE(messages_.shown.size(), 1u);
+    QCOMPARE(messages_.shown.at(0).text, NoBrowserMessage(DownloadUrl()));
+  }
+
   void nextReminderComesFifteenDaysAfterTheAnswer() {
     Record(kToday.addDays(-20));
     Start(kToday, us_);  // answered No

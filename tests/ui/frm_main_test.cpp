@@ -102,6 +102,7 @@ class FrmMainTest : public QObject {
   void lookupChecks();
   void lookupOpensPercentEncodedSearch();
   void cityOffersAtlasPlacesFromTheThirdLetter();
+  void cityRowsAreNotCutOff_data();
   void cityRowsAreNotCutOff();
   void choosingAPlaceFillsCityAndCoordinates();
   void lookupFindsThePlaceInTheAtlas();
@@ -800,14 +801,30 @@ void FrmMainTest::cityOffersAtlasPlacesFromTheThirdLetter() {
   QVERIFY(messages_->shown.empty());
 }
 
-// A place with one of the longest names, region and zone: the list grows
-// to show its whole row.
+// A place with one of the longest names, region and zone, and a place found
+// through another of its names, which its row shows: the list grows to show
+// each whole row, and choosing the row fills in the place's own name.
+void FrmMainTest::cityRowsAreNotCutOff_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("firstRow");
+  QTest::addColumn<QString>("city");
+  QTest::newRow("long name") << QStringLiteral("Poselok Turisticheskogo")
+                             << QStringLiteral("Moscow Oblast, Russia \u00b7 1,520 \u00b7 Europe/Moscow")
+                             << QString();
+  QTest::newRow("alternate name")
+      << QStringLiteral("sao paulo de lu")
+      << QStringLiteral("Luanda (Sao Paulo de Luanda), Luanda, Angola \u00b7 2,776,168 \u00b7 Africa/Luanda")
+      << QStringLiteral("Luanda");
+}
+
 void FrmMainTest::cityRowsAreNotCutOff() {
-  QTest::keyClicks(Box("txtMCity"), QStringLiteral("Poselok Turisticheskogo"));
+  QFETCH(QString, typed);
+  QFETCH(QString, firstRow);
+  QFETCH(QString, city);
+  QTest::keyClicks(Box("txtMCity"), typed);
   QTRY_VERIFY(CityList()->isVisible());
   QVERIFY(!CityRows().isEmpty());
-  QVERIFY2(CityRows()[0].endsWith(QStringLiteral("Moscow Oblast, Russia \u00b7 1,520 \u00b7 Europe/Moscow")),
-           qPrintable(CityRows()[0]));
+  QVERIFY2(CityRows()[0].endsWith(firstRow), qPrintable(CityRows()[0]));
   const QAbstractItemModel* model = CityList()->model();
   for (int row = 0; row < model->rowCount(); ++row) {
     const QModelIndex index = model->index(row, 0);
@@ -817,7 +834,13 @@ void FrmMainTest::cityRowsAreNotCutOff() {
                             .arg(CityList()->sizeHintForIndex(index).width())
                             .arg(index.data().toString())));
   }
-  QTest::keyClick(CityList(), Qt::Key_Escape);
+  if (city.isEmpty()) {
+    QTest::keyClick(CityList(), Qt::Key_Escape);
+    return;
+  }
+  QTest::keyClick(CityList(), Qt::Key_Down);
+  QTest::keyClick(CityList(), Qt::Key_Return);
+  QCOMPARE(Box("txtMCity")->text(), city);
 }
 
 void FrmMainTest::choosingAPlaceFillsCityAndCoordinates() {
