@@ -140,7 +140,7 @@ void frmMain::mnuRememberedBirths_Click() {
 }
 
 void frmMain::txtName_TextEdited(const QString& text) {
-  keptFold_ = Fold::Earlier;  // a birth typed anew
+  clock_.KeepFold(Fold::Earlier);  // a birth typed anew
   PeopleStore* store = People();
   if (store == nullptr) return;
   const std::vector<std::size_t> rows = PeopleMatching(store->People(), text.toStdString());
@@ -224,10 +224,10 @@ void frmMain::OpenPerson(const RememberedBirth& birth, bool read) {
     }
   }
   if (UsesBirthplaceClock(form)) {
-    keptFold_ = form.fold;
+    clock_.KeepFold(form.fold);
     SetBirthplaceZone(FromUtf8(form.zoneId), FromUtf8(opened.place.city));
   } else if (opened.zoneGiven || !placeClock) {
-    keptFold_ = Fold::Earlier;
+    clock_.KeepFold(Fold::Earlier);
     cmbTimeZone->setCurrentIndex(form.zonePosition);
     chkDST->setChecked(form.daylightSaving);
   }
