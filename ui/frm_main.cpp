@@ -36,6 +36,7 @@
 #include "form/shown_reading.h"
 #include "form/time_zones.h"
 #include "form/web_links.h"
+#include "form/window_messages.h"
 #include "form/window_colours.h"
 #include "form/zodiac_lines.h"
 #include "reading/sign_table.h"
@@ -732,8 +733,8 @@ void frmMain::ShowMoonDay() {
   cmdOtherSign->setVisible(offered);
   if (!offered) return;
   const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
-  cmdOtherSign->setText(QStringLiteral("Show %1").arg(FromUtf8(SignName(next))));
-  cmdOtherSign->setAccessibleName(QStringLiteral("Show the reading for %1").arg(FromUtf8(SignName(next))));
+  cmdOtherSign->setText(FromUtf8(OtherSignCaption(SignName(next))));
+  cmdOtherSign->setAccessibleName(FromUtf8(OtherSignSpokenName(SignName(next))));
 }
 
 MoonAtBirth frmMain::MoonOfReading() const {

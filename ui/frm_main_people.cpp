@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "form/place_lookup.h"
+#include "form/window_messages.h"
 #include "ui/frm_main.h"
 #include "ui/frm_people.h"
 #include "ui/people_file_dialogs.h"
@@ -109,9 +110,7 @@ void frmMain::mnuRemember_Click() {
   const RememberedBirth& birth = *lastReadBirth_;
   if (const auto at = store->IndexOf(birth.name)) {
     if (store->People()[*at] == birth) return;  // kept already, just as it is
-    const std::string question =
-        "A birth named " + store->People()[*at].name + " is already remembered. Replace it with this one?";
-    if (!services_.messages.AskYesNo(question)) return;
+    if (!services_.messages.AskYesNo(ReplaceRememberedQuestion(store->People()[*at].name))) return;
   }
   if (const auto error = store->Keep(birth)) {
     services_.messages.Show(*error, MessageIcon::Error);
@@ -234,8 +233,7 @@ void frmMain::OpenPerson(const RememberedBirth& birth, bool read) {
 
   if (opened.problem) {
     BringToFront(fraMain);
-    services_.messages.Show("The birth of " + form.name + " could not be read whole: " + *opened.problem,
-                            MessageIcon::Error);
+    services_.messages.Show(UnreadableBirthMessage(form.name, *opened.problem), MessageIcon::Error);
     return;
   }
   if (const auto refusal = ValidateBirthData(ReadBirthForm())) {

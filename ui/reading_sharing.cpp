@@ -10,6 +10,7 @@
 #include <string>
 
 #include "form/checked_file.h"
+#include "form/window_messages.h"
 #include "ui/document_dialogs.h"
 #include "ui/frm_help.h"
 #include "ui/print_module.h"
@@ -98,9 +99,7 @@ void ReadingSharing::mnuSaveReading_Click() {
   if (const auto error =
           WriteFileWhole(QFile::encodeName(target->path).toStdString(),
                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-    const std::string message =
-        "The reading could not be saved to " + target->path.toStdString() + ": " + *error;
-    messages_.Show(message, MessageIcon::Error);
+    messages_.Show(SaveFailedMessage(target->path.toStdString(), *error), MessageIcon::Error);
   }
 }
 
@@ -109,14 +108,14 @@ void ReadingSharing::mnuPrint_Click() {
   QString error;
   const PrintModule* printing = printing_ != nullptr ? printing_ : InstalledPrintModule(error);
   if (printing == nullptr) {
-    messages_.Show("The reading could not be printed: " + error.toStdString(), MessageIcon::Error);
+    messages_.Show(PrintFailedMessage(error.toStdString()), MessageIcon::Error);
     return;
   }
   const auto askPrinter = [this](QPrinter& printer) { return documents_->AskPrint(&window_, printer); };
   const auto printout = [this] { return ReadingPrintout(*reading_, pictures_()); };
   if (printing->printReading(QString::fromStdString(reading_->title), askPrinter, printout) ==
       PrintOutcome::Failed) {
-    messages_.Show("The reading could not be printed.", MessageIcon::Error);
+    messages_.Show(kMsgPrintFailed, MessageIcon::Error);
   }
 }
 
