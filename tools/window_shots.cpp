@@ -7,8 +7,8 @@
 // a day on which the Moon changed sign, saved as moon-day.pdf; the help page,
 // the birthplace's clock, the offset line after each kind of edit to a chosen
 // place, the remembered births (the Name box's drop-down and the list window,
-// from a people file in a temporary folder), the offset line for a zone file
-// that is refused, and last the About box. Run under
+// from a people file in a temporary folder), the About box and last the
+// offset line for a zone file that is refused. Run under
 // Xvfb, at any scale factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
@@ -307,6 +307,12 @@ int main(int argc, char* argv[]) {
   ok &= Shoot(folder, "17-remembered-births");
   if (QWidget* list = window.findChild<QWidget*>(QStringLiteral("frmPeople"))) list->close();
 
+  // The About box with the program's icon.
+  orvane::frmAbout about(browser, &window);
+  about.show();
+  ok &= Shoot(folder, "9-about");
+  about.close();
+
   // A zone file that the tz reader refuses: the offset line gives its reason.
   QTemporaryDir zones;
   if (zones.isValid() && QDir(zones.path()).mkpath(QStringLiteral("Test"))) {
@@ -323,11 +329,5 @@ int main(int argc, char* argv[]) {
       qputenv("TZDIR", zoneDirectory);
     }
   }
-
-  // The About box with the program's icon.
-  orvane::frmAbout about(browser, &window);
-  about.show();
-  ok &= Shoot(folder, "9-about");
-  about.close();
   return ok ? 0 : 1;
 }
