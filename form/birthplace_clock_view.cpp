@@ -67,7 +67,8 @@ BirthplaceClockShown BirthplaceClockView::Update(BirthForm form, const PlaceBoxe
   return view;
 }
 
-std::optional<AmbiguousClockTime> BirthplaceClockView::Ambiguity(const BirthForm& form, const Clock& clock) const {
+std::optional<AmbiguousClockTime> BirthplaceClockView::Ambiguity(const BirthForm& form,
+                                                                 const Clock& clock) const {
   if (form.timeUnknown) return std::nullopt;  // the reading is for noon, which no clock skips or repeats
   const auto resolved = ResolveBirthClock(form);
   if (!resolved || !resolved->other) return std::nullopt;
@@ -103,8 +104,8 @@ ClockNoteTexts BirthplaceClockView::Note(const AmbiguousClockTime& ambiguity, co
 std::string BirthplaceClockView::ExplainRefusal(const FormMessage& refusal, const BirthForm& form) {
   if (refusal.text == kMsgBirthplaceClock && UsesBirthplaceClock(form)) {
     if (const auto refused = RefusedZoneFileOf(form.zoneId)) {
-      return "The birthplace's clock cannot be read: the zone file " + refused->path + " is refused: " +
-             refused->reason + ". Please choose a zone from the list.";
+      return "The birthplace's clock cannot be read: the zone file " + refused->path +
+             " is refused: " + refused->reason + ". Please choose a zone from the list.";
     }
   }
   return std::string(refusal.text);

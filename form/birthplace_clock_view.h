@@ -60,7 +60,8 @@ inline constexpr int kUsedReadingAnswer = 0;
 
 // "Pick the birthplace in the atlas to use its clock": the offset line when
 // no clock is known.
-inline constexpr std::string_view kNoBirthplaceClockLine = "Pick the birthplace in the atlas to use its clock";
+inline constexpr std::string_view kNoBirthplaceClockLine =
+    "Pick the birthplace in the atlas to use its clock";
 
 class BirthplaceClockView {
  public:
@@ -97,7 +98,8 @@ class BirthplaceClockView {
   // The user's answer (kUsedReadingAnswer or the other): the other turns
   // the form's fold round. The note's outcome: "read as 01:30 BST (UTC+01:00)".
   static std::string Answer(const AmbiguousClockTime& ambiguity, int answer, BirthForm& form);
-  ClockNoteTexts Note(const AmbiguousClockTime& ambiguity, const BirthForm& form, std::string_view outcome) const;
+  ClockNoteTexts Note(const AmbiguousClockTime& ambiguity, const BirthForm& form,
+                      std::string_view outcome) const;
 
   // The text of a message with which the form's checks refused a Find: for
   // a birthplace clock whose zone file is refused, the reader's reason in

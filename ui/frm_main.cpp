@@ -36,8 +36,8 @@
 #include "form/shown_reading.h"
 #include "form/time_zones.h"
 #include "form/web_links.h"
-#include "form/window_messages.h"
 #include "form/window_colours.h"
+#include "form/window_messages.h"
 #include "form/zodiac_lines.h"
 #include "reading/sign_table.h"
 #include "ui/accessible_controls.h"
@@ -47,10 +47,10 @@
 #include "ui/frm_people.h"
 #include "ui/moon_pictures.h"
 #include "ui/people_file_dialogs.h"
-#include "ui/reading_printout.h"
-#include "ui/reading_sharing.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
+#include "ui/reading_printout.h"
+#include "ui/reading_sharing.h"
 #include "ui/side_picture.h"
 #include "ui/vector_picture.h"
 #include "ui/window_pictures.h"
@@ -453,9 +453,7 @@ void frmMain::BuildInputPanel(QWidget* client) {
   for (QLineEdit* box : {txtMCity, txtMState, txtMCountry}) {
     connect(box, &QLineEdit::editingFinished, this, [this] { LookUpRenamedPlace(true); });
   }
-  connect(chkDST, &QCheckBox::toggled, this, [this](bool checked) {
-    clock_.DaylightSavingToggled(checked);
-  });
+  connect(chkDST, &QCheckBox::toggled, this, [this](bool checked) { clock_.DaylightSavingToggled(checked); });
   connect(txtMCity, &QLineEdit::textEdited, this, &frmMain::txtMCity_TextEdited);
 }
 
@@ -742,7 +740,8 @@ MoonAtBirth frmMain::MoonOfReading() const {
   moon.illuminatedFraction = session_->moonPhase.illuminatedFraction;
   moon.litOnTheRight = LitOnTheRight(session_->moonPhase.waxing, session_->moon.dblLatitude < 0);
   moon.day = session_->moonDay;
-  if (!session_->timeUnknown) moon.birthMinute = session_->chart.intBirthHour * 60 + session_->chart.intBirthMinute;
+  if (!session_->timeUnknown)
+    moon.birthMinute = session_->chart.intBirthHour * 60 + session_->chart.intBirthMinute;
   return moon;
 }
 
@@ -1051,7 +1050,7 @@ bool frmMain::SettleClockAmbiguity(BirthForm& form) {
   const QString withPlace = FromUtf8(note.withPlace);
   const QFontMetrics metrics(lblClockNote->font());
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth ? withPlace
-                                                                               : FromUtf8(note.withoutPlace));
+                                                                              : FromUtf8(note.withoutPlace));
   return true;
 }
 

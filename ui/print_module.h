@@ -20,7 +20,8 @@ struct PrintModule {
   // Asks through `askPrinter` which printer to use (false: cancelled),
   // then prints the document that `makePrintout` lays out (only once the
   // user has said yes). The print job is named `jobName`.
-  PrintOutcome (*printReading)(const QString& jobName, const std::function<bool(QPrinter& printer)>& askPrinter,
+  PrintOutcome (*printReading)(const QString& jobName,
+                               const std::function<bool(QPrinter& printer)>& askPrinter,
                                const std::function<std::unique_ptr<QTextDocument>()>& makePrintout);
   // Qt's print dialog for `printer`; false when cancelled.
   bool (*askPrint)(QWidget* parent, QPrinter& printer);

@@ -91,8 +91,9 @@ void ReadingSharing::mnuSaveReading_Click() {
   if (!reading_) return;
   const auto target = documents_->AskSaveTarget(&window_, SuggestedFileName(*reading_));
   if (!target) return;
-  const QByteArray bytes = target->format == SavedFormat::Pdf ? ReadingPdf(*reading_, pictures_())
-                                                              : QByteArray::fromStdString(ReadingText(*reading_));
+  const QByteArray bytes = target->format == SavedFormat::Pdf
+                               ? ReadingPdf(*reading_, pictures_())
+                               : QByteArray::fromStdString(ReadingText(*reading_));
   // The PDF is made in memory first, so that nothing is written until the
   // whole file is known; an existing file is replaced only once the new one
   // is on the disk.

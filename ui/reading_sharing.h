@@ -29,8 +29,8 @@ class ReadingSharing final : public QObject {
   // `dialogs` and `printing` may be null: Qt's own dialogs are shown, and
   // the installed print module is loaded the first time the reading is
   // printed. `pictures` draws the reading's pictures for paper and PDF.
-  ReadingSharing(QWidget& window, MessageBoxes& messages, DocumentDialogs* dialogs, const PrintModule* printing,
-                 std::function<ReadingPictures()> pictures);
+  ReadingSharing(QWidget& window, MessageBoxes& messages, DocumentDialogs* dialogs,
+                 const PrintModule* printing, std::function<ReadingPictures()> pictures);
   ~ReadingSharing() override;
 
   // File's entries go before `exitEntry`, between separators; Help's before

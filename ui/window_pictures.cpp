@@ -58,9 +58,9 @@ QPixmap WindowPictures::SignPicture(int entry, QSize box) const {
 ReadingPictures WindowPictures::Printed() const {
   ReadingPictures pictures;
   if (shownPicture_ > 0) {
-    pictures.sign =
-        RenderVectorPicture(SignResource(shownPicture_), QSize(kPrintedPicturePixels, kPrintedPicturePixels), 1.0)
-            .toImage();
+    pictures.sign = RenderVectorPicture(SignResource(shownPicture_),
+                                        QSize(kPrintedPicturePixels, kPrintedPicturePixels), 1.0)
+                        .toImage();
   }
   // Drawn at four times their size on paper, about 400 dpi.
   constexpr qreal kPrintedRatio = 4;

@@ -33,10 +33,10 @@ class WindowPictures final : public QObject {
  public:
   // The widgets that show the pictures, all children of `window`.
   struct Widgets {
-    QLabel* side = nullptr;      // Picture1
-    QLabel* sign = nullptr;      // imgSign
-    MoonPicture* moon = nullptr;  // imgMoon
-    QLabel* moonLine = nullptr;  // lblMoonPhase
+    QLabel* side = nullptr;           // Picture1
+    QLabel* sign = nullptr;           // imgSign
+    MoonPicture* moon = nullptr;      // imgMoon
+    QLabel* moonLine = nullptr;       // lblMoonPhase
     MoonDayStrip* moonDay = nullptr;  // imgMoonDay
   };
 

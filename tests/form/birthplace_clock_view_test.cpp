@@ -5,14 +5,13 @@
 
 #include "form/birthplace_clock_view.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "form/time_zones.h"
@@ -175,7 +174,8 @@ TEST(BirthplaceClockView, DifferentSignsAskAndTheAnswerTurnsTheFold) {
   EXPECT_EQ(ambiguity->sameSignOutcome, "");
 
   BirthForm kept = form;
-  EXPECT_EQ(BirthplaceClockView::Answer(*ambiguity, kUsedReadingAnswer, kept), "read as 01:30 GMT (UTC+00:00)");
+  EXPECT_EQ(BirthplaceClockView::Answer(*ambiguity, kUsedReadingAnswer, kept),
+            "read as 01:30 GMT (UTC+00:00)");
   EXPECT_EQ(kept.fold, Fold::Earlier);
   const std::string outcome = BirthplaceClockView::Answer(*ambiguity, 1, form);
   EXPECT_EQ(outcome, "read as 01:30 BST (UTC+01:00)");
@@ -234,7 +234,8 @@ TEST_F(RefusedZoneFile, LineAndMessageGiveTheReadersReason) {
   const std::string file = (directory_ / "Test" / "Damaged").string();
   EXPECT_EQ(shown.offsetLine.shortened, "Atlantis");
   EXPECT_EQ(shown.offsetLine.kept, ": zone file refused: it is not a TZif file");
-  EXPECT_EQ(shown.offsetLine.toolTip, "Atlantis: the zone file " + file + " is refused: it is not a TZif file");
+  EXPECT_EQ(shown.offsetLine.toolTip,
+            "Atlantis: the zone file " + file + " is refused: it is not a TZif file");
   EXPECT_FALSE(shown.box->checked);
 
   BirthForm form = LondonForm("2021", 6, "1", "12", "0");
