@@ -255,7 +255,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
                                 [this] { return pictures_->Printed(); });
   // Coordinates typed by hand take the zone of the nearest atlas place; the
   // atlas opens only when that is first asked.
-  clock_.SetNearestZoneFinder(AtlasNearestZone(atlas_));
+  birthplaceClock_.SetNearestZoneFinder(AtlasNearestZone(atlas_));
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(kWindowCaption));
 
@@ -453,7 +453,8 @@ void frmMain::BuildInputPanel(QWidget* client) {
   for (QLineEdit* box : {txtMCity, txtMState, txtMCountry}) {
     connect(box, &QLineEdit::editingFinished, this, [this] { LookUpRenamedPlace(true); });
   }
-  connect(chkDST, &QCheckBox::toggled, this, [this](bool checked) { clock_.DaylightSavingToggled(checked); });
+  connect(chkDST, &QCheckBox::toggled, this,
+          [this](bool checked) { birthplaceClock_.DaylightSavingToggled(checked); });
   connect(txtMCity, &QLineEdit::textEdited, this, &frmMain::txtMCity_TextEdited);
 }
 
@@ -770,13 +771,13 @@ void frmMain::cmdBrowser_Click() {
         ChoosePlace(lookup.places.front());
         return;
       case AtlasLookup::Outcome::Choose:
-        clock_.Place().LookedUp(lookup.outcome);
+        birthplaceClock_.Place().LookedUp(lookup.outcome);
         UpdateBirthplaceClock();
         txtMCity->setFocus(Qt::OtherFocusReason);
         ShowCityMatches(lookup.places);
         return;
       case AtlasLookup::Outcome::NotFound:
-        clock_.Place().LookedUp(lookup.outcome);
+        birthplaceClock_.Place().LookedUp(lookup.outcome);
         UpdateBirthplaceClock();
         break;
     }
@@ -864,7 +865,7 @@ void frmMain::ChoosePlace(const AtlasPlace& place) {
   followingPlace_ = false;
   // The place's own clock becomes the birth's zone; without one, the
   // nearest place's.
-  clock_.Place().Choose(boxes, place.zoneId, place.name);
+  birthplaceClock_.Place().Choose(boxes, place.zoneId, place.name);
   if (!place.zoneId.empty() && cmbTimeZone->currentIndex() != kBirthplaceClockPosition) {
     cmbTimeZone->setCurrentIndex(kBirthplaceClockPosition);  // updates through the list's signal
   } else {
@@ -888,7 +889,7 @@ PlaceBoxes frmMain::ReadPlaceBoxes() const {
 void frmMain::PlaceBoxesChanged() {
   if (followingPlace_) return;
   PlaceBoxes boxes = ReadPlaceBoxes();
-  if (clock_.Place().Follow(boxes) == PlaceEdit::Names) {
+  if (birthplaceClock_.Place().Follow(boxes) == PlaceEdit::Names) {
     // State and Country left over from the choice are emptied.
     followingPlace_ = true;
     if (txtMState->text().toStdString() != boxes.names.state) txtMState->setText(FromUtf8(boxes.names.state));
@@ -901,13 +902,13 @@ void frmMain::PlaceBoxesChanged() {
 }
 
 void frmMain::LookUpRenamedPlace(bool mayOpenList) {
-  if (GateBeforeFind(clock_.Place()) != PlaceGate::LookUp) return;
+  if (GateBeforeFind(birthplaceClock_.Place()) != PlaceGate::LookUp) return;
   const AtlasLookup lookup = LookUpBirthPlace(atlas_, ReadBirthPlace());
   if (lookup.outcome == AtlasLookup::Outcome::Fill) {
     ChoosePlace(lookup.places.front());
     return;
   }
-  clock_.Place().LookedUp(lookup.outcome);
+  birthplaceClock_.Place().LookedUp(lookup.outcome);
   UpdateBirthplaceClock();
   // The list opens under City only while the user is there.
   if (lookup.outcome == AtlasLookup::Outcome::Choose && mayOpenList && txtMCity->hasFocus()) {
@@ -939,8 +940,8 @@ bool frmMain::CityListKey(int key) {
 }
 
 bool frmMain::SettlePlaceBeforeFind() {
-  if (GateBeforeFind(clock_.Place()) == PlaceGate::LookUp) LookUpRenamedPlace(true);
-  switch (GateBeforeFind(clock_.Place())) {
+  if (GateBeforeFind(birthplaceClock_.Place()) == PlaceGate::LookUp) LookUpRenamedPlace(true);
+  switch (GateBeforeFind(birthplaceClock_.Place())) {
     case PlaceGate::Go:
       return true;
     case PlaceGate::LookUp:  // looked up just above
@@ -952,11 +953,11 @@ bool frmMain::SettlePlaceBeforeFind() {
       return false;
     }
     case PlaceGate::AskCoordinates:
-      if (!services_.messages.AskYesNo(KeepCoordinatesQuestion(clock_.Place(), ReadPlaceBoxes()))) {
+      if (!services_.messages.AskYesNo(KeepCoordinatesQuestion(birthplaceClock_.Place(), ReadPlaceBoxes()))) {
         txtMCity->setFocus(Qt::OtherFocusReason);
         return false;
       }
-      clock_.Place().KeepCoordinates();
+      birthplaceClock_.Place().KeepCoordinates();
       UpdateBirthplaceClock();
       return true;
   }
@@ -997,17 +998,17 @@ BirthForm frmMain::ReadBirthForm() const {
   form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
   form.timeUnknown = chkTimeUnknown->isChecked();
   form.zodiac = ZodiacAt(cboZodiac->currentIndex());
-  clock_.Complete(form);
+  birthplaceClock_.Complete(form);
   return form;
 }
 
 void frmMain::SetNearestZoneFinder(NearestZoneFinder finder) {
-  clock_.SetNearestZoneFinder(std::move(finder));
+  birthplaceClock_.SetNearestZoneFinder(std::move(finder));
   UpdateBirthplaceClock();
 }
 
 void frmMain::SetBirthplaceZone(const QString& zoneId, const QString& placeName) {
-  clock_.Place().Choose(ReadPlaceBoxes(), zoneId.toStdString(), placeName.toStdString());
+  birthplaceClock_.Place().Choose(ReadPlaceBoxes(), zoneId.toStdString(), placeName.toStdString());
   if (cmbTimeZone->currentIndex() == kBirthplaceClockPosition) {
     UpdateBirthplaceClock();
   } else {
@@ -1016,7 +1017,7 @@ void frmMain::SetBirthplaceZone(const QString& zoneId, const QString& placeName)
 }
 
 void frmMain::UpdateBirthplaceClock() {
-  const BirthplaceClockShown shown = clock_.Update(ReadBirthForm(), ReadPlaceBoxes());
+  const BirthplaceClockShown shown = birthplaceClock_.Update(ReadBirthForm(), ReadPlaceBoxes());
   const QFontMetrics metrics(lblZoneOffset->font());
   const QString kept = FromUtf8(shown.offsetLine.kept);
   QString shortened = FromUtf8(shown.offsetLine.shortened);
@@ -1033,7 +1034,7 @@ void frmMain::UpdateBirthplaceClock() {
 }
 
 bool frmMain::SettleClockAmbiguity(BirthForm& form) {
-  const auto ambiguity = clock_.Ambiguity(form, services_.clock);
+  const auto ambiguity = birthplaceClock_.Ambiguity(form, services_.clock);
   if (!ambiguity) {
     lblClockNote->clear();
     return true;
@@ -1046,7 +1047,7 @@ bool frmMain::SettleClockAmbiguity(BirthForm& form) {
     outcome = BirthplaceClockView::Answer(*ambiguity, answer, form);
   }
   // One line: the place goes when naming it would need a second.
-  const ClockNoteTexts note = clock_.Note(*ambiguity, form, outcome);
+  const ClockNoteTexts note = birthplaceClock_.Note(*ambiguity, form, outcome);
   const QString withPlace = FromUtf8(note.withPlace);
   const QFontMetrics metrics(lblClockNote->font());
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth ? withPlace

@@ -230,7 +230,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
 
   // The place in use, the clock it gives and the daylight-saving box's
   // state while that clock decides it.
-  BirthplaceClockView clock_;
+  BirthplaceClockView birthplaceClock_;
   bool followingPlace_ = false;  // the boxes are being written by the window itself
 
   std::array<QLabel*, kResultLabels> lblResult{};

@@ -139,7 +139,7 @@ void frmMain::mnuRememberedBirths_Click() {
 }
 
 void frmMain::txtName_TextEdited(const QString& text) {
-  clock_.KeepFold(Fold::Earlier);  // a birth typed anew
+  birthplaceClock_.KeepFold(Fold::Earlier);  // a birth typed anew
   PeopleStore* store = People();
   if (store == nullptr) return;
   const std::vector<std::size_t> rows = PeopleMatching(store->People(), text.toStdString());
@@ -223,10 +223,10 @@ void frmMain::OpenPerson(const RememberedBirth& birth, bool read) {
     }
   }
   if (UsesBirthplaceClock(form)) {
-    clock_.KeepFold(form.fold);
+    birthplaceClock_.KeepFold(form.fold);
     SetBirthplaceZone(FromUtf8(form.zoneId), FromUtf8(opened.place.city));
   } else if (opened.zoneGiven || !placeClock) {
-    clock_.KeepFold(Fold::Earlier);
+    birthplaceClock_.KeepFold(Fold::Earlier);
     cmbTimeZone->setCurrentIndex(form.zonePosition);
     chkDST->setChecked(form.daylightSaving);
   }
