@@ -7,7 +7,8 @@
 // a day on which the Moon changed sign, saved as moon-day.pdf; the help page,
 // the birthplace's clock, the offset line after each kind of edit to a chosen
 // place, the remembered births (the Name box's drop-down and the list window,
-// from a people file in a temporary folder) and last the About box. Run under
+// from a people file in a temporary folder), the About box and last the
+// offset line for a zone file that is refused. Run under
 // Xvfb, at any scale factor:
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
@@ -20,6 +21,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -328,5 +330,22 @@ int main(int argc, char* argv[]) {
   about.show();
   ok &= Shoot(folder, "9-about");
   about.close();
+
+  // A zone file that the tz reader refuses: the offset line gives its reason.
+  QTemporaryDir zones;
+  if (zones.isValid() && QDir(zones.path()).mkpath(QStringLiteral("Test"))) {
+    std::ofstream(QFile::encodeName(zones.filePath(QStringLiteral("Test/Damaged"))).toStdString())
+        << "not a zone file";
+    const QByteArray zoneDirectory = qgetenv("TZDIR");
+    qputenv("TZDIR", QFile::encodeName(zones.path()));
+    window.SetBirthplaceZone(QStringLiteral("Test/Damaged"), QStringLiteral("Atlantis"));
+    ok &= Shoot(folder, "18-offset-zone-file-refused");
+    offsetLine();
+    if (zoneDirectory.isNull()) {
+      qunsetenv("TZDIR");
+    } else {
+      qputenv("TZDIR", zoneDirectory);
+    }
+  }
   return ok ? 0 : 1;
 }

@@ -111,14 +111,18 @@ std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int
 
 bool IsKnownZone(std::string_view zoneId) { return Zones().Find(zoneId) != nullptr; }
 
-std::string ZoneFileProblem(std::string_view zoneId) {
-  if (!LooksLikeZoneId(zoneId) || Zones().Find(zoneId) != nullptr) return {};
-  const std::string path = tzif::ZoneDirectory() + '/' + std::string(zoneId);
+std::optional<RefusedZoneFile> RefusedZoneFileOf(std::string_view zoneId) {
+  if (!LooksLikeZoneId(zoneId) || Zones().Find(zoneId) != nullptr) return std::nullopt;
+  RefusedZoneFile refused{tzif::ZoneDirectory() + '/' + std::string(zoneId), {}};
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return {};
-  std::string why;
-  if (tzif::LoadZoneFile(path, &why)) return {};
-  return "the zone file " + path + " is refused: " + why;
+  if (::stat(refused.path.c_str(), &status) != 0) return std::nullopt;
+  if (tzif::LoadZoneFile(refused.path, &refused.reason)) return std::nullopt;
+  return refused;
+}
+
+std::string ZoneFileProblem(std::string_view zoneId) {
+  const auto refused = RefusedZoneFileOf(zoneId);
+  return refused ? "the zone file " + refused->path + " is refused: " + refused->reason : std::string();
 }
 
 void StoreZoneOffset(int utcOffsetSeconds, ChartState& state) {

@@ -51,6 +51,14 @@ std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int
 // True for a zone id that names a zone of the system's tz database.
 bool IsKnownZone(std::string_view zoneId);
 
+// An id whose file exists in the tz database but is refused: the file and
+// the reader's reason ("it is not a TZif file").
+struct RefusedZoneFile {
+  std::string path;
+  std::string reason;
+};
+std::optional<RefusedZoneFile> RefusedZoneFileOf(std::string_view zoneId);
+
 // For an id whose file exists in the tz database but is refused, why
 // ("the zone file /usr/share/zoneinfo/X is refused: it is not a TZif
 // file"); otherwise empty.

@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "form/birth_clock.h"
+#include "form/birthplace_clock_view.h"
 #include "form/find_command.h"
 #include "form/key_filters.h"
 #include "form/moon_day_line.h"
@@ -37,11 +37,11 @@
 #include "form/time_zones.h"
 #include "form/web_links.h"
 #include "form/window_colours.h"
+#include "form/window_messages.h"
 #include "form/zodiac_lines.h"
 #include "reading/sign_table.h"
 #include "ui/accessible_controls.h"
 #include "ui/clickable_label.h"
-#include "ui/document_dialogs.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
 #include "ui/frm_people.h"
@@ -50,8 +50,11 @@
 #include "ui/qt_colour.h"
 #include "ui/qt_document_dialogs.h"
 #include "ui/qt_text.h"
+#include "ui/reading_printout.h"
+#include "ui/reading_sharing.h"
 #include "ui/side_picture.h"
 #include "ui/vector_picture.h"
+#include "ui/window_pictures.h"
 
 namespace orvane {
 namespace {
@@ -249,14 +252,11 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
       links_(services.browser, services.messages),
       session_(std::make_unique<FindSession>()),
       atlas_(DefaultAtlasPath()) {
-  documents_ = services_.documents;
-  if (documents_ == nullptr) {
-    ownDialogs_ = std::make_unique<QtDocumentDialogs>();
-    documents_ = ownDialogs_.get();
-  }
+  sharing_ = new ReadingSharing(*this, services_.messages, services_.documents, services_.printing,
+                                [this] { return pictures_->Printed(); });
   // Coordinates typed by hand take the zone of the nearest atlas place; the
   // atlas opens only when that is first asked.
-  nearestZone_ = AtlasNearestZone(atlas_);
+  birthplaceClock_.SetNearestZoneFinder(AtlasNearestZone(atlas_));
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(FromUtf8(kWindowCaption));
 
@@ -277,6 +277,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   BuildZodiacLines();
   BuildAdvertisements(client);
   BuildSideColumn(client);
+  pictures_ = new WindowPictures(*this, {Picture1, imgSign, imgMoon, lblMoonPhase, imgMoonDay});
   NameControls();
   PassRememberKeys();
   focusRing_ = new FocusRing(client);
@@ -314,7 +315,7 @@ void frmMain::BuildMenus() {
   mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp2"));
   QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-  BuildSharingEntries(mnuFile, mnuExit, mnuHelp, mnuOnline);
+  sharing_->AddEntries(mnuFile, mnuExit, mnuHelp, mnuOnline);
 
   // Top-level entries without a menu open their page when chosen.
   QAction* mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
@@ -453,9 +454,8 @@ void frmMain::BuildInputPanel(QWidget* client) {
   for (QLineEdit* box : {txtMCity, txtMState, txtMCountry}) {
     connect(box, &QLineEdit::editingFinished, this, [this] { LookUpRenamedPlace(true); });
   }
-  connect(chkDST, &QCheckBox::toggled, this, [this](bool checked) {
-    if (!showingBirthplaceClock_) userDaylightSaving_ = checked;
-  });
+  connect(chkDST, &QCheckBox::toggled, this,
+          [this](bool checked) { birthplaceClock_.DaylightSavingToggled(checked); });
   connect(txtMCity, &QLineEdit::textEdited, this, &frmMain::txtMCity_TextEdited);
 }
 
@@ -628,7 +628,7 @@ void frmMain::BuildSideColumn(QWidget* client) {
   QFrame* Frame1 = PlaceFrame(client, "Frame1", {576, 0, 169, 433});
   Picture1 = Place<QLabel>(Frame1, "Picture1", {QPoint(8, 8), kSidePictureSize});
   Picture1->setAlignment(Qt::AlignCenter);
-  // Drawn once the window is on screen (RedrawPictures), at its pixel density.
+  // Drawn once the window is on screen (WindowPictures), at its pixel density.
   auto* lblLabel_11 =
       PlaceLabel(Frame1, "lblLabel_11", {16, 272, 135, 77},
                  "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
@@ -691,7 +691,8 @@ void frmMain::cmdRashi_Click() {
   if (!SettlePlaceBeforeFind()) return;
   BirthForm form = ReadBirthForm();
   if (const auto refusal = ValidateBirthData(form)) {
-    ShowFormMessage(*refusal);
+    const std::string text = BirthplaceClockView::ExplainRefusal(*refusal, form);
+    ShowFormMessage({text, refusal->icon, refusal->focus});
     return;
   }
   if (!SettleClockAmbiguity(form)) return;
@@ -699,12 +700,12 @@ void frmMain::cmdRashi_Click() {
     ShowFormMessage(*refusal);
     return;
   }
-  shownReading_ = ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace());
+  sharing_->SetReading(ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace()));
   shownSignCode_ = session_->strSignCode;
   ShowZodiacLines();
   NoteReadBirth(form);
   ShowMoonDay();
-  ShowMoonPhase();
+  pictures_->ShowMoon(MoonOfReading(), FromUtf8(session_->strMoonPhaseLine));
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
   if (!wasInFront) cmdBack->setFocus();
@@ -719,8 +720,7 @@ void frmMain::cmdBack_Click() {
 
 void frmMain::ShowMoonDay() {
   lblMoonDay->setText(FromUtf8(session_->strMoonDayLine));
-  imgMoonDay->SetDay(session_->moonDay, MoonDayBirthMinute());
-  imgMoonDay->setAccessibleDescription(lblMoonDay->text());
+  pictures_->ShowMoonDay(MoonOfReading(), lblMoonDay->text());
   const std::string& other = session_->strOtherSignCode;
   const bool offered = !other.empty();
   // The strip beside "&Back": the clock's note, when there is one, takes
@@ -733,24 +733,18 @@ void frmMain::ShowMoonDay() {
   cmdOtherSign->setVisible(offered);
   if (!offered) return;
   const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
-  cmdOtherSign->setText(QStringLiteral("Show %1").arg(FromUtf8(SignName(next))));
-  cmdOtherSign->setAccessibleName(QStringLiteral("Show the reading for %1").arg(FromUtf8(SignName(next))));
+  cmdOtherSign->setText(FromUtf8(OtherSignCaption(SignName(next))));
+  cmdOtherSign->setAccessibleName(FromUtf8(OtherSignSpokenName(SignName(next))));
 }
 
-void frmMain::ShowMoonPhase() {
-  const QString line = FromUtf8(session_->strMoonPhaseLine);
-  lblMoonPhase->setText(line);
-  imgMoon->SetMoon(session_->moonPhase.illuminatedFraction, MoonLitOnTheRight());
-  imgMoon->setAccessibleDescription(line);
-}
-
-bool frmMain::MoonLitOnTheRight() const {
-  return LitOnTheRight(session_->moonPhase.waxing, session_->moon.dblLatitude < 0);
-}
-
-std::optional<int> frmMain::MoonDayBirthMinute() const {
-  if (session_->timeUnknown) return std::nullopt;
-  return session_->chart.intBirthHour * 60 + session_->chart.intBirthMinute;
+MoonAtBirth frmMain::MoonOfReading() const {
+  MoonAtBirth moon;
+  moon.illuminatedFraction = session_->moonPhase.illuminatedFraction;
+  moon.litOnTheRight = LitOnTheRight(session_->moonPhase.waxing, session_->moon.dblLatitude < 0);
+  moon.day = session_->moonDay;
+  if (!session_->timeUnknown)
+    moon.birthMinute = session_->chart.intBirthHour * 60 + session_->chart.intBirthMinute;
+  return moon;
 }
 
 void frmMain::cmdOtherSign_Click() {
@@ -758,8 +752,8 @@ void frmMain::cmdOtherSign_Click() {
   if (other.empty()) return;
   shownSignCode_ = shownSignCode_ == other ? session_->strSignCode : other;
   ShowMoonSignReading(shownSignCode_, *this);
-  shownReading_ =
-      ShownReadingDocument(*session_, cmbTimeZone->currentIndex(), ReadBirthPlace(), shownSignCode_);
+  sharing_->SetReading(
+      ShownReadingDocument(*session_, cmbTimeZone->currentIndex(), ReadBirthPlace(), shownSignCode_));
   ShowMoonDay();
 }
 
@@ -778,13 +772,13 @@ void frmMain::cmdBrowser_Click() {
         ChoosePlace(lookup.places.front());
         return;
       case AtlasLookup::Outcome::Choose:
-        place_.LookedUp(lookup.outcome);
+        birthplaceClock_.Place().LookedUp(lookup.outcome);
         UpdateBirthplaceClock();
         txtMCity->setFocus(Qt::OtherFocusReason);
         ShowCityMatches(lookup.places);
         return;
       case AtlasLookup::Outcome::NotFound:
-        place_.LookedUp(lookup.outcome);
+        birthplaceClock_.Place().LookedUp(lookup.outcome);
         UpdateBirthplaceClock();
         break;
     }
@@ -872,7 +866,7 @@ void frmMain::ChoosePlace(const AtlasPlace& place) {
   followingPlace_ = false;
   // The place's own clock becomes the birth's zone; without one, the
   // nearest place's.
-  place_.Choose(boxes, place.zoneId, place.name);
+  birthplaceClock_.Place().Choose(boxes, place.zoneId, place.name);
   if (!place.zoneId.empty() && cmbTimeZone->currentIndex() != kBirthplaceClockPosition) {
     cmbTimeZone->setCurrentIndex(kBirthplaceClockPosition);  // updates through the list's signal
   } else {
@@ -896,7 +890,7 @@ PlaceBoxes frmMain::ReadPlaceBoxes() const {
 void frmMain::PlaceBoxesChanged() {
   if (followingPlace_) return;
   PlaceBoxes boxes = ReadPlaceBoxes();
-  if (place_.Follow(boxes) == PlaceEdit::Names) {
+  if (birthplaceClock_.Place().Follow(boxes) == PlaceEdit::Names) {
     // State and Country left over from the choice are emptied.
     followingPlace_ = true;
     if (txtMState->text().toStdString() != boxes.names.state) txtMState->setText(FromUtf8(boxes.names.state));
@@ -909,13 +903,13 @@ void frmMain::PlaceBoxesChanged() {
 }
 
 void frmMain::LookUpRenamedPlace(bool mayOpenList) {
-  if (GateBeforeFind(place_) != PlaceGate::LookUp) return;
+  if (GateBeforeFind(birthplaceClock_.Place()) != PlaceGate::LookUp) return;
   const AtlasLookup lookup = LookUpBirthPlace(atlas_, ReadBirthPlace());
   if (lookup.outcome == AtlasLookup::Outcome::Fill) {
     ChoosePlace(lookup.places.front());
     return;
   }
-  place_.LookedUp(lookup.outcome);
+  birthplaceClock_.Place().LookedUp(lookup.outcome);
   UpdateBirthplaceClock();
   // The list opens under City only while the user is there.
   if (lookup.outcome == AtlasLookup::Outcome::Choose && mayOpenList && txtMCity->hasFocus()) {
@@ -947,8 +941,8 @@ bool frmMain::CityListKey(int key) {
 }
 
 bool frmMain::SettlePlaceBeforeFind() {
-  if (GateBeforeFind(place_) == PlaceGate::LookUp) LookUpRenamedPlace(true);
-  switch (GateBeforeFind(place_)) {
+  if (GateBeforeFind(birthplaceClock_.Place()) == PlaceGate::LookUp) LookUpRenamedPlace(true);
+  switch (GateBeforeFind(birthplaceClock_.Place())) {
     case PlaceGate::Go:
       return true;
     case PlaceGate::LookUp:  // looked up just above
@@ -960,11 +954,11 @@ bool frmMain::SettlePlaceBeforeFind() {
       return false;
     }
     case PlaceGate::AskCoordinates:
-      if (!services_.messages.AskYesNo(KeepCoordinatesQuestion(place_, ReadPlaceBoxes()))) {
+      if (!services_.messages.AskYesNo(KeepCoordinatesQuestion(birthplaceClock_.Place(), ReadPlaceBoxes()))) {
         txtMCity->setFocus(Qt::OtherFocusReason);
         return false;
       }
-      place_.KeepCoordinates();
+      birthplaceClock_.Place().KeepCoordinates();
       UpdateBirthplaceClock();
       return true;
   }
@@ -1005,21 +999,17 @@ BirthForm frmMain::ReadBirthForm() const {
   form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
   form.timeUnknown = chkTimeUnknown->isChecked();
   form.zodiac = ZodiacAt(cboZodiac->currentIndex());
-  if (form.zonePosition == kBirthplaceClockPosition) {
-    form.zoneId = birthplaceZoneId_;
-    form.fold = keptFold_;
-    form.daylightSaving = false;  // the database's offset includes it
-  }
+  birthplaceClock_.Complete(form);
   return form;
 }
 
 void frmMain::SetNearestZoneFinder(NearestZoneFinder finder) {
-  nearestZone_ = std::move(finder);
+  birthplaceClock_.SetNearestZoneFinder(std::move(finder));
   UpdateBirthplaceClock();
 }
 
 void frmMain::SetBirthplaceZone(const QString& zoneId, const QString& placeName) {
-  place_.Choose(ReadPlaceBoxes(), zoneId.toStdString(), placeName.toStdString());
+  birthplaceClock_.Place().Choose(ReadPlaceBoxes(), zoneId.toStdString(), placeName.toStdString());
   if (cmbTimeZone->currentIndex() == kBirthplaceClockPosition) {
     UpdateBirthplaceClock();
   } else {
@@ -1028,86 +1018,41 @@ void frmMain::SetBirthplaceZone(const QString& zoneId, const QString& placeName)
 }
 
 void frmMain::UpdateBirthplaceClock() {
-  const bool birthplace = cmbTimeZone->currentIndex() == kBirthplaceClockPosition;
-  // A renamed place: the line says what Find will do about it, shortened
-  // where it must be, whole in the tooltip.
-  const QString renamed = FromUtf8(RenamedPlaceLine(place_, ReadBirthPlace()));
+  const BirthplaceClockShown shown = birthplaceClock_.Update(ReadBirthForm(), ReadPlaceBoxes());
   const QFontMetrics metrics(lblZoneOffset->font());
-  lblZoneOffset->setText(metrics.elidedText(renamed, Qt::ElideRight, lblZoneOffset->width()));
-  lblZoneOffset->setToolTip(renamed);
-  if (!birthplace) {
-    if (showingBirthplaceClock_) {
-      showingBirthplaceClock_ = false;
-      chkDST->setEnabled(true);
-      chkDST->setChecked(userDaylightSaving_);
-    }
-    return;
+  const QString kept = FromUtf8(shown.offsetLine.kept);
+  QString shortened = FromUtf8(shown.offsetLine.shortened);
+  const int room = lblZoneOffset->width() - metrics.horizontalAdvance(kept);
+  // Where even the part kept whole lacks room, the whole line is shortened.
+  lblZoneOffset->setText(room < 0 && !shortened.isEmpty()
+                             ? metrics.elidedText(shortened + kept, Qt::ElideRight, lblZoneOffset->width())
+                             : metrics.elidedText(shortened, Qt::ElideRight, std::max(room, 0)) + kept);
+  lblZoneOffset->setToolTip(FromUtf8(shown.offsetLine.toolTip));
+  if (shown.box) {
+    chkDST->setEnabled(shown.box->enabled);
+    chkDST->setChecked(shown.box->checked);
   }
-  showingBirthplaceClock_ = true;
-  chkDST->setEnabled(false);
-
-  // The chosen place's clock, or that of the atlas place nearest to the
-  // coordinates shown.
-  const auto clock = ClockOfPlaceInUse(place_, ReadPlaceBoxes(), nearestZone_);
-  birthplaceZoneId_ = clock ? clock->zoneId : std::string();
-  birthplaceName_ = clock ? clock->placeName : std::string();
-  if (!renamed.isEmpty()) {
-    chkDST->setChecked(false);  // no clock until the place is settled
-    return;
-  }
-
-  const auto resolved = ResolveBirthClock(ReadBirthForm());
-  if (!resolved) {
-    chkDST->setChecked(false);
-    lblZoneOffset->setText(QStringLiteral("Pick the birthplace in the atlas to use its clock"));
-    return;
-  }
-  chkDST->setChecked(resolved->used.isDst);
-  const std::string place = birthplaceName_.empty() ? birthplaceZoneId_ : birthplaceName_;
-  // A long place name is shortened in the label, never the offset; the
-  // whole text stays in the tooltip.
-  const QString offset = FromUtf8(": " + DescribeOffset(resolved->used));
-  const int room = lblZoneOffset->width() - metrics.horizontalAdvance(offset);
-  lblZoneOffset->setText(metrics.elidedText(FromUtf8(place), Qt::ElideRight, std::max(room, 0)) + offset);
-  lblZoneOffset->setToolTip(FromUtf8(place) + offset);
 }
 
 bool frmMain::SettleClockAmbiguity(BirthForm& form) {
-  if (form.timeUnknown) {
-    lblClockNote->clear();
-    return true;  // the reading is for noon, which no clock skips or repeats
-  }
-  const auto resolved = ResolveBirthClock(form);
-  if (!resolved || !resolved->other) {
+  const auto ambiguity = birthplaceClock_.Ambiguity(form, services_.clock);
+  if (!ambiguity) {
     lblClockNote->clear();
     return true;
   }
-
-  const std::string usedCode = SignCodeForOffset(form, resolved->used.utcOffsetSeconds, services_.clock);
-  const std::string otherCode = SignCodeForOffset(form, resolved->other->utcOffsetSeconds, services_.clock);
-  const auto signName = [](const std::string& code) {
-    const Sign* sign = FindSign(code);
-    return sign != nullptr ? std::string(sign->name) : std::string("no sign");
-  };
-  const std::string usedReading = DescribeClockReading(form, resolved->used);
-  const std::string otherReading = DescribeClockReading(form, *resolved->other);
-  std::string outcome;
-  if (usedCode == otherCode) {
-    outcome = "the Moon was in " + signName(usedCode) + " either way";
-  } else {
-    const std::string question =
-        ClockQuestion(*resolved, form, birthplaceName_, signName(usedCode), signName(otherCode));
-    const int choice = services_.messages.AskChoice(question, usedReading, otherReading);
-    if (choice == kChoiceCancelled) return false;
-    if (choice == 1) form.fold = form.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
-    outcome = "read as " + DescribeClockReading(form, choice == 1 ? *resolved->other : resolved->used);
+  std::string outcome = ambiguity->sameSignOutcome;
+  if (!ambiguity->question.empty()) {
+    const int answer =
+        services_.messages.AskChoice(ambiguity->question, ambiguity->usedReading, ambiguity->otherReading);
+    if (answer == kChoiceCancelled) return false;
+    outcome = BirthplaceClockView::Answer(*ambiguity, answer, form);
   }
   // One line: the place goes when naming it would need a second.
-  const QString withPlace = FromUtf8(ClockNote(*resolved, form, birthplaceName_, outcome));
+  const ClockNoteTexts note = birthplaceClock_.Note(*ambiguity, form, outcome);
+  const QString withPlace = FromUtf8(note.withPlace);
   const QFontMetrics metrics(lblClockNote->font());
-  lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth
-                            ? withPlace
-                            : FromUtf8(ClockNote(*resolved, form, {}, outcome)));
+  lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth ? withPlace
+                                                                              : FromUtf8(note.withoutPlace));
   return true;
 }
 
@@ -1155,13 +1100,10 @@ void frmMain::BringToFront(QFrame* panel) {
   panel->raise();
   behind->hide();
   // The Moon at birth belongs to the reading.
-  const bool reading = panel == fraResult && shownReading_.has_value();
+  const bool reading = panel == fraResult && sharing_->HasReading();
   imgMoon->setVisible(reading);
   lblMoonPhase->setVisible(reading);
-  // Copy, Save and Print work on the reading in view.
-  for (QAction* entry : sharingEntries_) {
-    if (entry != nullptr) entry->setEnabled(panel == fraResult && shownReading_.has_value());
-  }
+  sharing_->ReadingInView(panel == fraResult);
   if (focusRing_ != nullptr) focusRing_->Refresh();
 }
 
@@ -1202,18 +1144,13 @@ QPlainTextEdit* frmMain::InterpretationBox() {
   return txtInterpretation;
 }
 
-bool frmMain::SetPicture(int entry) {
-  if (entry < 1 || entry > static_cast<int>(IMG.size())) return false;
-  QPixmap& picture = IMG[static_cast<std::size_t>(entry - 1)];
-  if (picture.isNull() || picture.devicePixelRatio() != devicePixelRatioF()) {
-    picture = SignPicture(entry, imgSign->size());
-  }
-  if (picture.isNull()) return false;
-  imgSign->setPixmap(picture);
-  imgSign->setAccessibleName(FromUtf8(kSigns[static_cast<std::size_t>(entry - 1)].name) +
-                             QStringLiteral(" emblem"));
-  shownPicture_ = entry;
-  return true;
+bool frmMain::SetPicture(int entry) { return pictures_->ShowSign(entry); }
+
+// The side picture is drawn just after the window first appears, when the
+// screen, and with it the pixel density, is known.
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  pictures_->WindowShown();
 }
 
 }  // namespace orvane

@@ -5,7 +5,6 @@
 // are the core's.
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "atlas/atlas.h"
 #include "form/birth_form.h"
 #include "form/birthplace_choice.h"
+#include "form/birthplace_clock_view.h"
 #include "form/coordinate_paste.h"
 #include "form/location_lookup.h"
 #include "form/remembered_births.h"
@@ -42,14 +42,14 @@ class QRadioButton;
 namespace orvane {
 
 struct FindSession;
-struct ReadingPictures;
-class DocumentDialogs;
+struct MoonAtBirth;
 class MoonDayStrip;
 class MoonPicture;
 class FocusRing;
-class frmHelp;
 class frmPeople;
 class PeopleFileDialogs;
+class ReadingSharing;
+class WindowPictures;
 
 class frmMain : public QMainWindow, private ReadingPanel {
   Q_OBJECT
@@ -80,9 +80,6 @@ class frmMain : public QMainWindow, private ReadingPanel {
 
  private:
   void BuildMenus();
-  // File's Copy Reading, Save Reading... and Print..., and Help's How to Use
-  // Orvane; they are defined with their handlers in frm_main_sharing.cpp.
-  void BuildSharingEntries(QMenu* file, QAction* exitEntry, QMenu* help, QAction* firstHelpEntry);
   // File's Remember This Birth and Remembered Births..., before `before`;
   // they are defined with their handlers in frm_main_people.cpp.
   void BuildPeopleEntries(QMenu* file, QAction* before);
@@ -111,17 +108,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // The Moon day's line and, with the birth time unknown, the button that
   // offers the day's other sign.
   void ShowMoonDay();
-  // The Moon at birth and its line.
-  void ShowMoonPhase();
-  // Whether the Moon's lit side is on the right as seen from the birthplace.
-  bool MoonLitOnTheRight() const;
-  // The birth's minute of the day, or nothing when the birth time is unknown.
-  std::optional<int> MoonDayBirthMinute() const;
+  // What the Moon's pictures show of the session's reading.
+  MoonAtBirth MoonOfReading() const;
   void cmdBrowser_Click();
-  void mnuCopyReading_Click();
-  void mnuSaveReading_Click();
-  void mnuPrint_Click();
-  void mnuHowTo_Click();
   void mnuRemember_Click();
   void mnuRememberedBirths_Click();
 
@@ -137,14 +126,6 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // the check's message.
   void OpenPerson(const RememberedBirth& birth, bool read);
 
-  // The sign's picture drawn for a box at the window's pixel density;
-  // `entry` counts from 1 as the image list does.
-  QPixmap SignPicture(int entry, QSize box) const;
-  // The sign's picture and the Moon's two, for paper and PDF.
-  ReadingPictures PrintedPictures() const;
-  // Draws the pictures again when the window moves to a screen of another
-  // pixel density.
-  void RedrawPictures();
   void txtMCity_TextEdited(const QString& text);
 
   QCompleter& CityCompleter();
@@ -193,8 +174,6 @@ class frmMain : public QMainWindow, private ReadingPanel {
   WindowServices services_;
   ReportingBrowser links_;  // the browser for links: says when none can start
   std::unique_ptr<FindSession> session_;
-  std::unique_ptr<DocumentDialogs> ownDialogs_;  // used when the services bring none
-  DocumentDialogs* documents_ = nullptr;
   // Opened on the first search, so that the window's start does not wait.
   Atlas atlas_;
   bool atlasNoticeShown_ = false;
@@ -202,11 +181,11 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QStandardItemModel* cityMatches_ = nullptr;
   std::vector<AtlasPlace> cityPlaces_;  // the rows of cityMatches_
 
-  // The reading in the result panel, as a document to copy, save or print;
-  // set by each successful Find.
-  std::optional<ReadingDocument> shownReading_;
-  std::array<QAction*, 3> sharingEntries_{};  // Copy Reading, Save Reading..., Print...
-  QPointer<frmHelp> help_;
+  // Copy, Save and Print of the reading in the result panel, set by each
+  // successful Find, and the help page.
+  ReadingSharing* sharing_ = nullptr;
+  // The side picture, the sign's and the Moon's.
+  WindowPictures* pictures_ = nullptr;
 
   // The remembered births: the store, the Name box's drop-down, the birth of
   // the last reading and the list window.
@@ -218,15 +197,8 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QAction* mnuRemember = nullptr;
   QAction* mnuRememberedBirths = nullptr;
   QPointer<frmPeople> peopleList_;
-  // The reading kept for a skipped or repeated clock time by the birth last
-  // opened from the list; Find offers it first.
-  Fold keptFold_ = Fold::Earlier;
   FocusRing* focusRing_ = nullptr;
 
-  // The image list: the twelve sign pictures, entry i + 1 at position i,
-  // each drawn when it is first shown.
-  std::array<QPixmap, 12> IMG;
-  int shownPicture_ = 0;  // the entry in imgSign; 0 before any
   QLabel* Picture1 = nullptr;
 
   QFrame* fraMain = nullptr;
@@ -256,16 +228,10 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QLabel* lblZoneOffset = nullptr;
   QComboBox* cboZodiac = nullptr;  // items in the order of Zodiac
 
-  // The place in use, and the clock it gives: the zone id and the place it
-  // belongs to; the user's own box state to give back when a list entry is
-  // chosen again.
-  BirthplaceInUse place_;
+  // The place in use, the clock it gives and the daylight-saving box's
+  // state while that clock decides it.
+  BirthplaceClockView birthplaceClock_;
   bool followingPlace_ = false;  // the boxes are being written by the window itself
-  std::string birthplaceZoneId_;
-  std::string birthplaceName_;
-  bool userDaylightSaving_ = false;
-  bool showingBirthplaceClock_ = false;
-  NearestZoneFinder nearestZone_;
 
   std::array<QLabel*, kResultLabels> lblResult{};
   QPlainTextEdit* txtInterpretation = nullptr;  // built with the first reading: InterpretationBox()

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "form/place_lookup.h"
+#include "form/window_messages.h"
 #include "ui/frm_main.h"
 #include "ui/frm_people.h"
 #include "ui/people_file_dialogs.h"
@@ -109,9 +110,7 @@ void frmMain::mnuRemember_Click() {
   const RememberedBirth& birth = *lastReadBirth_;
   if (const auto at = store->IndexOf(birth.name)) {
     if (store->People()[*at] == birth) return;  // kept already, just as it is
-    const std::string question =
-        "A birth named " + store->People()[*at].name + " is already remembered. Replace it with this one?";
-    if (!services_.messages.AskYesNo(question)) return;
+    if (!services_.messages.AskYesNo(ReplaceRememberedQuestion(store->People()[*at].name))) return;
   }
   if (const auto error = store->Keep(birth)) {
     services_.messages.Show(*error, MessageIcon::Error);
@@ -140,7 +139,7 @@ void frmMain::mnuRememberedBirths_Click() {
 }
 
 void frmMain::txtName_TextEdited(const QString& text) {
-  keptFold_ = Fold::Earlier;  // a birth typed anew
+  birthplaceClock_.KeepFold(Fold::Earlier);  // a birth typed anew
   PeopleStore* store = People();
   if (store == nullptr) return;
   const std::vector<std::size_t> rows = PeopleMatching(store->People(), text.toStdString());
@@ -224,18 +223,17 @@ void frmMain::OpenPerson(const RememberedBirth& birth, bool read) {
     }
   }
   if (UsesBirthplaceClock(form)) {
-    keptFold_ = form.fold;
+    birthplaceClock_.KeepFold(form.fold);
     SetBirthplaceZone(FromUtf8(form.zoneId), FromUtf8(opened.place.city));
   } else if (opened.zoneGiven || !placeClock) {
-    keptFold_ = Fold::Earlier;
+    birthplaceClock_.KeepFold(Fold::Earlier);
     cmbTimeZone->setCurrentIndex(form.zonePosition);
     chkDST->setChecked(form.daylightSaving);
   }
 
   if (opened.problem) {
     BringToFront(fraMain);
-    services_.messages.Show("The birth of " + form.name + " could not be read whole: " + *opened.problem,
-                            MessageIcon::Error);
+    services_.messages.Show(UnreadableBirthMessage(form.name, *opened.problem), MessageIcon::Error);
     return;
   }
   if (const auto refusal = ValidateBirthData(ReadBirthForm())) {

@@ -7,17 +7,14 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-#include "ui/document_dialogs.h"
-
 namespace orvane {
 namespace {
 
-PrintOutcome PrintReading(QWidget* parent, const QString& jobName,
-                          const std::function<std::unique_ptr<QTextDocument>()>& makePrintout,
-                          DocumentDialogs& dialogs) {
+PrintOutcome PrintReading(const QString& jobName, const std::function<bool(QPrinter& printer)>& askPrinter,
+                          const std::function<std::unique_ptr<QTextDocument>()>& makePrintout) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(jobName);
-  if (!dialogs.AskPrint(parent, printer)) return PrintOutcome::Cancelled;
+  if (!askPrinter(printer)) return PrintOutcome::Cancelled;
   makePrintout()->print(&printer);
   return printer.printerState() == QPrinter::Error ? PrintOutcome::Failed : PrintOutcome::Printed;
 }

@@ -13,18 +13,16 @@ class QWidget;
 
 namespace orvane {
 
-class DocumentDialogs;
-
 enum class PrintOutcome { Cancelled, Printed, Failed };
 
 // What the module offers; one set per process.
 struct PrintModule {
-  // Asks through `dialogs` which printer to use, then prints the document
-  // that `makePrintout` lays out (only once the user has said yes). The
-  // print job is named `jobName`.
-  PrintOutcome (*printReading)(QWidget* parent, const QString& jobName,
-                               const std::function<std::unique_ptr<QTextDocument>()>& makePrintout,
-                               DocumentDialogs& dialogs);
+  // Asks through `askPrinter` which printer to use (false: cancelled),
+  // then prints the document that `makePrintout` lays out (only once the
+  // user has said yes). The print job is named `jobName`.
+  PrintOutcome (*printReading)(const QString& jobName,
+                               const std::function<bool(QPrinter& printer)>& askPrinter,
+                               const std::function<std::unique_ptr<QTextDocument>()>& makePrintout);
   // Qt's print dialog for `printer`; false when cancelled.
   bool (*askPrint)(QWidget* parent, QPrinter& printer);
 };

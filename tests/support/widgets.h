@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace orvane::testing {
 
@@ -46,6 +47,28 @@ inline QStringList UnnamedControls(QWidget& window) {
     if (name.isEmpty()) faults << widget->objectName() + QStringLiteral(": no name");
     if (const auto* list = qobject_cast<QComboBox*>(widget); list != nullptr && list->findText(name) >= 0) {
       faults << widget->objectName() + QStringLiteral(": named by its item ") + name;
+    }
+  }
+  return faults;
+}
+
+// Whether a control added to the window stands clear: inside its parent's
+// contents and over none of its sibling widgets that `counts` takes into
+// account (every sibling when it is empty). One line per fault, naming the
+// control and what it overlaps.
+inline QStringList OverlapFaults(const QWidget& control,
+                                 const std::function<bool(const QWidget& other)>& counts = {}) {
+  QStringList faults;
+  const QWidget* parent = control.parentWidget();
+  if (parent == nullptr) return {control.objectName() + QStringLiteral(": no parent")};
+  if (!parent->contentsRect().contains(control.geometry())) {
+    faults << control.objectName() + QStringLiteral(" lies outside ") + parent->objectName();
+  }
+  for (const QObject* child : parent->children()) {
+    const auto* other = qobject_cast<const QWidget*>(child);
+    if (other == nullptr || other == &control || (counts && !counts(*other))) continue;
+    if (control.geometry().intersects(other->geometry())) {
+      faults << QStringLiteral("%1 overlaps %2").arg(control.objectName(), other->objectName());
     }
   }
   return faults;

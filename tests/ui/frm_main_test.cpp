@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -124,6 +127,7 @@ class FrmMainTest : public QObject {
 
   void atlasPlaceSelectsTheBirthplaceClock();
   void birthplaceClockWithoutAZoneIsRefused();
+  void refusedZoneFileSaysWhy();
   void typedCoordinatesTakeTheNearestPlacesClock();
   void renamedPlaceReadsTheNewPlacesClock();
   void escapeInTheCityListCountsAsAnEdit();
@@ -1184,6 +1188,45 @@ void FrmMainTest::birthplaceClockWithoutAZoneIsRefused() {
   window_->SetNearestZoneFinder(AtlasNearestZone(atlas));
   QCOMPARE(Find<QLabel>("lblZoneOffset")->text(), QStringLiteral("Lambeth: UTC+01:00, BST, summer time"));
   window_->SetNearestZoneFinder({});
+}
+
+// A zone file that the tz reader refuses: the offset line and Find's
+// message give the reader's reason, not only that the clock is unknown.
+void FrmMainTest::refusedZoneFileSaysWhy() {
+  QTemporaryDir zones;
+  QVERIFY(zones.isValid());
+  QVERIFY(QDir(zones.path()).mkpath(QStringLiteral("Test")));
+  const QString file = zones.filePath(QStringLiteral("Test/Damaged"));
+  QFile damaged(file);
+  QVERIFY(damaged.open(QIODevice::WriteOnly));
+  damaged.write("TZif but no more");
+  damaged.close();
+  const QByteArray before = qgetenv("TZDIR");
+  const bool hadBefore = qEnvironmentVariableIsSet("TZDIR");
+  qputenv("TZDIR", QFile::encodeName(zones.path()));
+
+  FillLondonBirth("2021", "July", "1", "12", "0");
+  window_->SetBirthplaceZone(QStringLiteral("Test/Damaged"), QStringLiteral("Atlantis"));
+  const auto* offset = Find<QLabel>("lblZoneOffset");
+  const QString text = offset->text();
+  const QString tip = offset->toolTip();
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  const QStringList shown = Texts(messages_->shown);
+  const bool resultInFront = ResultInFront();
+  if (hadBefore) {
+    qputenv("TZDIR", before);
+  } else {
+    qunsetenv("TZDIR");
+  }
+
+  QCOMPARE(text, QStringLiteral("Atlantis: zone file refused: it is not a TZif file"));
+  QCOMPARE(tip, QStringLiteral("Atlantis: the zone file %1 is refused: it is not a TZif file").arg(file));
+  QVERIFY(!Find<QCheckBox>("chkDST")->isEnabled());
+  QCOMPARE(shown, QStringList{QStringLiteral("The birthplace's clock cannot be read: the zone file %1 is "
+                                             "refused: it is not a TZif file. Please choose a zone from the "
+                                             "list.")
+                                  .arg(file)});
+  QVERIFY(!resultInFront);
 }
 
 void FrmMainTest::typedCoordinatesTakeTheNearestPlacesClock() {

@@ -88,20 +88,16 @@ void MoonDayWindowTest::newControlsOverlapNothing() {
     const auto* panel = Find<QFrame>(panelName);
     const auto* control = Find<QWidget>(name);
     QCOMPARE(control->parentWidget(), panel);
-    QVERIFY2(panel->contentsRect().contains(control->geometry()), name);
-    for (const QObject* child : panel->children()) {
-      const auto* other = qobject_cast<const QWidget*>(child);
-      if (other == nullptr || other == control) continue;
-      const bool pair = (other->objectName() == QLatin1String("lblMoonDay") ||
-                         other->objectName() == QLatin1String("cmdOtherSign")) &&
+    const QStringList faults = testing::OverlapFaults(*control, [name = name](const QWidget& other) {
+      const bool pair = (other.objectName() == QLatin1String("lblMoonDay") ||
+                         other.objectName() == QLatin1String("cmdOtherSign")) &&
                         QLatin1String(name) != QLatin1String("chkTimeUnknown");
-      if (pair) continue;  // the line narrows while the button shows (checked below)
+      if (pair) return false;  // the line narrows while the button shows (checked below)
       // The clock's note shares the strip, above the line, only when shown
       // (checked where a clock time was repeated).
-      if (other->objectName() == QLatin1String("lblClockNote") && !other->isVisible()) continue;
-      QVERIFY2(!control->geometry().intersects(other->geometry()),
-               qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other->objectName())));
-    }
+      return other.objectName() != QLatin1String("lblClockNote") || other.isVisible();
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
   QCOMPARE(Find<QCheckBox>("chkTimeUnknown")->text(), QStringLiteral("Birth time unknown"));
   QVERIFY(!Find<QCheckBox>("chkTimeUnknown")->isChecked());

@@ -132,15 +132,11 @@ void MoonPhaseWindowTest::newControlsOverlapNothing() {
   QCOMPARE(client, QSize(752, 440));
   for (const char* name : {"imgMoonDay", "imgMoon", "lblMoonPhase"}) {
     const auto* control = Find<QWidget>(name);
-    const QWidget* frame = control->parentWidget();
+    QVERIFY2(qobject_cast<const QFrame*>(control->parentWidget()) != nullptr, name);
     QVERIFY2(control->isVisible(), name);
-    QVERIFY2(qobject_cast<const QFrame*>(frame)->contentsRect().contains(control->geometry()), name);
-    for (const QObject* child : frame->children()) {
-      const auto* other = qobject_cast<const QWidget*>(child);
-      if (other == nullptr || other == control || !other->isVisible()) continue;
-      QVERIFY2(!control->geometry().intersects(other->geometry()),
-               qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other->objectName())));
-    }
+    const QStringList faults =
+        testing::OverlapFaults(*control, [](const QWidget& other) { return other.isVisible(); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
   QCOMPARE(Find<QWidget>("imgMoonDay")->parentWidget()->objectName(), QStringLiteral("fraResult"));
 }

@@ -236,16 +236,13 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
     const auto* panel = Find<QFrame>(panelName);
     const auto* control = Find<QWidget>(name);
     QCOMPARE(control->parentWidget(), panel);
-    QVERIFY2(panel->contentsRect().contains(control->geometry()), name);
-    for (const QObject* child : panel->children()) {
-      const auto* other = qobject_cast<const QWidget*>(child);
-      if (other == nullptr || other == control || !other->isVisible()) continue;
+    const QStringList faults = testing::OverlapFaults(*control, [name = name](const QWidget& other) {
       // The brief shares the sign's row, right of the widest sign name (below).
-      if (QLatin1String(name) == QLatin1String("lblOtherZodiac") && other->objectName() == "lblResult_0")
-        continue;
-      QVERIFY2(!control->geometry().intersects(other->geometry()),
-               qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other->objectName())));
-    }
+      const bool sharedRow =
+          QLatin1String(name) == QLatin1String("lblOtherZodiac") && other.objectName() == "lblResult_0";
+      return other.isVisible() && !sharedRow;
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
   // The picture's own pixels start further right than its box.
   QVERIFY(Find<QLabel>("lblZodiac")->geometry().right() < Find<QLabel>("imgSign")->x());
