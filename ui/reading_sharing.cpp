@@ -11,7 +11,7 @@
 
 #include "form/checked_file.h"
 #include "form/window_messages.h"
-#include "ui/document_dialogs.h"
+#include "ui/qt_document_dialogs.h"
 #include "ui/frm_help.h"
 #include "ui/print_module.h"
 #include "ui/reading_printout.h"
