@@ -74,8 +74,10 @@ void ComputeChartAngles(ChartState& state) {
 
   state.dblAscendant += state.dblLongitudeShift;
   state.dblMidheaven += state.dblLongitudeShift;
-  FormatSignPositionInto(Normalize360(state.dblAscendant), state.strAscendant);
-  FormatSignPositionInto(Normalize360(state.dblMidheaven), state.strMidheaven);
+  state.dblAscendant = Normalize360(state.dblAscendant);
+  state.dblMidheaven = Normalize360(state.dblMidheaven);
+  FormatSignPositionInto(state.dblAscendant, state.strAscendant);
+  FormatSignPositionInto(state.dblMidheaven, state.strMidheaven);
 }
 
 }  // namespace orvane

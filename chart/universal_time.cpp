@@ -1,7 +1,6 @@
 #include "chart/universal_time.h"
 
 #include "chart/calendar.h"
-#include "chart/time_scale.h"
 
 namespace orvane {
 namespace {

@@ -51,10 +51,12 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
   moon.dblMoonLongitude = geocentric.lambda;
   const Equatorial seenFromCentre =
       EclipticToEquatorial(geocentric.lambda, geocentric.beta, moon.dblMoonObliquity);
-  StoreTopocentricPlace(CorrectForParallax(seenFromCentre, geocentric.parallax,
-                                           {moon.dblMoonSiderealTime, moon.dblMoonObliquity},
-                                           {moon.dblLongitude, moon.dblLatitude}),
-                        moon);
+  const TopocentricPlace seenFromBirthplace =
+      CorrectForParallax(seenFromCentre, geocentric.parallax,
+                         {moon.dblMoonSiderealTime, moon.dblMoonObliquity}, {moon.dblLongitude, moon.dblLatitude});
+  moon.dblMoonRA = seenFromBirthplace.dblMoonRA;
+  moon.dblMoonDecl = seenFromBirthplace.dblMoonDecl;
+  moon.dblTopoMoonLongitude = seenFromBirthplace.dblTopoMoonLongitude;
 
   // Every text goes into the storage the chart's strings already have.
   FormatSignPositionInto(moon.dblMoonLongitude, state.strMoonPosition);

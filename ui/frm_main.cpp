@@ -1055,7 +1055,7 @@ void frmMain::UpdateBirthplaceClock() {
     return;
   }
 
-  const auto resolved = ResolveBirthClock(ReadBirthForm());
+  const auto resolved = ResolveBirthClock(ReadBirth(ReadBirthForm()));
   if (!resolved) {
     chkDST->setChecked(false);
     lblZoneOffset->setText(QStringLiteral("Pick the birthplace in the atlas to use its clock"));
@@ -1076,37 +1076,38 @@ bool frmMain::SettleClockAmbiguity(BirthForm& form) {
     lblClockNote->clear();
     return true;  // the reading is for noon, which no clock skips or repeats
   }
-  const auto resolved = ResolveBirthClock(form);
+  const BirthData birth = ReadBirth(form);
+  const auto resolved = ResolveBirthClock(birth);
   if (!resolved || !resolved->other) {
     lblClockNote->clear();
     return true;
   }
 
-  const std::string usedCode = SignCodeForOffset(form, resolved->used.utcOffsetSeconds, services_.clock);
-  const std::string otherCode = SignCodeForOffset(form, resolved->other->utcOffsetSeconds, services_.clock);
+  const std::string usedCode = SignCodeForOffset(birth, resolved->used.utcOffsetSeconds, services_.clock);
+  const std::string otherCode = SignCodeForOffset(birth, resolved->other->utcOffsetSeconds, services_.clock);
   const auto signName = [](const std::string& code) {
     const Sign* sign = FindSign(code);
     return sign != nullptr ? std::string(sign->name) : std::string("no sign");
   };
-  const std::string usedReading = DescribeClockReading(form, resolved->used);
-  const std::string otherReading = DescribeClockReading(form, *resolved->other);
+  const std::string usedReading = DescribeClockReading(birth, resolved->used);
+  const std::string otherReading = DescribeClockReading(birth, *resolved->other);
   std::string outcome;
   if (usedCode == otherCode) {
     outcome = "the Moon was in " + signName(usedCode) + " either way";
   } else {
     const std::string question =
-        ClockQuestion(*resolved, form, birthplaceName_, signName(usedCode), signName(otherCode));
+        ClockQuestion(*resolved, birth, birthplaceName_, signName(usedCode), signName(otherCode));
     const int choice = services_.messages.AskChoice(question, usedReading, otherReading);
     if (choice == kChoiceCancelled) return false;
     if (choice == 1) form.fold = form.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
-    outcome = "read as " + DescribeClockReading(form, choice == 1 ? *resolved->other : resolved->used);
+    outcome = "read as " + DescribeClockReading(birth, choice == 1 ? *resolved->other : resolved->used);
   }
   // One line: the place goes when naming it would need a second.
-  const QString withPlace = FromUtf8(ClockNote(*resolved, form, birthplaceName_, outcome));
+  const QString withPlace = FromUtf8(ClockNote(*resolved, birth, birthplaceName_, outcome));
   const QFontMetrics metrics(lblClockNote->font());
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth
                             ? withPlace
-                            : FromUtf8(ClockNote(*resolved, form, {}, outcome)));
+                            : FromUtf8(ClockNote(*resolved, birth, {}, outcome)));
   return true;
 }
 
