@@ -1,9 +1,11 @@
 #include "form/birth_clock.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
-#include "chart/chart_table.h"
+#include "chart/birth_inputs.h"
+#include "chart/position_text.h"
 #include "chart/time_scale.h"
 #include "form/time_zones.h"
 #include "form/moon_day_line.h"
@@ -83,15 +85,16 @@ void StoreBirth(const BirthData& birth, ChartState& chart) {
 
 std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds, const Clock& clock) {
   ChartState chart;
-  MoonChart moon;
   StoreBirth(birth, chart);
   StoreZoneOffset(utcOffsetSeconds, chart);
-  ComputeChartAngles(chart);
-  CalculateMoon(chart, moon, clock);
-  ComputeChart(chart);
-  const auto code = birth.zodiac == Zodiac::kSidereal
-                        ? SignCodeOfMoonLongitude(SiderealLongitude(moon.dblMoonLongitude, chart.dblAyanamsa))
-                        : SignCodeOfMoonRow(chart.astrChartPositions[1]);
+  const BirthInputs inputs = BirthInputsOf(chart);
+  const MoonChart moon = ComputeMoonChart(inputs, clock.Today());
+  // The Moon's row of the chart table is the short form of its position.
+  const auto code =
+      birth.zodiac == Zodiac::kSidereal
+          ? SignCodeOfMoonLongitude(
+                SiderealLongitude(moon.dblMoonLongitude, std::fabs(ComputeAngles(inputs).ayanamsa)))
+          : SignCodeOfMoonRow(ShortPosition(moon.position));
   return code ? std::string(*code) : std::string();
 }
 

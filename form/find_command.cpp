@@ -63,9 +63,13 @@ void RunFindCommand(const BirthData& birth, FindSession& session, const Clock& c
   const bool birthplaceClock = UsesBirthplaceClock(computed);
   session.zoneId = birthplaceClock ? computed.zoneId : std::string();
   session.birthClock = ResolveBirthClock(computed);
-  ComputeChartAngles(session.chart);
-  CalculateMoon(session.chart, session.moon, clock);
-  ComputeChart(session.chart);
+  // Each step takes the birth and returns its results; the chart state is
+  // put together from them in one place. Today's date is read once.
+  const BirthInputs inputs = BirthInputsOf(session.chart);
+  const CivilDate today = clock.Today();
+  const ChartAngles angles = ComputeAngles(inputs);
+  StoreMoonChart(ComputeMoonChart(inputs, today), session.moon);
+  AssembleChart(angles, ComputePlanets(inputs), session.moon.position, session.chart);
   session.moonPhase = ComputeMoonPhase(session.moon.dblMoonCenturies);
   session.strMoonPhaseLine = MoonPhaseLine(session.moonPhase);
 
@@ -73,7 +77,7 @@ void RunFindCommand(const BirthData& birth, FindSession& session, const Clock& c
   const auto tropical = SignCodeOfMoonLongitude(session.moon.dblMoonLongitude);
   session.tropicalSignCode = tropical ? std::string(*tropical) : std::string();
   session.sidereal = ComputeSiderealMoon(session.moon.dblMoonLongitude, session.chart.dblAyanamsa,
-                                         session.moon.dblJulianDay, clock.Today());
+                                         session.moon.dblJulianDay, today);
   session.zodiac = birth.zodiac;
   const std::string& shown =
       birth.zodiac == Zodiac::kSidereal ? session.sidereal.signCode : session.tropicalSignCode;
