@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/birth_inputs.h"
+#include "chart/calendar.h"
 #include "chart/chart_state.h"
 #include "chart/chart_table.h"
-#include "chart/calendar.h"
 #include "chart/planets.h"
 #include "chart/time_scale.h"
 #include "moon/moon_chart.h"

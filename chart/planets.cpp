@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "chart/position_text.h"
 #include "chart/time_scale.h"

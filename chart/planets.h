@@ -70,10 +70,10 @@ inline constexpr double kKeplerTolerance = 1e-12;
 struct Planets {
   // Long-form texts of the nine slots.
   std::array<std::string, kPlanetSlots> positions{};
-  OrbitalElements earth;       // the Earth's elements (slot 2), which the chart state keeps
-  double lastLongitude = 0;    // the last slot's longitude, degrees
-  std::string rahu;            // mean ascending node
-  std::string ketu;            // its opposite
+  OrbitalElements earth;     // the Earth's elements (slot 2), which the chart state keeps
+  double lastLongitude = 0;  // the last slot's longitude, degrees
+  std::string rahu;          // mean ascending node
+  std::string ketu;          // its opposite
 };
 
 // The nine bodies at day number d, solving Kepler's equation to `tolerance`;

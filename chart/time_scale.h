@@ -25,13 +25,13 @@ double Ayanamsa(double T);
 // The time scale and chart angles of one birth.
 struct ChartAngles {
   UniversalTime time;
-  double centuries = 0;     // T, Julian centuries from JD 2415020.0
-  double ayanamsa = 0;      // degrees, with its sign (negative for every year of the chart)
+  double centuries = 0;      // T, Julian centuries from JD 2415020.0
+  double ayanamsa = 0;       // degrees, with its sign (negative for every year of the chart)
   std::string ayanamsaText;  // the signed value in degrees, minutes and seconds
-  double ramc = 0;          // radians
-  double obliquity = 0;     // radians
-  double midheaven = 0;     // degrees, 0..360
-  double ascendant = 0;     // degrees, 0..360
+  double ramc = 0;           // radians
+  double obliquity = 0;      // radians
+  double midheaven = 0;      // degrees, 0..360
+  double ascendant = 0;      // degrees, 0..360
   std::string ascendantText;
   std::string midheavenText;
 };

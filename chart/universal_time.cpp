@@ -22,8 +22,7 @@ UniversalTime DeriveUniversalTime(const BirthInputs& birth) {
   ut.dblLocalHour = birth.hour + birth.minute / 60.0;
   // The seconds are 0 for every list entry, so those zones compute exactly
   // as they would without them.
-  ut.dblZone =
-      birth.shiftHours + birth.shiftMinutes / 60.0 + birth.shiftSeconds / 3600.0;
+  ut.dblZone = birth.shiftHours + birth.shiftMinutes / 60.0 + birth.shiftSeconds / 3600.0;
   if (birth.daylightSaving) ut.dblZone -= 1.0;
   ut.dblLongitude = birth.place.longDeg + birth.place.longMin / 60.0;
   ut.dblLatitude = birth.place.latDeg + birth.place.latMin / 60.0;
@@ -35,15 +34,14 @@ UniversalTime DeriveUniversalTime(const BirthInputs& birth) {
 }
 
 CivilMoment UniversalBirthMoment(const BirthInputs& birth) {
-  long long seconds = 3600LL * (birth.hour + birth.shiftHours) +
-                      60LL * (birth.minute + birth.shiftMinutes) + birth.shiftSeconds;
+  long long seconds = 3600LL * (birth.hour + birth.shiftHours) + 60LL * (birth.minute + birth.shiftMinutes) +
+                      birth.shiftSeconds;
   if (birth.daylightSaving) seconds -= 60LL * kDaylightSavingMinutes;
   long long minutes = RoundedMinutes(seconds);
   const long long dayShift = FloorDiv(minutes, 24LL * 60);
   minutes -= dayShift * 24 * 60;
 
-  const CivilDate day =
-      CivilFromDays(DaysFromCivil(birth.year, birth.month, birth.day) + dayShift);
+  const CivilDate day = CivilFromDays(DaysFromCivil(birth.year, birth.month, birth.day) + dayShift);
   CivilMoment moment;
   moment.year = day.year;
   moment.month = day.month;
@@ -53,8 +51,12 @@ CivilMoment UniversalBirthMoment(const BirthInputs& birth) {
   return moment;
 }
 
-UniversalTime DeriveUniversalTime(const ChartState& state) { return DeriveUniversalTime(BirthInputsOf(state)); }
+UniversalTime DeriveUniversalTime(const ChartState& state) {
+  return DeriveUniversalTime(BirthInputsOf(state));
+}
 
-CivilMoment UniversalBirthMoment(const ChartState& state) { return UniversalBirthMoment(BirthInputsOf(state)); }
+CivilMoment UniversalBirthMoment(const ChartState& state) {
+  return UniversalBirthMoment(BirthInputsOf(state));
+}
 
 }  // namespace orvane

@@ -34,7 +34,8 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   const Clock& clock = parsed.request->today ? static_cast<const Clock&>(fixedClock) : systemClock;
 
   auto parsedBirth = ParseBirth(parsed.request->form);
-  if (const auto* refused = std::get_if<FormMessage>(&parsedBirth)) return {false, std::string(refused->text)};
+  if (const auto* refused = std::get_if<FormMessage>(&parsedBirth))
+    return {false, std::string(refused->text)};
   const BirthData& birth = std::get<BirthData>(parsedBirth);
   FindSession session;
   RecordedReading reading;

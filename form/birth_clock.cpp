@@ -7,8 +7,8 @@
 #include "chart/birth_inputs.h"
 #include "chart/position_text.h"
 #include "chart/time_scale.h"
-#include "form/time_zones.h"
 #include "form/moon_day_line.h"
+#include "form/time_zones.h"
 #include "moon/moon_chart.h"
 #include "moon/moon_sign.h"
 #include "moon/sidereal_moon.h"
@@ -90,11 +90,10 @@ std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds, cons
   const BirthInputs inputs = BirthInputsOf(chart);
   const MoonChart moon = ComputeMoonChart(inputs, clock.Today());
   // The Moon's row of the chart table is the short form of its position.
-  const auto code =
-      birth.zodiac == Zodiac::kSidereal
-          ? SignCodeOfMoonLongitude(
-                SiderealLongitude(moon.dblMoonLongitude, std::fabs(ComputeAngles(inputs).ayanamsa)))
-          : SignCodeOfMoonRow(ShortPosition(moon.position));
+  const auto code = birth.zodiac == Zodiac::kSidereal
+                        ? SignCodeOfMoonLongitude(SiderealLongitude(
+                              moon.dblMoonLongitude, std::fabs(ComputeAngles(inputs).ayanamsa)))
+                        : SignCodeOfMoonRow(ShortPosition(moon.position));
   return code ? std::string(*code) : std::string();
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "chart/chart_state.h"
 #include "chart/clock.h"
 #include "form/birth_form.h"
-#include "chart/chart_state.h"
 #include "tz/zone_clock.h"
 
 namespace orvane {

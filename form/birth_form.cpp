@@ -64,9 +64,7 @@ std::int16_t LeadingInt16(std::string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
-ClockTime ComputedTime(const BirthData& birth) {
-  return birth.timeUnknown ? ClockTime{12, 0} : birth.time;
-}
+ClockTime ComputedTime(const BirthData& birth) { return birth.timeUnknown ? ClockTime{12, 0} : birth.time; }
 
 double LongitudeEastOf(const BirthData& birth) {
   const double degrees = birth.longitude.degrees + birth.longitude.minutes / 60.0;

@@ -128,7 +128,6 @@ std::variant<BirthData, FormMessage> ParseBirth(const BirthForm& form);
 // The first failing check, or nothing when the form may be computed.
 std::optional<FormMessage> ValidateBirthData(const BirthForm& form);
 
-
 // The whole number that `text`, without leading and trailing spaces, begins
 // with: an optional sign and the digits that follow it; 0 when the text does
 // not begin with a number. Digit runs too long for an int give INT_MAX (or

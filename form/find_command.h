@@ -49,12 +49,12 @@ struct FindSession {
 };
 
 // Runs the whole command on the form, parsed once (ParseBirth). When a check
-// fails its message comes back and the session is left untouched; otherwise the reading for session.strSignCode
-// (the Moon's sign in form.zodiac) has been written to `panel`, the Moon day
-// filled in for that zodiac and nothing comes back.
-// With form.timeUnknown the birth is computed for 12:00 of the date. The
-// Moon day reads the clock of each minute through `zoneRule` (empty: the
-// stored zone holds all day).
+// fails its message comes back and the session is left untouched; otherwise
+// the reading for session.strSignCode (the Moon's sign in form.zodiac) has
+// been written to `panel`, the Moon day filled in for that zodiac and nothing
+// comes back. With form.timeUnknown the birth is computed for 12:00 of the
+// date. The Moon day reads the clock of each minute through `zoneRule`
+// (empty: the stored zone holds all day).
 std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session, const Clock& clock,
                                           ReadingPanel& panel, const ZoneShiftRule& zoneRule = {});
 

@@ -53,9 +53,9 @@ MoonChart ComputeMoonChart(const BirthInputs& birth, CivilDate today) {
   moon.dblMoonLongitude = geocentric.lambda;
   const Equatorial seenFromCentre =
       EclipticToEquatorial(geocentric.lambda, geocentric.beta, moon.dblMoonObliquity);
-  const TopocentricPlace seenFromBirthplace =
-      CorrectForParallax(seenFromCentre, geocentric.parallax,
-                         {moon.dblMoonSiderealTime, moon.dblMoonObliquity}, {moon.dblLongitude, moon.dblLatitude});
+  const TopocentricPlace seenFromBirthplace = CorrectForParallax(
+      seenFromCentre, geocentric.parallax, {moon.dblMoonSiderealTime, moon.dblMoonObliquity},
+      {moon.dblLongitude, moon.dblLatitude});
   moon.dblMoonRA = seenFromBirthplace.dblMoonRA;
   moon.dblMoonDecl = seenFromBirthplace.dblMoonDecl;
   moon.dblTopoMoonLongitude = seenFromBirthplace.dblTopoMoonLongitude;

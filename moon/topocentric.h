@@ -3,7 +3,6 @@
 // ecliptic place goes to right ascension and declination, is corrected for
 // the observer's parallax and comes back as a topocentric ecliptic longitude.
 
-
 namespace orvane {
 
 // Greenwich sidereal time in hours, 0..24 (24 itself kept), of the instant
