@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "chart/birth_inputs.h"
+#include "chart/calendar.h"
 #include "chart/chart_state.h"
 #include "chart/chart_table.h"
-#include "chart/clock.h"
+#include "chart/planets.h"
 #include "chart/time_scale.h"
 #include "moon/moon_chart.h"
 #include "moon/moon_phase.h"
@@ -12,48 +14,29 @@ namespace orvane {
 namespace {
 
 // 13 July 1985 at 21:45 daylight time, 71° 3' West, 42° 21' North.
-ChartState BostonSummerEvening() {
-  ChartState state;
-  state.intBirthYear = 1985;
-  state.intBirthMonth = 7;
-  state.intBirthDay = 13;
-  state.intBirthHour = 21;
-  state.intBirthMinute = 45;
-  state.intZoneShiftHours = 5;
-  state.intZoneHours = 5;
-  state.intLongDeg = 71;
-  state.intLongMin = 3;
-  state.intLatDeg = 42;
-  state.intLatMin = 21;
-  state.bDaylightSaving = kTrue;
-  return state;
-}
+constexpr BirthInputs kBostonSummerEvening{1985, 7, 13, 21, 45, 5, 0, true, {71, 3, false, 42, 21, false}};
 
-// One whole chart without the Moon chart: time scale and angles, then the
-// nine bodies, the nodes and the fourteen rows of the table.
+// The steps of one chart that do not need the Moon: time scale and angles,
+// then the nine bodies and the nodes.
 void BM_WholeChart(benchmark::State& bench) {
-  ChartState state = BostonSummerEvening();
-  state.strMoonPosition = "17\u00B0 42' 8\" Sco";
   for (auto _ : bench) {
-    ComputeChartAngles(state);
-    ComputeChart(state);
-    benchmark::DoNotOptimize(state.astrChartPositions);
+    benchmark::DoNotOptimize(ComputeAngles(kBostonSummerEvening));
+    benchmark::DoNotOptimize(ComputePlanets(kBostonSummerEvening));
   }
 }
 BENCHMARK(BM_WholeChart);
 
-// The computations of one Find command, in the command's order: time scale
-// and angles, the Moon chart (series, parallax, mansions and periods), the
-// planets, nodes and the chart table that reads the Moon's row, then the
-// Moon's phase and age.
+// The computations of one Find command: time scale and angles, the Moon
+// chart (series, parallax, mansions and periods), the planets and nodes, the
+// chart state put together with its table, then the Moon's phase and age.
 void BM_FindComputation(benchmark::State& bench) {
-  ChartState state = BostonSummerEvening();
-  MoonChart moon;
-  const FixedClock clock({2026, 12, 13});
+  ChartState state;
+  StoreBirth(kBostonSummerEvening, state);
+  const CivilDate today{2026, 12, 13};
   for (auto _ : bench) {
-    ComputeChartAngles(state);
-    CalculateMoon(state, moon, clock);
-    ComputeChart(state);
+    const ChartAngles angles = ComputeAngles(kBostonSummerEvening);
+    const MoonChart moon = ComputeMoonChart(kBostonSummerEvening, today);
+    AssembleChart(angles, ComputePlanets(kBostonSummerEvening), moon.position, state);
     const MoonPhase phase = ComputeMoonPhase(moon.dblMoonCenturies);
     benchmark::DoNotOptimize(state.astrChartPositions);
     benchmark::DoNotOptimize(moon.strTopoDashaNow);
@@ -77,12 +60,8 @@ BENCHMARK(BM_MoonPhase);
 
 // The Moon chart alone.
 void BM_CalculateMoon(benchmark::State& bench) {
-  ChartState state = BostonSummerEvening();
-  MoonChart moon;
-  const FixedClock clock({2026, 12, 13});
   for (auto _ : bench) {
-    CalculateMoon(state, moon, clock);
-    benchmark::DoNotOptimize(moon.strTopoDashaNow);
+    benchmark::DoNotOptimize(ComputeMoonChart(kBostonSummerEvening, CivilDate{2026, 12, 13}));
   }
 }
 BENCHMARK(BM_CalculateMoon);

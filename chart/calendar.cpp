@@ -21,7 +21,7 @@ long long DaysFromCivil(long long y, long long m, long long d) {
   return era * 146097 + doe - 719468;
 }
 
-CalendarDay CivilFromDays(long long z) {
+CivilDate CivilFromDays(long long z) {
   z += 719468;
   const long long era = FloorDiv(z, 146097);
   const long long doe = z - era * 146097;
@@ -30,7 +30,7 @@ CalendarDay CivilFromDays(long long z) {
   const long long mp = (5 * doy + 2) / 153;
   const long long d = doy - (153 * mp + 2) / 5 + 1;
   const long long m = mp < 10 ? mp + 3 : mp - 9;
-  return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
+  return {static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), static_cast<int>(m), static_cast<int>(d)};
 }
 
 double JulianDayNumber(int month, int day, int year) {
@@ -45,7 +45,7 @@ double JulianDayNumber(int month, int day, int year) {
   return j;
 }
 
-CalendarDay CivilFromJulianDay(long long julianDay) {
+CivilDate CivilFromJulianDay(long long julianDay) {
   long long l = julianDay + 68569;
   const long long n = FloorDiv(4 * l, 146097);
   l = l - FloorDiv(146097 * n + 3, 4);
@@ -56,7 +56,7 @@ CalendarDay CivilFromJulianDay(long long julianDay) {
   l = FloorDiv(j, 11);
   const long long month = j + 2 - 12 * l;
   const long long year = 100 * (n - 49) + i + l;
-  return {year, month, day};
+  return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
 }  // namespace orvane

@@ -14,17 +14,19 @@ constexpr long long FloorDiv(long long a, long long b) {
 // Days in a month (1..12) of the proleptic Gregorian calendar.
 int DaysInMonth(int year, int month);
 
-// A date of the proleptic Gregorian calendar in whole numbers.
-struct CalendarDay {
-  long long year = 0;
-  long long month = 0;  // 1..12
-  long long day = 0;    // 1..31
-  friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
+// A date of the proleptic Gregorian calendar: the one civil date of the
+// program (birth dates, today's date, the dates of the periods).
+struct CivilDate {
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
-// Days from 1970-01-01 of a proleptic Gregorian date, and back.
+// Days from 1970-01-01 of a proleptic Gregorian date, and back (a year
+// beyond the range of an int wraps).
 long long DaysFromCivil(long long year, long long month, long long day);
-CalendarDay CivilFromDays(long long days);
+CivilDate CivilFromDays(long long days);
 
 // Julian Date at noon of a civil date (Julian calendar before 15 October 1582,
 // Gregorian after); a whole number held in a double.
@@ -32,6 +34,6 @@ double JulianDayNumber(int month, int day, int year);
 
 // The Gregorian date of a Julian day number (Fliegel and Van Flandern),
 // `julianDay` between -1e12 and 1e12 so that nothing overflows.
-CalendarDay CivilFromJulianDay(long long julianDay);
+CivilDate CivilFromJulianDay(long long julianDay);
 
 }  // namespace orvane

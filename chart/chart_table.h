@@ -1,10 +1,34 @@
 #pragma once
 // The chart table: names and short-form positions of the fourteen rows
-// (Sun, Moon, Mercury ... Pluto, Ascendant, Midheaven, Rahu, Ketu).
+// (Sun, Moon, Mercury ... Pluto, Ascendant, Midheaven, Rahu, Ketu), and the
+// chart state that the window and orvane-chart show, put together from the
+// results of the steps.
+
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "chart/chart_state.h"
+#include "chart/planets.h"
+#include "chart/time_scale.h"
 
 namespace orvane {
+
+struct ChartTable {
+  std::array<std::string, kChartRows> names{};
+  std::array<std::string, kChartRows> positions{};
+};
+
+// The fourteen rows from the long-form texts of the bodies, the Moon and the
+// two angles; row 1 is the Moon.
+ChartTable MakeChartTable(const Planets& planets, std::string_view moonPosition, std::string_view ascendant,
+                          std::string_view midheaven);
+
+// The one place where a birth's chart state is put together: its birth
+// inputs stay as they are; every computed field is written from the chart
+// angles, the planet step and the Moon's long-form position text.
+void AssembleChart(const ChartAngles& angles, const Planets& planets, std::string_view moonPosition,
+                   ChartState& state);
 
 // Computes the Sun, planets and lunar nodes for the birth inputs of the state
 // and fills astrChartNames and astrChartPositions. Expects ComputeChartAngles

@@ -2,14 +2,9 @@
 // Today's date comes through this interface so that tests and the chart
 // command's --today option can fix it.
 
-namespace orvane {
+#include "chart/calendar.h"
 
-struct CivilDate {
-  int year = 0;
-  int month = 0;  // 1..12
-  int day = 0;    // 1..31
-  friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
+namespace orvane {
 
 class Clock {
  public:

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "chart/position_text.h"
 #include "chart/time_scale.h"
@@ -177,21 +178,20 @@ double GeocentricLongitude(int slot, double d, double tolerance) {
                            tolerance);
 }
 
-void ComputePlanetPositions(ChartState& state, double d) {
+Planets PlanetPositionsAt(double d, double tolerance) {
   // The Earth's elements and place are the same for every body of the same
   // moment, and its elements are the ones the state keeps.
-  const double tolerance = state.dblKeplerTolerance;
-  const OrbitalElements earthElements = *LoadOrbitalElements(kSlotSun, d);
-  const EarthPoint earth = PlaceEarth(earthElements, tolerance);
+  Planets planets;
+  planets.earth = *LoadOrbitalElements(kSlotSun, d);
+  const EarthPoint earth = PlaceEarth(planets.earth, tolerance);
   for (int slot = 0; slot < kPlanetSlots; ++slot) {
-    state.dblPlanetLongitude = LongitudeSeenFrom(earth, BodyElements(slot, d), tolerance);
-    FormatSignPositionInto(state.dblPlanetLongitude,
-                           state.astrPlanetPositions[static_cast<std::size_t>(slot)]);
+    planets.lastLongitude = LongitudeSeenFrom(earth, BodyElements(slot, d), tolerance);
+    planets.positions[static_cast<std::size_t>(slot)] = FormatSignPosition(planets.lastLongitude);
   }
-  StoreOrbitalElements(earthElements, state);
+  return planets;
 }
 
-void ComputeLunarNodes(ChartState& state, double d) {
+LunarNodes LunarNodesAt(double d) {
   const double N = 125.1228 - 0.0529538083 * d;  // degrees
   const double Nr = Mod2Pi(N * dblRadPerDeg);
   // Back to degrees with 3.1416 rather than pi, then one degree less: the
@@ -200,8 +200,28 @@ void ComputeLunarNodes(ChartState& state, double d) {
   if (rahu < 0) rahu += 360.0;
   double ketu = rahu + 180.0;
   while (ketu > 360.0) ketu -= 360.0;
-  FormatSignPositionInto(rahu, state.strRahu);
-  FormatSignPositionInto(ketu, state.strKetu);
+  return {FormatSignPosition(rahu), FormatSignPosition(ketu)};
+}
+
+void StorePlanets(const Planets& planets, ChartState& state) {
+  state.astrPlanetPositions = planets.positions;
+  state.dblPlanetLongitude = planets.lastLongitude;
+  StoreOrbitalElements(planets.earth, state);
+  state.strRahu = planets.rahu;
+  state.strKetu = planets.ketu;
+}
+
+void ComputePlanetPositions(ChartState& state, double d) {
+  const Planets planets = PlanetPositionsAt(d, state.dblKeplerTolerance);
+  state.astrPlanetPositions = planets.positions;
+  state.dblPlanetLongitude = planets.lastLongitude;
+  StoreOrbitalElements(planets.earth, state);
+}
+
+void ComputeLunarNodes(ChartState& state, double d) {
+  LunarNodes nodes = LunarNodesAt(d);
+  state.strRahu = std::move(nodes.rahu);
+  state.strKetu = std::move(nodes.ketu);
 }
 
 std::string_view PlanetName(int slot) {
@@ -209,11 +229,24 @@ std::string_view PlanetName(int slot) {
   return kElementTable[static_cast<std::size_t>(slot)].body;
 }
 
-void ComputePlanets(ChartState& state) {
-  const CivilMoment ut = UniversalBirthMoment(state);
+namespace {
+
+Planets PlanetsOf(const BirthInputs& birth, double tolerance) {
+  const CivilMoment ut = UniversalBirthMoment(birth);
   const double d = DayNumber(ut.year, ut.month, ut.day, ut.hour, ut.minute);
-  ComputePlanetPositions(state, d);
-  ComputeLunarNodes(state, d);
+  Planets planets = PlanetPositionsAt(d, tolerance);
+  LunarNodes nodes = LunarNodesAt(d);
+  planets.rahu = std::move(nodes.rahu);
+  planets.ketu = std::move(nodes.ketu);
+  return planets;
+}
+
+}  // namespace
+
+Planets ComputePlanets(const BirthInputs& birth) { return PlanetsOf(birth, kKeplerTolerance); }
+
+void ComputePlanets(ChartState& state) {
+  StorePlanets(PlanetsOf(BirthInputsOf(state), state.dblKeplerTolerance), state);
 }
 
 }  // namespace orvane

@@ -5,9 +5,12 @@
 // Two-body motion only: no perturbations, light-time, aberration or nutation,
 // and no ecliptic latitude.
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "chart/birth_inputs.h"
 #include "chart/chart_state.h"
 
 namespace orvane {
@@ -60,6 +63,38 @@ double TrueAnomaly(double M, double e, double tolerance);
 // the Sun's longitude.
 double GeocentricLongitude(int slot, double d, double tolerance);
 
+// Kepler's equation is solved to this many radians of eccentric anomaly.
+inline constexpr double kKeplerTolerance = 1e-12;
+
+// The result of the planet step for one moment.
+struct Planets {
+  // Long-form texts of the nine slots.
+  std::array<std::string, kPlanetSlots> positions{};
+  OrbitalElements earth;     // the Earth's elements (slot 2), which the chart state keeps
+  double lastLongitude = 0;  // the last slot's longitude, degrees
+  std::string rahu;          // mean ascending node
+  std::string ketu;          // its opposite
+};
+
+// The nine bodies at day number d, solving Kepler's equation to `tolerance`;
+// the nodes are left empty.
+Planets PlanetPositionsAt(double d, double tolerance);
+
+// Mean ascending node (Rahu) and its opposite (Ketu) at day number d.
+struct LunarNodes {
+  std::string rahu;
+  std::string ketu;
+};
+LunarNodes LunarNodesAt(double d);
+
+// The whole planet step: the birth moment in Universal Time, its day number,
+// the nine bodies and the two nodes, to kKeplerTolerance.
+Planets ComputePlanets(const BirthInputs& birth);
+
+// Stores the bodies' texts, the Earth's elements, the last longitude and the
+// nodes into the chart state's fields.
+void StorePlanets(const Planets& planets, ChartState& state);
+
 // Long-form texts of the nine slots into astrPlanetPositions, using the
 // state's dblKeplerTolerance. Leaves the Earth's elements (slot 2) and the
 // last slot's longitude in the state.
@@ -68,8 +103,8 @@ void ComputePlanetPositions(ChartState& state, double d);
 // Mean ascending node (Rahu) and its opposite (Ketu) into strRahu, strKetu.
 void ComputeLunarNodes(ChartState& state, double d);
 
-// The whole planet step: the birth moment in Universal Time, its day number,
-// the nine bodies and the two nodes.
+// The planet step for the birth inputs held in the state, with the state's
+// dblKeplerTolerance, stored into it.
 void ComputePlanets(ChartState& state);
 
 }  // namespace orvane

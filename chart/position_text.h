@@ -31,7 +31,6 @@ std::string ShortPosition(std::string_view longText);
 void ShortPositionInto(std::string_view longText, std::string& text);
 
 // Wraps once into 0..360: below 0 adds 360, then above 360 subtracts 360.
-// Writes the wrapped value back into its argument and returns it.
-double Normalize360(double& angle);
+double Normalize360(double angle);
 
 }  // namespace orvane

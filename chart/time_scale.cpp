@@ -6,6 +6,11 @@
 #include "chart/universal_time.h"
 
 namespace orvane {
+namespace {
+
+constexpr double kLongitudeShift = 0.0;
+
+}  // namespace
 
 double QuadrantAtn(double y, double x) {
   const auto sgn = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
@@ -30,52 +35,68 @@ double ChartCenturies(const UniversalTime& ut) {
   return (ut.dblJulianDay - 2415020.0 + ut.dblUT / 24.0 - 0.5) / 36525.0;
 }
 
-void ComputeChartAngles(ChartState& state) {
-  const UniversalTime ut = DeriveUniversalTime(state);
-  StoreUniversalTime(ut, state);
-
+ChartAngles ComputeAngles(const BirthInputs& birth) {
+  ChartAngles angles;
+  const UniversalTime& ut = angles.time = DeriveUniversalTime(birth);
   const double T = ChartCenturies(ut);
-  state.dblCenturies = T;
+  angles.centuries = T;
 
   // The sidereal correction is kept for reference only; the angles stay
-  // tropical. Its text keeps the sign, the field its size.
-  state.dblAyanamsa = Ayanamsa(T);
-  state.strAyanamsa = FormatDMS(state.dblAyanamsa);
-  state.dblAyanamsa = std::fabs(state.dblAyanamsa);
-  state.dblLongitudeShift = 0.0;
+  // tropical.
+  angles.ayanamsa = Ayanamsa(T);
+  angles.ayanamsaText = FormatDMS(angles.ayanamsa);
 
   // Local sidereal angle, degrees. fmod is exact here, so it gives the same
   // value as taking 360 off repeatedly. A negative theta (before 1900) is not
   // wrapped: the quadrant rules below place the angles all the same.
-  double theta = 15.0 * (state.dblUT + (6.6460656 + 2400.0513 * T) + 0.0000258 * T * T) - state.dblLongitude;
+  double theta = 15.0 * (ut.dblUT + (6.6460656 + 2400.0513 * T) + 0.0000258 * T * T) - ut.dblLongitude;
   if (theta >= 360.0) theta = std::fmod(theta, 360.0);
-  state.dblRAMC = theta * dblRadPerDeg;
-  state.dblObliquity = (23.452294 - 0.0130125 * T) * dblRadPerDeg;
+  angles.ramc = theta * dblRadPerDeg;
+  angles.obliquity = (23.452294 - 0.0130125 * T) * dblRadPerDeg;
 
-  const double sinRAMC = std::sin(state.dblRAMC);
-  const double cosRAMC = std::cos(state.dblRAMC);
-  const double cosEps = std::cos(state.dblObliquity);
-  const double sinEps = std::sin(state.dblObliquity);
+  const double sinRAMC = std::sin(angles.ramc);
+  const double cosRAMC = std::cos(angles.ramc);
+  const double cosEps = std::cos(angles.obliquity);
+  const double sinEps = std::sin(angles.obliquity);
 
   // Midheaven: 0..180 degrees while sin(RAMC) is not negative, else 180..360.
-  double M = QuadrantAtn(std::tan(state.dblRAMC), cosEps);
+  double M = QuadrantAtn(std::tan(angles.ramc), cosEps);
   if (M < 0) M += kPi;
   if (sinRAMC < 0) M += kPi;
-  state.dblMidheaven = M * dblDegPerRad;
+  const double midheaven = M * dblDegPerRad;
 
   // Ascendant: 0..180 degrees while cos(RAMC) is not negative, else 180..360.
-  const double phi = state.dblLatitude * dblRadPerDeg;
+  const double phi = ut.dblLatitude * dblRadPerDeg;
   double A = QuadrantAtn(cosRAMC, -sinRAMC * cosEps - sinEps * std::tan(phi));
   if (A < 0) A += kPi;
   if (cosRAMC < 0) A += kPi;
   double ascendant = A * dblDegPerRad;
   while (ascendant >= 360.0) ascendant -= 360.0;
-  state.dblAscendant = ascendant;
 
-  state.dblAscendant += state.dblLongitudeShift;
-  state.dblMidheaven += state.dblLongitudeShift;
-  FormatSignPositionInto(Normalize360(state.dblAscendant), state.strAscendant);
-  FormatSignPositionInto(Normalize360(state.dblMidheaven), state.strMidheaven);
+  // Both angles move by the longitude shift, which is always 0 (adding it
+  // turns a negative zero positive).
+  angles.ascendant = Normalize360(ascendant + kLongitudeShift);
+  angles.midheaven = Normalize360(midheaven + kLongitudeShift);
+  angles.ascendantText = FormatSignPosition(angles.ascendant);
+  angles.midheavenText = FormatSignPosition(angles.midheaven);
+  return angles;
 }
+
+void StoreChartAngles(const ChartAngles& angles, ChartState& state) {
+  StoreUniversalTime(angles.time, state);
+  state.dblCenturies = angles.centuries;
+  // The text keeps the sign, the field its size.
+  state.dblAyanamsa = std::fabs(angles.ayanamsa);
+  state.strAyanamsa = angles.ayanamsaText;
+  state.dblLongitudeShift = kLongitudeShift;
+  state.dblRAMC = angles.ramc;
+  state.dblObliquity = angles.obliquity;
+  state.dblMidheaven = angles.midheaven;
+  state.dblAscendant = angles.ascendant;
+  state.strAscendant = angles.ascendantText;
+  state.strMidheaven = angles.midheavenText;
+}
+
+void ComputeChartAngles(ChartState& state) { StoreChartAngles(ComputeAngles(BirthInputsOf(state)), state); }
 
 }  // namespace orvane

@@ -1,7 +1,10 @@
 #pragma once
 // The quadrant-aware arc tangent and the chart angles.
 
+#include <string>
+
 #include "chart/angles.h"
+#include "chart/birth_inputs.h"
 #include "chart/calendar.h"
 #include "chart/chart_state.h"
 #include "chart/universal_time.h"
@@ -19,8 +22,28 @@ double ChartCenturies(const UniversalTime& ut);
 // Sidereal correction in degrees for T in Julian centuries from 1900.
 double Ayanamsa(double T);
 
-// Time scale, sidereal angle, obliquity, Midheaven and Ascendant of the birth
-// inputs held in the state.
+// The time scale and chart angles of one birth.
+struct ChartAngles {
+  UniversalTime time;
+  double centuries = 0;      // T, Julian centuries from JD 2415020.0
+  double ayanamsa = 0;       // degrees, with its sign (negative for every year of the chart)
+  std::string ayanamsaText;  // the signed value in degrees, minutes and seconds
+  double ramc = 0;           // radians
+  double obliquity = 0;      // radians
+  double midheaven = 0;      // degrees, 0..360
+  double ascendant = 0;      // degrees, 0..360
+  std::string ascendantText;
+  std::string midheavenText;
+};
+
+// Time scale, sidereal angle, obliquity, Midheaven and Ascendant of a birth.
+ChartAngles ComputeAngles(const BirthInputs& birth);
+
+// Stores the angles into the chart state's fields (dblUT, dblAyanamsa as its
+// size, strAscendant, ...).
+void StoreChartAngles(const ChartAngles& angles, ChartState& state);
+
+// The same for the birth inputs held in the state, stored into it.
 void ComputeChartAngles(ChartState& state);
 
 }  // namespace orvane

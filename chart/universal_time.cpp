@@ -1,7 +1,6 @@
 #include "chart/universal_time.h"
 
 #include "chart/calendar.h"
-#include "chart/time_scale.h"
 
 namespace orvane {
 namespace {
@@ -18,40 +17,46 @@ long long RoundedMinutes(long long seconds) {
 
 }  // namespace
 
-UniversalTime DeriveUniversalTime(const ChartState& state) {
+UniversalTime DeriveUniversalTime(const BirthInputs& birth) {
   UniversalTime ut;
-  ut.dblLocalHour = state.intBirthHour + state.intBirthMinute / 60.0;
+  ut.dblLocalHour = birth.hour + birth.minute / 60.0;
   // The seconds are 0 for every list entry, so those zones compute exactly
   // as they would without them.
-  ut.dblZone =
-      state.intZoneShiftHours + state.intZoneShiftMinutes / 60.0 + state.intZoneShiftSeconds / 3600.0;
-  if (state.bDaylightSaving != kFalse) ut.dblZone -= 1.0;
-  ut.dblLongitude = state.intLongDeg + state.intLongMin / 60.0;
-  ut.dblLatitude = state.intLatDeg + state.intLatMin / 60.0;
-  if (state.bLongEast != kFalse) ut.dblLongitude = -ut.dblLongitude;
-  if (state.bLatSouth != kFalse) ut.dblLatitude = -ut.dblLatitude;
-  ut.dblJulianDay = JulianDayNumber(state.intBirthMonth, state.intBirthDay, state.intBirthYear);
+  ut.dblZone = birth.shiftHours + birth.shiftMinutes / 60.0 + birth.shiftSeconds / 3600.0;
+  if (birth.daylightSaving) ut.dblZone -= 1.0;
+  ut.dblLongitude = birth.place.longDeg + birth.place.longMin / 60.0;
+  ut.dblLatitude = birth.place.latDeg + birth.place.latMin / 60.0;
+  if (birth.place.east) ut.dblLongitude = -ut.dblLongitude;
+  if (birth.place.south) ut.dblLatitude = -ut.dblLatitude;
+  ut.dblJulianDay = JulianDayNumber(birth.month, birth.day, birth.year);
   ut.dblUT = ut.dblLocalHour + ut.dblZone;
   return ut;
 }
 
-CivilMoment UniversalBirthMoment(const ChartState& state) {
-  long long seconds = 3600LL * (state.intBirthHour + state.intZoneShiftHours) +
-                      60LL * (state.intBirthMinute + state.intZoneShiftMinutes) + state.intZoneShiftSeconds;
-  if (state.bDaylightSaving != kFalse) seconds -= 60LL * kDaylightSavingMinutes;
+CivilMoment UniversalBirthMoment(const BirthInputs& birth) {
+  long long seconds = 3600LL * (birth.hour + birth.shiftHours) + 60LL * (birth.minute + birth.shiftMinutes) +
+                      birth.shiftSeconds;
+  if (birth.daylightSaving) seconds -= 60LL * kDaylightSavingMinutes;
   long long minutes = RoundedMinutes(seconds);
   const long long dayShift = FloorDiv(minutes, 24LL * 60);
   minutes -= dayShift * 24 * 60;
 
-  const CalendarDay day =
-      CivilFromDays(DaysFromCivil(state.intBirthYear, state.intBirthMonth, state.intBirthDay) + dayShift);
+  const CivilDate day = CivilFromDays(DaysFromCivil(birth.year, birth.month, birth.day) + dayShift);
   CivilMoment moment;
-  moment.year = static_cast<int>(day.year);
-  moment.month = static_cast<int>(day.month);
-  moment.day = static_cast<int>(day.day);
+  moment.year = day.year;
+  moment.month = day.month;
+  moment.day = day.day;
   moment.hour = static_cast<int>(minutes / 60);
   moment.minute = static_cast<int>(minutes % 60);
   return moment;
+}
+
+UniversalTime DeriveUniversalTime(const ChartState& state) {
+  return DeriveUniversalTime(BirthInputsOf(state));
+}
+
+CivilMoment UniversalBirthMoment(const ChartState& state) {
+  return UniversalBirthMoment(BirthInputsOf(state));
 }
 
 }  // namespace orvane

@@ -1,9 +1,10 @@
 #pragma once
-// The one Universal Time rule of the whole chart. The zone shift of the chart
-// state is signed (add it to local clock time to get UT); daylight saving
-// takes one more hour off. The same rule feeds the chart angles, the Moon
-// chart and the planet step.
+// The one Universal Time rule of the whole chart. The zone shift of the birth
+// is signed (add it to local clock time to get UT); daylight saving takes one
+// more hour off. The same rule feeds the chart angles, the Moon chart and the
+// planet step.
 
+#include "chart/birth_inputs.h"
 #include "chart/chart_state.h"
 
 namespace orvane {
@@ -17,6 +18,8 @@ struct UniversalTime {
   double dblJulianDay = 0;  // Julian day number of the local birth date
 };
 
+UniversalTime DeriveUniversalTime(const BirthInputs& birth);
+// The same for the birth inputs held in the state.
 UniversalTime DeriveUniversalTime(const ChartState& state);
 
 // Stores the derived quantities into a record that keeps them under the same
@@ -45,6 +48,7 @@ struct CivilMoment {
 // (Gregorian calendar), for the planet step. A zone shift with seconds
 // (a birthplace's mean time) is carried to the nearest minute, halves to
 // the even minute.
+CivilMoment UniversalBirthMoment(const BirthInputs& birth);
 CivilMoment UniversalBirthMoment(const ChartState& state);
 
 }  // namespace orvane

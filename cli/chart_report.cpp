@@ -62,8 +62,8 @@ void WriteSidereal(const SiderealMoon& moon, JsonWriter& j) {
   j.Key("nextPeriod").BeginObject();
   j.Key("lords").String(moon.nextPeriodLords);
   std::array<char, 80> date{};  // room for three numbers of any size
-  const CalendarDay& d = moon.nextPeriodDate;
-  std::snprintf(date.data(), date.size(), "%04lld-%02lld-%02lld", d.year, d.month, d.day);
+  const CivilDate& d = moon.nextPeriodDate;
+  std::snprintf(date.data(), date.size(), "%04d-%02d-%02d", d.year, d.month, d.day);
   j.Key("date").String(date.data());
   j.EndObject();
   j.EndObject();

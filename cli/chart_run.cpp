@@ -33,25 +33,26 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   const FixedClock fixedClock(parsed.request->today.value_or(CivilDate{}));
   const Clock& clock = parsed.request->today ? static_cast<const Clock&>(fixedClock) : systemClock;
 
+  auto parsedBirth = ParseBirth(parsed.request->form);
+  if (const auto* refused = std::get_if<FormMessage>(&parsedBirth))
+    return {false, std::string(refused->text)};
+  const BirthData& birth = std::get<BirthData>(parsedBirth);
   FindSession session;
   RecordedReading reading;
-  if (const auto refused = RunFindCommand(parsed.request->form, session, clock, reading)) {
-    return {false, std::string(refused->text)};
-  }
+  RunFindCommand(birth, session, clock, reading);
   constexpr std::string_view kNoSign = "the Moon's sign could not be determined";
   if (!reading.Complete()) return {false, std::string(kNoSign)};
 
   const AtlasPlace* usedPlace = place ? &*place : nullptr;
   if (form == ReportForm::kText) return {true, TextReport(reading, session, usedPlace)};
   ClockDetails details;
-  const BirthForm& birth = parsed.request->form;
   if (!UsesBirthplaceClock(birth) && birth.zonePosition >= 0 && birth.zonePosition < kTimeZoneCount) {
     details.listAbbreviation = kTimeZones[static_cast<std::size_t>(birth.zonePosition)].abbreviation;
   }
   if (session.birthClock && session.birthClock->other) {
     // The other offset's sign takes a second run of the computation; like
     // "signCode", it is the tropical sign.
-    BirthForm tropical = birth;
+    BirthData tropical = birth;
     tropical.zodiac = Zodiac::kTropical;
     details.alternativeSignCode =
         SignCodeForOffset(tropical, session.birthClock->other->utcOffsetSeconds, clock);

@@ -1,11 +1,14 @@
 #include "form/birth_clock.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 
-#include "chart/chart_table.h"
+#include "chart/birth_inputs.h"
+#include "chart/position_text.h"
 #include "chart/time_scale.h"
-#include "form/find_command.h"
 #include "form/moon_day_line.h"
+#include "form/time_zones.h"
 #include "moon/moon_chart.h"
 #include "moon/moon_sign.h"
 #include "moon/sidereal_moon.h"
@@ -32,38 +35,69 @@ std::string PlaceOfZone(std::string_view zoneId) {
   return place;
 }
 
-int FormYear(const BirthForm& form) { return LeadingNumber(form.year); }
-int FormDay(const BirthForm& form) { return LeadingNumber(form.day); }
+std::int16_t Field16(int value) {
+  if (value > INT16_MAX) return INT16_MAX;
+  if (value < INT16_MIN) return INT16_MIN;
+  return static_cast<std::int16_t>(value);
+}
+
+std::int16_t Magnitude(std::int16_t v) {
+  return static_cast<std::int16_t>(v < 0 ? -v : v);  // the table's shifts lie within +-13 h
+}
+
+std::optional<LocalTimeResolution> ResolveAt(const BirthData& birth, ClockTime time) {
+  if (!UsesBirthplaceClock(birth)) return std::nullopt;
+  return ResolveLocalTime(birth.zoneId, birth.date.year, birth.date.month, birth.date.day, time.hour,
+                          time.minute, 0, LongitudeEastOf(birth), birth.fold);
+}
 
 }  // namespace
 
-double LongitudeEastOf(const BirthForm& form) {
-  const double degrees = LeadingNumber(form.lonDeg) + LeadingNumber(form.lonMin) / 60.0;
-  return form.east ? degrees : -degrees;
+std::optional<LocalTimeResolution> ResolveBirthClock(const BirthData& birth) {
+  return ResolveAt(birth, birth.time);
 }
 
-std::optional<LocalTimeResolution> ResolveBirthClock(const BirthForm& form) {
-  if (!UsesBirthplaceClock(form)) return std::nullopt;
-  return ResolveLocalTime(form.zoneId, FormYear(form), form.monthIndex + 1, FormDay(form),
-                          LeadingNumber(form.hour), LeadingNumber(form.minute), 0, LongitudeEastOf(form),
-                          form.fold);
+void StoreBirth(const BirthData& birth, ChartState& chart) {
+  chart.strBirthName = birth.name;
+  // The birthplace's clock brings its whole offset, summer time included.
+  const bool birthplaceClock = UsesBirthplaceClock(birth);
+  const ClockTime time = ComputedTime(birth);
+  if (!birthplaceClock) {
+    Zone_Calculation(birth.zonePosition, chart);
+  } else if (const auto resolved = ResolveAt(birth, time)) {
+    StoreZoneOffset(resolved->used.utcOffsetSeconds, chart);
+  }
+  chart.intBirthMonth = Field16(birth.date.month);
+  chart.intBirthDay = Field16(birth.date.day);
+  chart.intBirthYear = Field16(birth.date.year);
+  chart.intBirthHour = Field16(time.hour);
+  chart.intBirthMinute = Field16(time.minute);
+  chart.intZoneHours = Magnitude(chart.intZoneShiftHours);
+  chart.intZoneMinutes = Magnitude(chart.intZoneShiftMinutes);
+  chart.intLongDeg = Field16(birth.longitude.degrees);
+  chart.intLongMin = Field16(birth.longitude.minutes);
+  chart.intLatDeg = Field16(birth.latitude.degrees);
+  chart.intLatMin = Field16(birth.latitude.minutes);
+  chart.bLongEast = birth.east ? kTrue : kFalse;
+  chart.bLatSouth = birth.south ? kTrue : kFalse;
+  chart.bDaylightSaving = birth.daylightSaving && !birthplaceClock ? kTrue : kFalse;
 }
 
-std::string SignCodeForOffset(const BirthForm& form, int utcOffsetSeconds, const Clock& clock) {
-  FindSession scratch;
-  StoreBirthForm(form, scratch.chart);
-  StoreZoneOffset(utcOffsetSeconds, scratch.chart);
-  ComputeChartAngles(scratch.chart);
-  CalculateMoon(scratch.chart, scratch.moon, clock);
-  ComputeChart(scratch.chart);
-  const auto code = form.zodiac == Zodiac::kSidereal
-                        ? SignCodeOfMoonLongitude(
-                              SiderealLongitude(scratch.moon.dblMoonLongitude, scratch.chart.dblAyanamsa))
-                        : SignCodeOfMoonRow(scratch.chart.astrChartPositions[1]);
+std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds, const Clock& clock) {
+  ChartState chart;
+  StoreBirth(birth, chart);
+  StoreZoneOffset(utcOffsetSeconds, chart);
+  const BirthInputs inputs = BirthInputsOf(chart);
+  const MoonChart moon = ComputeMoonChart(inputs, clock.Today());
+  // The Moon's row of the chart table is the short form of its position.
+  const auto code = birth.zodiac == Zodiac::kSidereal
+                        ? SignCodeOfMoonLongitude(SiderealLongitude(
+                              moon.dblMoonLongitude, std::fabs(ComputeAngles(inputs).ayanamsa)))
+                        : SignCodeOfMoonRow(ShortPosition(moon.position));
   return code ? std::string(*code) : std::string();
 }
 
-std::string DescribeClockChange(const LocalTimeResolution& resolution, const BirthForm& form,
+std::string DescribeClockChange(const LocalTimeResolution& resolution, const BirthData& birth,
                                 std::string_view place) {
   if (resolution.kind == LocalTimeKind::Unique) return {};
   const LocalClockTime& from = resolution.changedFrom;
@@ -74,7 +108,7 @@ std::string DescribeClockChange(const LocalTimeResolution& resolution, const Bir
 
   std::string text;
   text += sameDay ? "On " + DateText(to.year, to.month, to.day) + " the clocks in " : "The clocks in ";
-  text += place.empty() ? PlaceOfZone(form.zoneId) : std::string(place);
+  text += place.empty() ? PlaceOfZone(birth.zoneId) : std::string(place);
   text += forward ? " went forward from " : " went back from ";
   if (!sameDay) text += DateText(from.year, from.month, from.day) + ' ';
   text += ClockText(from.hour, from.minute, from.second, seconds);
@@ -82,16 +116,16 @@ std::string DescribeClockChange(const LocalTimeResolution& resolution, const Bir
   if (!sameDay) text += DateText(to.year, to.month, to.day) + ' ';
   text += ClockText(to.hour, to.minute, to.second, seconds);
   text += ", so ";
-  if (!sameDay) text += DateText(FormYear(form), form.monthIndex + 1, FormDay(form)) + ' ';
-  text += ClockText(LeadingNumber(form.hour), LeadingNumber(form.minute), 0, false);
+  if (!sameDay) text += DateText(birth.date.year, birth.date.month, birth.date.day) + ' ';
+  text += ClockText(birth.time.hour, birth.time.minute, 0, false);
   text += forward ? " never happened." : " happened twice.";
   return text;
 }
 
-std::string ClockNote(const LocalTimeResolution& resolution, const BirthForm& form, std::string_view place,
+std::string ClockNote(const LocalTimeResolution& resolution, const BirthData& birth, std::string_view place,
                       std::string_view outcome) {
   if (resolution.kind == LocalTimeKind::Unique) return {};
-  std::string text = ClockText(LeadingNumber(form.hour), LeadingNumber(form.minute), 0, false);
+  std::string text = ClockText(birth.time.hour, birth.time.minute, 0, false);
   text += resolution.kind == LocalTimeKind::Skipped ? " never happened that day" : " happened twice that day";
   if (!place.empty()) {
     text += " in ";
@@ -111,7 +145,7 @@ std::string ClockWithZone(int hour, int minute, const ZoneReading& reading) {
   return text + ' ' + DescribeOffset(ZoneReading{reading.utcOffsetSeconds, {}, false});
 }
 
-std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm& form,
+std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthData& birth,
                           std::string_view place, std::string_view usedSign, std::string_view otherSign) {
   const bool repeated = resolution.kind == LocalTimeKind::Repeated;
   // A repeated time came first on the old offset; a skipped time read on
@@ -121,21 +155,21 @@ std::string ClockQuestion(const LocalTimeResolution& resolution, const BirthForm
     if (repeated) return (oldOffset ? "the first time, " : "the second time, ") + text;
     return text + (oldOffset ? " (the later moment)" : " (the earlier moment)");
   };
-  const bool usedIsOld = form.fold == Fold::Earlier;
-  std::string text = DescribeClockChange(resolution, form, place);
+  const bool usedIsOld = birth.fold == Fold::Earlier;
+  std::string text = DescribeClockChange(resolution, birth, place);
   text += "\n\nThe two readings of the clock give different Moon signs:\n";
   text +=
-      DescribeClockReading(form, resolution.used) + ", " + label(usedIsOld) + ": " + std::string(usedSign);
+      DescribeClockReading(birth, resolution.used) + ", " + label(usedIsOld) + ": " + std::string(usedSign);
   if (resolution.other) {
-    text += "\n" + DescribeClockReading(form, *resolution.other) + ", " + label(!usedIsOld) + ": " +
+    text += "\n" + DescribeClockReading(birth, *resolution.other) + ", " + label(!usedIsOld) + ": " +
             std::string(otherSign);
   }
   text += "\n\nWhich one was the birth time read on?";
   return text;
 }
 
-std::string DescribeClockReading(const BirthForm& form, const ZoneReading& reading) {
-  std::string text = ClockText(LeadingNumber(form.hour), LeadingNumber(form.minute), 0, false);
+std::string DescribeClockReading(const BirthData& birth, const ZoneReading& reading) {
+  std::string text = ClockText(birth.time.hour, birth.time.minute, 0, false);
   const std::string offset = DescribeOffset(ZoneReading{reading.utcOffsetSeconds, {}, false});
   const bool named = !reading.abbreviation.empty() && reading.abbreviation.front() != '+' &&
                      reading.abbreviation.front() != '-';

@@ -14,20 +14,20 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A degree box passes when it holds something whose leading number lies in
 // 0..highest; text after the number is not looked at.
-bool DegreesInRange(std::string_view text, int highest) {
+bool DegreesInRange(std::string_view text, int value, int highest) {
   if (TrimSpaces(text).empty()) return false;
-  const int value = LeadingNumber(text);
   return value >= 0 && value <= highest;
 }
 
-// A minute box must hold a whole number of 0..59 and nothing else.
-bool MinutesInRange(std::string_view text) {
+// A minute box must hold a whole number of 0..59 and nothing else; `value`
+// is its leading number.
+bool MinutesInRange(std::string_view text, int value) {
   const std::string_view t = TrimSpaces(text);
   if (t.empty()) return false;
   for (const char c : t) {
     if (!IsDigit(c)) return false;
   }
-  return LeadingNumber(t) <= 59;
+  return value <= 59;
 }
 
 constexpr int kFebruary = 1;  // list positions of cboMonth
@@ -64,39 +64,75 @@ std::int16_t LeadingInt16(std::string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
-std::optional<FormMessage> ValidateBirthData(const BirthForm& form) {
+ClockTime ComputedTime(const BirthData& birth) { return birth.timeUnknown ? ClockTime{12, 0} : birth.time; }
+
+double LongitudeEastOf(const BirthData& birth) {
+  const double degrees = birth.longitude.degrees + birth.longitude.minutes / 60.0;
+  return birth.east ? degrees : -degrees;
+}
+
+BirthData ReadBirth(const BirthForm& form) {
+  BirthData birth;
+  birth.name = form.name;
+  birth.date = {LeadingNumber(form.year), form.monthIndex + 1, LeadingNumber(form.day)};
+  birth.time = {LeadingNumber(form.hour), LeadingNumber(form.minute)};
+  birth.timeUnknown = form.timeUnknown;
+  birth.longitude = {LeadingNumber(form.lonDeg), LeadingNumber(form.lonMin)};
+  birth.east = form.east;
+  birth.latitude = {LeadingNumber(form.latDeg), LeadingNumber(form.latMin)};
+  birth.south = form.south;
+  birth.zonePosition = form.zonePosition;
+  birth.zoneId = form.zoneId;
+  birth.fold = form.fold;
+  birth.daylightSaving = form.daylightSaving;
+  birth.zodiac = form.zodiac;
+  return birth;
+}
+
+std::variant<BirthData, FormMessage> ParseBirth(const BirthForm& form) {
   using enum MessageIcon;
   if (TrimSpaces(form.name).empty()) return FormMessage{kMsgEnterName, Error, FormField::Name};
-  if (!DegreesInRange(form.lonDeg, 179)) {
+  BirthData birth = ReadBirth(form);
+  if (!DegreesInRange(form.lonDeg, birth.longitude.degrees, 179)) {
     return FormMessage{kMsgLongitudeDegrees, Error, FormField::LonDeg};
   }
-  if (!MinutesInRange(form.lonMin)) {
+  if (!MinutesInRange(form.lonMin, birth.longitude.minutes)) {
     return FormMessage{kMsgLongitudeMinutes, Error, FormField::LonMin};
   }
-  if (!DegreesInRange(form.latDeg, 89)) {
+  if (!DegreesInRange(form.latDeg, birth.latitude.degrees, 89)) {
     return FormMessage{kMsgLatitudeDegrees, Error, FormField::LatDeg};
   }
-  if (!MinutesInRange(form.latMin)) {
+  if (!MinutesInRange(form.latMin, birth.latitude.minutes)) {
     return FormMessage{kMsgLatitudeMinutes, Error, FormField::LatMin};
   }
 
-  const int day = LeadingNumber(form.day);
+  const int day = birth.date.day;
   if (form.monthIndex == kFebruary) {
     // Every year of the list that divides by 4 is a leap year, 2000 included.
-    const bool leap = LeadingNumber(form.year) % 4 == 0;
+    const bool leap = birth.date.year % 4 == 0;
     if (day > (leap ? 29 : 28)) return FormMessage{kMsgFebruaryDay, Information, FormField::None};
   }
   if (IsThirtyDayMonth(form.monthIndex) && day == 31) {
     return FormMessage{kMsgThirtyDayMonth, Information, FormField::None};
   }
-  if (UsesBirthplaceClock(form) && !IsKnownZone(form.zoneId)) {
+  if (UsesBirthplaceClock(birth) && !IsKnownZone(birth.zoneId)) {
     return FormMessage{kMsgBirthplaceClock, Information, FormField::None};
   }
+  return birth;
+}
+
+std::optional<FormMessage> ValidateBirthData(const BirthForm& form) {
+  auto parsed = ParseBirth(form);
+  if (auto* message = std::get_if<FormMessage>(&parsed)) return *message;
   return std::nullopt;
 }
 
 bool UsesBirthplaceClock(const BirthForm& form) {
   return !form.zoneId.empty() || form.zonePosition == kBirthplaceClockPosition;
+}
+
+bool UsesBirthplaceClock(const BirthData& birth) {
+  return !birth.zoneId.empty() || birth.zonePosition == kBirthplaceClockPosition;
 }
 
 }  // namespace orvane

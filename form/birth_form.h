@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "chart/calendar.h"  // DaysInMonth
+#include "chart/clock.h"
 #include "form/time_zones.h"
 #include "moon/sidereal_moon.h"
 #include "tz/zone_clock.h"
@@ -72,9 +74,56 @@ inline constexpr std::string_view kMsgBirthplaceClock =
     "The birthplace's clock is not known. Please pick the birthplace in the atlas or choose a zone from the "
     "list.";
 
+// A clock time of day as the form's boxes give it.
+struct ClockTime {
+  int hour = 0;
+  int minute = 0;
+};
+
+// Whole degrees and minutes of the birthplace's longitude or latitude.
+struct Coordinate {
+  int degrees = 0;
+  int minutes = 0;
+};
+
+// One birth as the form gives it, read once: every number taken from its
+// text. The computations, the birthplace's clock, orvane-chart and --batch
+// work from this value, never from the texts.
+struct BirthData {
+  std::string name;
+  CivilDate date;  // month 1..12
+  // The clock time as typed; with timeUnknown the chart is computed for noon
+  // instead (see ComputedTime).
+  ClockTime time;
+  bool timeUnknown = false;
+  Coordinate longitude;
+  bool east = true;
+  Coordinate latitude;
+  bool south = false;
+  int zonePosition = kDefaultTimeZone;  // the list entry; -1 when nothing is selected
+  std::string zoneId;                   // the birthplace's clock; empty for a list entry
+  Fold fold = Fold::Earlier;
+  bool daylightSaving = false;  // the box; not read for the birthplace's clock
+  Zodiac zodiac = Zodiac::kTropical;
+};
+
+// The clock time the chart is computed for: noon when the time is unknown.
+ClockTime ComputedTime(const BirthData& birth);
+
 // True when the form asks for the birthplace's own clock rather than one of
 // the list's zones.
 bool UsesBirthplaceClock(const BirthForm& form);
+bool UsesBirthplaceClock(const BirthData& birth);
+
+// The longitude in degrees, East positive.
+double LongitudeEastOf(const BirthData& birth);
+
+// The form's numbers, each read by its leading number, without any check:
+// what the window shows while the form is being filled in.
+BirthData ReadBirth(const BirthForm& form);
+
+// The birth the form gives, or the message of its first failing check.
+std::variant<BirthData, FormMessage> ParseBirth(const BirthForm& form);
 
 // The first failing check, or nothing when the form may be computed.
 std::optional<FormMessage> ValidateBirthData(const BirthForm& form);

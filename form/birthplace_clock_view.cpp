@@ -50,7 +50,7 @@ BirthplaceClockShown BirthplaceClockView::Update(BirthForm form, const PlaceBoxe
 
   Complete(form);
   const std::string place = placeName_.empty() ? zoneId_ : placeName_;
-  const auto resolved = ResolveBirthClock(form);
+  const auto resolved = ResolveBirthClock(ReadBirth(form));
   if (!resolved) {
     if (const auto refused = RefusedZoneFileOf(zoneId_)) {
       view.offsetLine = {place, ": zone file refused: " + refused->reason,
@@ -67,38 +67,38 @@ BirthplaceClockShown BirthplaceClockView::Update(BirthForm form, const PlaceBoxe
   return view;
 }
 
-std::optional<AmbiguousClockTime> BirthplaceClockView::Ambiguity(const BirthForm& form,
+std::optional<AmbiguousClockTime> BirthplaceClockView::Ambiguity(const BirthData& birth,
                                                                  const Clock& clock) const {
-  if (form.timeUnknown) return std::nullopt;  // the reading is for noon, which no clock skips or repeats
-  const auto resolved = ResolveBirthClock(form);
+  if (birth.timeUnknown) return std::nullopt;  // the reading is for noon, which no clock skips or repeats
+  const auto resolved = ResolveBirthClock(birth);
   if (!resolved || !resolved->other) return std::nullopt;
 
   AmbiguousClockTime ambiguity;
   ambiguity.resolution = *resolved;
-  const std::string usedCode = SignCodeForOffset(form, resolved->used.utcOffsetSeconds, clock);
-  const std::string otherCode = SignCodeForOffset(form, resolved->other->utcOffsetSeconds, clock);
-  ambiguity.usedReading = DescribeClockReading(form, resolved->used);
-  ambiguity.otherReading = DescribeClockReading(form, *resolved->other);
+  const std::string usedCode = SignCodeForOffset(birth, resolved->used.utcOffsetSeconds, clock);
+  const std::string otherCode = SignCodeForOffset(birth, resolved->other->utcOffsetSeconds, clock);
+  ambiguity.usedReading = DescribeClockReading(birth, resolved->used);
+  ambiguity.otherReading = DescribeClockReading(birth, *resolved->other);
   if (usedCode == otherCode) {
     ambiguity.sameSignOutcome = "the Moon was in " + SignNameOf(usedCode) + " either way";
   } else {
     ambiguity.question =
-        ClockQuestion(*resolved, form, placeName_, SignNameOf(usedCode), SignNameOf(otherCode));
+        ClockQuestion(*resolved, birth, placeName_, SignNameOf(usedCode), SignNameOf(otherCode));
   }
   return ambiguity;
 }
 
-std::string BirthplaceClockView::Answer(const AmbiguousClockTime& ambiguity, int answer, BirthForm& form) {
+std::string BirthplaceClockView::Answer(const AmbiguousClockTime& ambiguity, int answer, BirthData& birth) {
   const bool other = answer != kUsedReadingAnswer;
-  if (other) form.fold = form.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
+  if (other) birth.fold = birth.fold == Fold::Earlier ? Fold::Later : Fold::Earlier;
   return "read as " +
-         DescribeClockReading(form, other ? *ambiguity.resolution.other : ambiguity.resolution.used);
+         DescribeClockReading(birth, other ? *ambiguity.resolution.other : ambiguity.resolution.used);
 }
 
-ClockNoteTexts BirthplaceClockView::Note(const AmbiguousClockTime& ambiguity, const BirthForm& form,
+ClockNoteTexts BirthplaceClockView::Note(const AmbiguousClockTime& ambiguity, const BirthData& birth,
                                          std::string_view outcome) const {
-  return {ClockNote(ambiguity.resolution, form, placeName_, outcome),
-          ClockNote(ambiguity.resolution, form, {}, outcome)};
+  return {ClockNote(ambiguity.resolution, birth, placeName_, outcome),
+          ClockNote(ambiguity.resolution, birth, {}, outcome)};
 }
 
 std::string BirthplaceClockView::ExplainRefusal(const FormMessage& refusal, const BirthForm& form) {

@@ -11,14 +11,10 @@
 namespace orvane {
 namespace {
 
-std::int16_t Magnitude(std::int16_t v) {
-  return static_cast<std::int16_t>(v < 0 ? -v : v);  // the table's shifts lie within +-13 h
-}
-
 // How the Moon day's line names clock times that the birthplace's clock
 // repeated. The day is scanned on the offset in force before a change
 // (Fold::Earlier), so a change in a repeated stretch lies in its first pass.
-MoonDayPasses PassesOfTheDay(const BirthForm& computed, const FindSession& session) {
+MoonDayPasses PassesOfTheDay(const BirthData& computed, const FindSession& session) {
   MoonDayPasses passes;
   if (!session.birthClock) return passes;
   const ChartState& c = session.chart;
@@ -49,49 +45,31 @@ MoonDayPasses PassesOfTheDay(const BirthForm& computed, const FindSession& sessi
 
 }  // namespace
 
-void StoreBirthForm(const BirthForm& form, ChartState& chart) {
-  chart.strBirthName = form.name;
-  // The birthplace's clock brings its whole offset, summer time included.
-  const bool birthplaceClock = UsesBirthplaceClock(form);
-  if (!birthplaceClock) {
-    Zone_Calculation(form.zonePosition, chart);
-  } else if (const auto resolved = ResolveBirthClock(form)) {
-    StoreZoneOffset(resolved->used.utcOffsetSeconds, chart);
-  }
-  chart.intBirthMonth = static_cast<std::int16_t>(form.monthIndex + 1);
-  chart.intBirthDay = LeadingInt16(form.day);
-  chart.intBirthYear = LeadingInt16(form.year);
-  chart.intBirthHour = LeadingInt16(form.hour);
-  chart.intBirthMinute = LeadingInt16(form.minute);
-  chart.intZoneHours = Magnitude(chart.intZoneShiftHours);
-  chart.intZoneMinutes = Magnitude(chart.intZoneShiftMinutes);
-  chart.intLongDeg = LeadingInt16(form.lonDeg);
-  chart.intLongMin = LeadingInt16(form.lonMin);
-  chart.intLatDeg = LeadingInt16(form.latDeg);
-  chart.intLatMin = LeadingInt16(form.latMin);
-  chart.bLongEast = form.east ? kTrue : kFalse;
-  chart.bLatSouth = form.south ? kTrue : kFalse;
-  chart.bDaylightSaving = form.daylightSaving && !birthplaceClock ? kTrue : kFalse;
-}
-
 std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session, const Clock& clock,
                                           ReadingPanel& panel, const ZoneShiftRule& zoneRule) {
-  if (auto failed = ValidateBirthData(form)) return failed;
+  auto parsed = ParseBirth(form);
+  if (auto* message = std::get_if<FormMessage>(&parsed)) return *message;
+  RunFindCommand(std::get<BirthData>(parsed), session, clock, panel, zoneRule);
+  return std::nullopt;
+}
 
+void RunFindCommand(const BirthData& birth, FindSession& session, const Clock& clock, ReadingPanel& panel,
+                    const ZoneShiftRule& zoneRule) {
   // With the birth time unknown the chart is the one for noon.
-  BirthForm computed = form;
-  if (form.timeUnknown) {
-    computed.hour = "12";
-    computed.minute = "0";
-  }
-  StoreBirthForm(computed, session.chart);
-  session.timeUnknown = form.timeUnknown;
+  BirthData computed = birth;
+  computed.time = ComputedTime(birth);
+  StoreBirth(computed, session.chart);
+  session.timeUnknown = birth.timeUnknown;
   const bool birthplaceClock = UsesBirthplaceClock(computed);
   session.zoneId = birthplaceClock ? computed.zoneId : std::string();
   session.birthClock = ResolveBirthClock(computed);
-  ComputeChartAngles(session.chart);
-  CalculateMoon(session.chart, session.moon, clock);
-  ComputeChart(session.chart);
+  // Each step takes the birth and returns its results; the chart state is
+  // put together from them in one place. Today's date is read once.
+  const BirthInputs inputs = BirthInputsOf(session.chart);
+  const CivilDate today = clock.Today();
+  const ChartAngles angles = ComputeAngles(inputs);
+  StoreMoonChart(ComputeMoonChart(inputs, today), session.moon);
+  AssembleChart(angles, ComputePlanets(inputs), session.moon.position, session.chart);
   session.moonPhase = ComputeMoonPhase(session.moon.dblMoonCenturies);
   session.strMoonPhaseLine = MoonPhaseLine(session.moonPhase);
 
@@ -99,10 +77,10 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
   const auto tropical = SignCodeOfMoonLongitude(session.moon.dblMoonLongitude);
   session.tropicalSignCode = tropical ? std::string(*tropical) : std::string();
   session.sidereal = ComputeSiderealMoon(session.moon.dblMoonLongitude, session.chart.dblAyanamsa,
-                                         session.moon.dblJulianDay, clock.Today());
-  session.zodiac = form.zodiac;
+                                         session.moon.dblJulianDay, today);
+  session.zodiac = birth.zodiac;
   const std::string& shown =
-      form.zodiac == Zodiac::kSidereal ? session.sidereal.signCode : session.tropicalSignCode;
+      birth.zodiac == Zodiac::kSidereal ? session.sidereal.signCode : session.tropicalSignCode;
   if (!shown.empty()) session.strSignCode = shown;
   // The birthplace's clock may change its offset during the day; a list
   // entry keeps the stored one unless the caller brings a rule.
@@ -111,9 +89,9 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
                      zoneRule || !birthplaceClock
                          ? zoneRule
                          : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))),
-                     form.zodiac);
+                     birth.zodiac);
   const ChartState& c = session.chart;
-  if (form.timeUnknown) {
+  if (birth.timeUnknown) {
     session.strMoonDayLine = MoonDayLine(session.moonDay, std::nullopt);
     session.strOtherSignCode = OtherSignOfDay(session.moonDay, session.strSignCode);
   } else {
@@ -123,7 +101,6 @@ std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& se
     session.strOtherSignCode.clear();
   }
   ShowMoonSignReading(session.strSignCode, panel);
-  return std::nullopt;
 }
 
 }  // namespace orvane

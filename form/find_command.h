@@ -9,6 +9,7 @@
 
 #include "chart/chart_state.h"
 #include "chart/clock.h"
+#include "form/birth_clock.h"
 #include "form/birth_form.h"
 #include "moon/moon_chart.h"
 #include "moon/moon_day.h"
@@ -47,22 +48,19 @@ struct FindSession {
   std::optional<LocalTimeResolution> birthClock;
 };
 
-// Copies the form into the chart state's birth inputs: the name, the zone
-// correction, date and time, the zone's magnitude, the coordinates and the
-// three flags. The birthplace's clock stores its whole offset (summer time
-// included, to the second) with the daylight-saving flag off. Texts are read
-// by their leading number, so no text can make a field overflow. The form is
-// expected to have passed ValidateBirthData.
-void StoreBirthForm(const BirthForm& form, ChartState& chart);
-
-// Runs the whole command. When a check fails its message comes back and the
-// session is left untouched; otherwise the reading for session.strSignCode
-// (the Moon's sign in form.zodiac) has been written to `panel`, the Moon day
-// filled in for that zodiac and nothing comes back.
-// With form.timeUnknown the birth is computed for 12:00 of the date. The
-// Moon day reads the clock of each minute through `zoneRule` (empty: the
-// stored zone holds all day).
+// Runs the whole command on the form, parsed once (ParseBirth). When a check
+// fails its message comes back and the session is left untouched; otherwise
+// the reading for session.strSignCode (the Moon's sign in form.zodiac) has
+// been written to `panel`, the Moon day filled in for that zodiac and nothing
+// comes back. With form.timeUnknown the birth is computed for 12:00 of the
+// date. The Moon day reads the clock of each minute through `zoneRule`
+// (empty: the stored zone holds all day).
 std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session, const Clock& clock,
                                           ReadingPanel& panel, const ZoneShiftRule& zoneRule = {});
+
+// The command for a birth already parsed (ParseBirth): the same run without
+// the checks.
+void RunFindCommand(const BirthData& birth, FindSession& session, const Clock& clock, ReadingPanel& panel,
+                    const ZoneShiftRule& zoneRule = {});
 
 }  // namespace orvane

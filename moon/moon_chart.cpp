@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "chart/position_text.h"
 #include "chart/signs.h"
@@ -34,8 +35,9 @@ void WriteRashiOf(std::string_view position, std::string& rashi) {
 
 }  // namespace
 
-void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
-  const UniversalTime ut = DeriveUniversalTime(state);
+MoonChart ComputeMoonChart(const BirthInputs& birth, CivilDate today) {
+  MoonChart moon;
+  const UniversalTime ut = DeriveUniversalTime(birth);
   StoreUniversalTime(ut, moon);
   const double N = ut.dblJulianDay;
   const double UT = ut.dblUT;
@@ -51,29 +53,40 @@ void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
   moon.dblMoonLongitude = geocentric.lambda;
   const Equatorial seenFromCentre =
       EclipticToEquatorial(geocentric.lambda, geocentric.beta, moon.dblMoonObliquity);
-  StoreTopocentricPlace(CorrectForParallax(seenFromCentre, geocentric.parallax,
-                                           {moon.dblMoonSiderealTime, moon.dblMoonObliquity},
-                                           {moon.dblLongitude, moon.dblLatitude}),
-                        moon);
+  const TopocentricPlace seenFromBirthplace = CorrectForParallax(
+      seenFromCentre, geocentric.parallax, {moon.dblMoonSiderealTime, moon.dblMoonObliquity},
+      {moon.dblLongitude, moon.dblLatitude});
+  moon.dblMoonRA = seenFromBirthplace.dblMoonRA;
+  moon.dblMoonDecl = seenFromBirthplace.dblMoonDecl;
+  moon.dblTopoMoonLongitude = seenFromBirthplace.dblTopoMoonLongitude;
 
-  // Every text goes into the storage the chart's strings already have.
-  FormatSignPositionInto(moon.dblMoonLongitude, state.strMoonPosition);
+  moon.position = FormatSignPosition(moon.dblMoonLongitude);
   const BirthPeriods geo = BirthPeriodNumbers(moon.dblMoonLongitude, N);
   moon.strMoonNakshatra = geo.nakshatra;
   WriteBirthPeriodTexts(geo, moon.strDashaAtBirth, moon.strNextDasha);
 
-  FormatSignPositionInto(moon.dblTopoMoonLongitude, moon.strTopoMoonPosition);
+  moon.strTopoMoonPosition = FormatSignPosition(moon.dblTopoMoonLongitude);
   const BirthPeriods topo = BirthPeriodNumbers(moon.dblTopoMoonLongitude, N);
   moon.strTopoNakshatra = topo.nakshatra;
   WriteBirthPeriodTexts(topo, moon.strTopoDashaAtBirth, moon.strTopoNextDasha);
   WriteDashaShift(geo, topo, moon.strDashaShift);
 
-  const CivilDate today = clock.Today();
   const double Nt = JulianDayNumber(today.month, today.day, today.year);
   WritePeriodLordsOnDay(Nt - geo.periodEnd, geo.nextLord, moon.strDashaNow);
   WritePeriodLordsOnDay(Nt - topo.periodEnd, topo.nextLord, moon.strTopoDashaNow);
 
-  WriteRashiOf(state.strMoonPosition, moon.strMoonRashi);
+  WriteRashiOf(moon.position, moon.strMoonRashi);
+  return moon;
+}
+
+void StoreMoonChart(MoonChart computed, MoonChart& moon) {
+  if (computed.strMoonRashi.empty()) computed.strMoonRashi = std::move(moon.strMoonRashi);
+  moon = std::move(computed);
+}
+
+void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
+  StoreMoonChart(ComputeMoonChart(BirthInputsOf(state), clock.Today()), moon);
+  AssignText(state.strMoonPosition, moon.position);
 }
 
 }  // namespace orvane

@@ -1,11 +1,13 @@
 #pragma once
 // The Moon chart of a birth: the Moon's geocentric and topocentric ecliptic
 // longitude, the lunar mansion of each and the Vimshottari periods that
-// follow from them. Only strMoonPosition leaves for the chart state; the
-// rest stays here for the chart command to print.
+// follow from them. Only the long-form position text (strMoonPosition)
+// leaves for the chart state; the rest stays here for the chart command to
+// print.
 
 #include <string>
 
+#include "chart/birth_inputs.h"
 #include "chart/chart_state.h"
 #include "chart/clock.h"
 
@@ -41,8 +43,18 @@ struct MoonChart {
   std::string strTopoDashaNow;  // the same from λ′
   std::string strMoonRashi;     // "Aries (Mesha)"; kept when λ names no sign
 
+  std::string position;  // long-form text of λ: the chart state's strMoonPosition
+
   friend bool operator==(const MoonChart&, const MoonChart&) = default;
 };
+
+// The Moon chart of a birth; `today` dates the periods running now.
+// strMoonRashi is empty when λ names no sign.
+MoonChart ComputeMoonChart(const BirthInputs& birth, CivilDate today);
+
+// Replaces `moon` with `computed`, keeping the sign's name of the run before
+// when `computed` names none.
+void StoreMoonChart(MoonChart computed, MoonChart& moon);
 
 // Computes the Moon chart for the birth inputs of `state`, writes the Moon's
 // long-form position text into state.strMoonPosition and everything else

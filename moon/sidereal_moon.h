@@ -44,7 +44,7 @@ struct SiderealMoon {
   std::string periodsAtBirth;   // "Ke/Ve/Su": period, sub-period, sub-sub-period
   std::string periodsNow;       // the same on `today`
   std::string nextPeriodLords;  // "Me/Me"
-  CalendarDay nextPeriodDate;   // the day the next period begins
+  CivilDate nextPeriodDate;     // the day the next period begins
   friend bool operator==(const SiderealMoon&, const SiderealMoon&) = default;
 };
 

@@ -36,12 +36,6 @@ double ArcSin(double x) {
   return std::atan(x / std::sqrt(1.0 - x * x));
 }
 
-void StoreTopocentricPlace(const TopocentricPlace& place, MoonChart& moon) {
-  moon.dblMoonRA = place.dblMoonRA;
-  moon.dblMoonDecl = place.dblMoonDecl;
-  moon.dblTopoMoonLongitude = place.dblTopoMoonLongitude;
-}
-
 Equatorial EclipticToEquatorial(double lambda, double beta, double epsilon) {
   const double l = lambda * dblRadPerDeg;
   const double b = beta * dblRadPerDeg;

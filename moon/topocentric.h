@@ -3,8 +3,6 @@
 // ecliptic place goes to right ascension and declination, is corrected for
 // the observer's parallax and comes back as a topocentric ecliptic longitude.
 
-#include "moon/moon_chart.h"
-
 namespace orvane {
 
 // Greenwich sidereal time in hours, 0..24 (24 itself kept), of the instant
@@ -24,9 +22,6 @@ struct TopocentricPlace {
   double dblMoonDecl = 0;           // degrees
   double dblTopoMoonLongitude = 0;  // degrees, 0 to under 360
 };
-
-// Stores the place into the Moon chart's fields of the same names.
-void StoreTopocentricPlace(const TopocentricPlace& place, MoonChart& moon);
 
 // Ecliptic longitude and latitude (degrees) to right ascension (hours,
 // 0..24) and declination (degrees), for the obliquity epsilon (degrees).

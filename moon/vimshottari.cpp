@@ -118,7 +118,7 @@ using PeriodDateBuffer = std::array<char, 8 + 3 * 20 + 2>;
 // Writes "(M/D/Y) 3/1/2001" for the day number x into `buffer`; returns the
 // text written.
 std::string_view PutPeriodDate(double x, PeriodDateBuffer& buffer) {
-  const CalendarDay date = PeriodDate(x);
+  const CivilDate date = PeriodDate(x);
   constexpr std::string_view kLead = "(M/D/Y) ";
   std::size_t size = kLead.copy(buffer.data(), kLead.size());
   const auto put = [&buffer, &size](long long value) {
@@ -138,7 +138,7 @@ std::string_view PutPeriodDate(double x, PeriodDateBuffer& buffer) {
 
 }  // namespace
 
-CalendarDay PeriodDate(double x) {
+CivilDate PeriodDate(double x) {
   // Day numbers far outside any calendar are held to a range where the
   // calendar arithmetic cannot overflow.
   if (std::isnan(x)) x = 0;

@@ -118,7 +118,7 @@ int SubPeriodLord(double r, int L);
 int SubSubPeriodLord(double r, int L);
 
 // The Gregorian date of day number x, rounded to the nearest day number.
-CalendarDay PeriodDate(double x);
+CivilDate PeriodDate(double x);
 
 // "(M/D/Y) 10/10/2004": the date of PeriodDate(x).
 std::string FormatPeriodDate(double x);

@@ -326,7 +326,7 @@ std::int64_t LocalSecondsOf(long long year, long long month, long long day, long
 LocalClockTime ClockTimeOf(std::int64_t localSeconds) {
   const long long days = FloorDiv(localSeconds, kSecondsPerDay);
   const long long secondOfDay = localSeconds - days * kSecondsPerDay;
-  const CalendarDay date = CivilFromDays(days);
+  const CivilDate date = CivilFromDays(days);
   return {static_cast<int>(date.year),
           static_cast<int>(date.month),
           static_cast<int>(date.day),

@@ -690,16 +690,16 @@ void frmMain::Form_Load() {
 void frmMain::cmdRashi_Click() {
   if (!SettlePlaceBeforeFind()) return;
   BirthForm form = ReadBirthForm();
-  if (const auto refusal = ValidateBirthData(form)) {
+  auto parsed = ParseBirth(form);
+  if (const auto* refusal = std::get_if<FormMessage>(&parsed)) {
     const std::string text = BirthplaceClockView::ExplainRefusal(*refusal, form);
     ShowFormMessage({text, refusal->icon, refusal->focus});
     return;
   }
-  if (!SettleClockAmbiguity(form)) return;
-  if (const auto refusal = RunFindCommand(form, *session_, services_.clock, *this)) {
-    ShowFormMessage(*refusal);
-    return;
-  }
+  BirthData& birth = std::get<BirthData>(parsed);
+  if (!SettleClockAmbiguity(birth)) return;
+  form.fold = birth.fold;  // the answer to the clock's question is remembered with the birth
+  RunFindCommand(birth, *session_, services_.clock, *this);
   sharing_->SetReading(ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace()));
   shownSignCode_ = session_->strSignCode;
   ShowZodiacLines();
@@ -1034,8 +1034,8 @@ void frmMain::UpdateBirthplaceClock() {
   }
 }
 
-bool frmMain::SettleClockAmbiguity(BirthForm& form) {
-  const auto ambiguity = birthplaceClock_.Ambiguity(form, services_.clock);
+bool frmMain::SettleClockAmbiguity(BirthData& birth) {
+  const auto ambiguity = birthplaceClock_.Ambiguity(birth, services_.clock);
   if (!ambiguity) {
     lblClockNote->clear();
     return true;
@@ -1045,10 +1045,10 @@ bool frmMain::SettleClockAmbiguity(BirthForm& form) {
     const int answer =
         services_.messages.AskChoice(ambiguity->question, ambiguity->usedReading, ambiguity->otherReading);
     if (answer == kChoiceCancelled) return false;
-    outcome = BirthplaceClockView::Answer(*ambiguity, answer, form);
+    outcome = BirthplaceClockView::Answer(*ambiguity, answer, birth);
   }
   // One line: the place goes when naming it would need a second.
-  const ClockNoteTexts note = birthplaceClock_.Note(*ambiguity, form, outcome);
+  const ClockNoteTexts note = birthplaceClock_.Note(*ambiguity, birth, outcome);
   const QString withPlace = FromUtf8(note.withPlace);
   const QFontMetrics metrics(lblClockNote->font());
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth ? withPlace

@@ -155,7 +155,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // For a skipped or repeated clock time: asks which reading when the two
   // give different signs (and sets the form's fold), or writes the note
   // that both give the same sign. False when the question is cancelled.
-  bool SettleClockAmbiguity(BirthForm& form);
+  bool SettleClockAmbiguity(BirthData& birth);
   BirthPlace ReadBirthPlace() const;
   // The one place where a check's or filter's message is shown and the
   // focus moved.

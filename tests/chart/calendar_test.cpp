@@ -28,7 +28,7 @@ TEST(DaysInMonth, LeapYearsOfTheGregorianCalendar) {
 TEST(JulianDays, KnownDatesBothWays) {
   struct Case {
     long long jd;
-    CalendarDay date;
+    CivilDate date;
   };
   for (const Case c : {Case{2451545, {2000, 1, 1}}, Case{2400001, {1858, 11, 17}},
                        Case{2415021, {1900, 1, 1}}, Case{2488069, {2099, 12, 31}}}) {
@@ -44,7 +44,7 @@ TEST(CivilDays, CountFromTheUnixEpochAndBack) {
   EXPECT_EQ(DaysFromCivil(2000, 3, 1), 11017);
   EXPECT_EQ(DaysFromCivil(1901, 1, 1), -25202);
   for (long long days = -30000; days <= 30000; days += 997) {
-    const CalendarDay d = CivilFromDays(days);
+    const CivilDate d = CivilFromDays(days);
     EXPECT_EQ(DaysFromCivil(d.year, d.month, d.day), days);
   }
 }

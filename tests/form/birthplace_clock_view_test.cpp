@@ -147,12 +147,12 @@ TEST(BirthplaceClockView, CompletesOnlyABirthplaceClockForm) {
   EXPECT_TRUE(listed.daylightSaving);
 }
 
-BirthForm CompletedLondon(BirthplaceClockView& view, const char* year, int monthIndex, const char* day,
+BirthData CompletedLondon(BirthplaceClockView& view, const char* year, int monthIndex, const char* day,
                           const char* hour, const char* minute) {
   BirthForm form = LondonForm(year, monthIndex, day, hour, minute);
   view.Update(form, LondonBoxes());
   view.Complete(form);
-  return form;
+  return ReadBirth(form);
 }
 
 // 27 March 1994, 01:30 never happened in London: on GMT it is 01:30 UT
@@ -160,7 +160,7 @@ BirthForm CompletedLondon(BirthplaceClockView& view, const char* year, int month
 TEST(BirthplaceClockView, DifferentSignsAskAndTheAnswerTurnsTheFold) {
   BirthplaceClockView view = ChosenLondon();
   const FixedClock clock({2026, 12, 13});
-  BirthForm form = CompletedLondon(view, "1994", 2, "27", "1", "30");
+  BirthData form = CompletedLondon(view, "1994", 2, "27", "1", "30");
   const auto ambiguity = view.Ambiguity(form, clock);
   ASSERT_TRUE(ambiguity.has_value());
   EXPECT_EQ(ambiguity->question,
@@ -173,7 +173,7 @@ TEST(BirthplaceClockView, DifferentSignsAskAndTheAnswerTurnsTheFold) {
   EXPECT_EQ(ambiguity->otherReading, "01:30 BST (UTC+01:00)");
   EXPECT_EQ(ambiguity->sameSignOutcome, "");
 
-  BirthForm kept = form;
+  BirthData kept = form;
   EXPECT_EQ(BirthplaceClockView::Answer(*ambiguity, kUsedReadingAnswer, kept),
             "read as 01:30 GMT (UTC+00:00)");
   EXPECT_EQ(kept.fold, Fold::Earlier);
@@ -190,7 +190,7 @@ TEST(BirthplaceClockView, SameSignOrUniqueTimeAsksNothing) {
   const FixedClock clock({2026, 12, 13});
   // 31 October 2021, 01:30 happened twice in London; the Moon was in Virgo
   // through both passes.
-  const BirthForm twice = CompletedLondon(view, "2021", 9, "31", "1", "30");
+  const BirthData twice = CompletedLondon(view, "2021", 9, "31", "1", "30");
   const auto ambiguity = view.Ambiguity(twice, clock);
   ASSERT_TRUE(ambiguity.has_value());
   EXPECT_EQ(ambiguity->question, "");
@@ -198,7 +198,7 @@ TEST(BirthplaceClockView, SameSignOrUniqueTimeAsksNothing) {
   EXPECT_EQ(view.Note(*ambiguity, twice, ambiguity->sameSignOutcome).withPlace,
             "01:30 happened twice that day in London; the Moon was in Virgo either way.");
 
-  BirthForm unknownTime = twice;
+  BirthData unknownTime = twice;
   unknownTime.timeUnknown = true;  // read at noon, which no clock repeats
   EXPECT_FALSE(view.Ambiguity(unknownTime, clock).has_value());
   EXPECT_FALSE(view.Ambiguity(CompletedLondon(view, "2021", 6, "1", "12", "0"), clock).has_value());

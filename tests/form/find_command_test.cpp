@@ -47,9 +47,9 @@ BirthForm WindowDefaults() {
   return form;
 }
 
-TEST(StoreBirthForm, WindowDefaultsGiveFirstJanuary1901AtGreenwich) {
+TEST(StoreBirth, WindowDefaultsGiveFirstJanuary1901AtGreenwich) {
   ChartState chart;
-  StoreBirthForm(WindowDefaults(), chart);
+  StoreBirth(ReadBirth(WindowDefaults()), chart);
   EXPECT_EQ(chart.strBirthName, "ANITA");
   EXPECT_EQ(chart.intBirthMonth, 1);
   EXPECT_EQ(chart.intBirthDay, 1);
@@ -63,7 +63,7 @@ TEST(StoreBirthForm, WindowDefaultsGiveFirstJanuary1901AtGreenwich) {
   EXPECT_EQ(chart.bDaylightSaving, kFalse);
 }
 
-TEST(StoreBirthForm, ZoneAheadOfGreenwichKeepsItsMagnitudeAndFlagsFollowTheOptions) {
+TEST(StoreBirth, ZoneAheadOfGreenwichKeepsItsMagnitudeAndFlagsFollowTheOptions) {
   BirthForm form = WindowDefaults();
   form.monthIndex = 11;
   form.day = "31";
@@ -79,7 +79,7 @@ TEST(StoreBirthForm, ZoneAheadOfGreenwichKeepsItsMagnitudeAndFlagsFollowTheOptio
   form.south = true;
   form.daylightSaving = true;
   ChartState chart;
-  StoreBirthForm(form, chart);
+  StoreBirth(ReadBirth(form), chart);
   EXPECT_EQ(chart.intBirthMonth, 12);
   EXPECT_EQ(chart.intBirthDay, 31);
   EXPECT_EQ(chart.intBirthYear, 2050);

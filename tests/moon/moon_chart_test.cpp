@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chart/chart_table.h"
 #include "chart/time_scale.h"
 #include "tests/support/birth.h"
 #include "tests/support/expected.h"
@@ -248,6 +249,43 @@ TEST(CalculateMoon, SweepOverTheAcceptedRange) {
     }
   }
   EXPECT_GT(births, 4000);
+}
+
+// The steps that return values, put together by AssembleChart, give the
+// chart state that the steps run in their one order on the state give: the
+// order is in the data now, not in the caller.
+TEST(AssembleChart, MatchesTheStepsRunInOrderOnTheState) {
+  const FixedClock clock({2026, 12, 13});
+  for (const BirthInputs& birth :
+       {BirthInputs{2000, 1, 1, 12, 0, 0, 0, false, kNullIsland},
+        BirthInputs{1950, 4, 3, 6, 45, 5, 0, false, {74, 0, false, 40, 43, false}},
+        BirthInputs{2031, 11, 30, 23, 59, -10, 0, true, {151, 12, true, 33, 52, true}},
+        BirthInputs{1935, 1, 15, 0, 10, 0, -19, false, {4, 54, true, 52, 22, false}, -32}}) {
+    SCOPED_TRACE(birth.year);
+    ChartState inOrder = Birth(birth);
+    MoonChart moonInOrder;
+    ComputeChartAngles(inOrder);
+    CalculateMoon(inOrder, moonInOrder, clock);
+    ComputeChart(inOrder);
+
+    ChartState assembled = Birth(birth);
+    const MoonChart moon = ComputeMoonChart(birth, clock.Today());
+    AssembleChart(ComputeAngles(birth), ComputePlanets(birth), moon.position, assembled);
+
+    EXPECT_EQ(moon, moonInOrder);
+    EXPECT_EQ(assembled.strMoonPosition, inOrder.strMoonPosition);
+    EXPECT_EQ(assembled.astrChartPositions, inOrder.astrChartPositions);
+    EXPECT_EQ(assembled.astrChartNames, inOrder.astrChartNames);
+    EXPECT_EQ(assembled.astrPlanetNames, inOrder.astrPlanetNames);
+    EXPECT_EQ(assembled.strAyanamsa, inOrder.strAyanamsa);
+    for (const auto field :
+         {&ChartState::dblUT, &ChartState::dblJulianDay, &ChartState::dblCenturies, &ChartState::dblAyanamsa,
+          &ChartState::dblRAMC, &ChartState::dblObliquity, &ChartState::dblAscendant,
+          &ChartState::dblMidheaven, &ChartState::dblMeanLongitude, &ChartState::dblPlanetLongitude,
+          &ChartState::dblKeplerTolerance}) {
+      EXPECT_EQ(assembled.*field, inOrder.*field);
+    }
+  }
 }
 
 }  // namespace

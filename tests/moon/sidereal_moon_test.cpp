@@ -164,7 +164,7 @@ Computed Compute(const BirthInputs& inputs) {
 
 double UniversalJulianDate(const ChartState& chart) { return chart.dblJulianDay - 0.5 + chart.dblUT / 24.0; }
 
-double DayNumber(const CalendarDay& date) {
+double DayNumber(const CivilDate& date) {
   return JulianDayNumber(static_cast<int>(date.month), static_cast<int>(date.day),
                          static_cast<int>(date.year));
 }
@@ -271,7 +271,7 @@ TEST(SiderealMoon, MansionAndQuarterAtTheirEdges) {
   EXPECT_EQ(start.periodsAtBirth, "Ke/Ke/Ke");
   EXPECT_EQ(start.nextPeriodLords, "Ve/Ve");
   // Day 2451545 (1 January 2000) and 7 × 365.25 days, rounded, is 1 January 2007.
-  EXPECT_EQ(start.nextPeriodDate, (CalendarDay{2007, 1, 1}));
+  EXPECT_EQ(start.nextPeriodDate, (CivilDate{2007, 1, 1}));
 }
 
 TEST(SiderealMoon, WordsAndTexts) {
