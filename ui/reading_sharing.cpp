@@ -11,9 +11,9 @@
 
 #include "form/checked_file.h"
 #include "form/window_messages.h"
-#include "ui/qt_document_dialogs.h"
 #include "ui/frm_help.h"
 #include "ui/print_module.h"
+#include "ui/qt_document_dialogs.h"
 #include "ui/reading_printout.h"
 
 namespace orvane {
