@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "form/time_zones.h"
+#include "tests/support/zone_folder.h"
 
 namespace orvane {
 namespace {
@@ -208,23 +209,12 @@ TEST(BirthplaceClockView, SameSignOrUniqueTimeAsksNothing) {
 class RefusedZoneFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() / ("orvane-clock-view-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory_ / "Test");
     std::ofstream(directory_ / "Test" / "Damaged") << "not a zone file";
-    if (const char* before = std::getenv("TZDIR")) before_ = before;
-    ::setenv("TZDIR", directory_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (before_) {
-      ::setenv("TZDIR", before_->c_str(), 1);
-    } else {
-      ::unsetenv("TZDIR");
-    }
-    std::filesystem::remove_all(directory_);
   }
 
-  std::filesystem::path directory_;
-  std::optional<std::string> before_;
+  testing::ZoneFolder zones_{"orvane-clock-view"};
+  const std::filesystem::path& directory_ = zones_.path();
 };
 
 TEST_F(RefusedZoneFile, LineAndMessageGiveTheReadersReason) {

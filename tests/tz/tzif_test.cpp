@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/zone_folder.h"
 #include "tz/zone_clock.h"
 
 namespace orvane::tzif {
@@ -418,7 +419,6 @@ TEST(DamagedFile, AnyByteOverwrittenNeverReadsOutOfBounds) {
 class ZoneDirectoryFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() / ("orvane-tzif-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory_ / "Test" / "Folder");
     const Bytes slim = Build(SlimNewYork());
     Write("Test/Slim", slim);
@@ -429,18 +429,6 @@ class ZoneDirectoryFiles : public ::testing::Test {
     big.resize(std::size_t{1} << 21, 'x');
     Write("Test/Big", big);
     ASSERT_EQ(::mkfifo((directory_ / "Test" / "Pipe").c_str(), 0600), 0);
-    const char* before = std::getenv("TZDIR");
-    if (before != nullptr) before_ = before;
-    ::setenv("TZDIR", directory_.c_str(), 1);
-  }
-
-  void TearDown() override {
-    if (before_) {
-      ::setenv("TZDIR", before_->c_str(), 1);
-    } else {
-      ::unsetenv("TZDIR");
-    }
-    std::filesystem::remove_all(directory_);
   }
 
   void Write(const char* name, const Bytes& bytes) {
@@ -448,8 +436,8 @@ class ZoneDirectoryFiles : public ::testing::Test {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
-  std::filesystem::path directory_;
-  std::optional<std::string> before_;
+  testing::ZoneFolder zones_{"orvane-tzif-test"};
+  const std::filesystem::path& directory_ = zones_.path();
 };
 
 TEST_F(ZoneDirectoryFiles, OnlyWellFormedRegularFilesAreZones) {
