@@ -3,13 +3,13 @@
 // and named to the zone reader by $TZDIR while the object lives; the
 // variable is put back as it was and the folder removed afterwards.
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace orvane::testing {
 
