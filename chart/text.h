@@ -14,6 +14,10 @@ inline void AssignText(std::string& text, std::string_view value) {
   if (text != value) text.assign(value);
 }
 
+// ASCII only, whatever the locale: '0' to '9', and 'A' to 'Z' made small.
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // `s` without its leading and trailing spaces (only ' ', not other blanks).
 constexpr std::string_view TrimSpaces(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

@@ -10,8 +10,6 @@
 namespace orvane {
 namespace {
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A degree box passes when it holds something whose leading number lies in
 // 0..highest; text after the number is not looked at.
 bool DegreesInRange(std::string_view text, int value, int highest) {
@@ -25,7 +23,7 @@ bool MinutesInRange(std::string_view text, int value) {
   const std::string_view t = TrimSpaces(text);
   if (t.empty()) return false;
   for (const char c : t) {
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
   }
   return value <= 59;
 }
@@ -47,7 +45,7 @@ int LeadingNumber(std::string_view text) {
   }
   long long value = 0;
   for (const char c : t) {
-    if (!IsDigit(c)) break;
+    if (!IsAsciiDigit(c)) break;
     // Saturate rather than overflow; a run this long is out of any range.
     if (value <= INT_MAX) value = 10 * value + (c - '0');
   }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/calendar.h"
+#include "form/birth_form.h"  // ClockTime
 #include "tz/zone_clock.h"
 
 namespace orvane {
@@ -30,19 +32,10 @@ bool IsWord(std::string_view text, std::string_view word, WordCase wordCase);
 
 // YYYY-MM-DD: four digits of year, one or two of month (1 to 12) and of day
 // (1 to 31). Whether the month has the day is left to the form's checks.
-struct TextDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-};
-std::optional<TextDate> ReadTextDate(std::string_view text);
+std::optional<CivilDate> ReadTextDate(std::string_view text);
 
 // H:MM or HH:MM, 00:00 to 23:59.
-struct TextClockTime {
-  int hour = 0;
-  int minute = 0;
-};
-std::optional<TextClockTime> ReadTextClockTime(std::string_view text);
+std::optional<ClockTime> ReadTextClockTime(std::string_view text);
 
 // D:MM followed by the letter of either hemisphere (in either case): the
 // degrees and minutes as written (one digit or more each), and whether the

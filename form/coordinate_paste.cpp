@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "chart/text.h"
+
 namespace orvane {
 
 DegreesMinutes RoundToMinutes(double degrees) {
@@ -52,8 +54,6 @@ constexpr std::array<Symbol, 11> kSymbols = {{
     {"\xC2\xA0", Mark::None},  // no-break space
 }};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
@@ -83,7 +83,7 @@ class Reader {
           if (current.hemisphere != 0) return false;
           current.hemisphere = hemisphere;
         }
-      } else if (IsDigit(c) || c == '-' || c == '+' || c == '.' || c == '\xE2') {
+      } else if (IsAsciiDigit(c) || c == '-' || c == '+' || c == '.' || c == '\xE2') {
         std::size_t start = i;
         Number number;
         if (c == '-' || c == '+' || text_.substr(i, 3) == "\xE2\x88\x92") {  // U+2212 minus
@@ -95,7 +95,7 @@ class Reader {
           if (!ReadMark(i, current)) return false;
           continue;
         }
-        while (i < text_.size() && (IsDigit(text_[i]) || text_[i] == '.')) ++i;
+        while (i < text_.size() && (IsAsciiDigit(text_[i]) || text_[i] == '.')) ++i;
         const std::string_view digits = text_.substr(start, i - start);
         if (digits.empty() || digits.find('.') != digits.rfind('.') || digits == ".") return false;
         number.fraction = digits.find('.') != std::string_view::npos;

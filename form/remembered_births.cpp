@@ -27,8 +27,6 @@ namespace {
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string TwoDigits(int value) {
   return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
@@ -88,7 +86,8 @@ std::optional<std::string> ReadZone(std::string_view cell, BirthForm& form) {
   for (int i = 0; i < kTimeZoneCount; ++i) {
     const std::string_view abbreviation = kTimeZones[static_cast<std::size_t>(i)].abbreviation;
     bool same = abbreviation.size() == cell.size();
-    for (std::size_t k = 0; same && k < cell.size(); ++k) same = Lower(cell[k]) == Lower(abbreviation[k]);
+    for (std::size_t k = 0; same && k < cell.size(); ++k)
+      same = AsciiLower(cell[k]) == AsciiLower(abbreviation[k]);
     if (!same) continue;
     if (found >= 0) return Problem("zone", cell, "the abbreviation names several zones; give its position");
     found = i;
