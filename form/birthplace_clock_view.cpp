@@ -25,6 +25,13 @@ void BirthplaceClockView::Complete(BirthForm& form) const {
   form.daylightSaving = false;
 }
 
+std::optional<NearZone> BirthplaceClockView::NearestZone(double latitude, double longitudeEast) {
+  if (!lastNearest_ || lastNearest_->latitude != latitude || lastNearest_->longitudeEast != longitudeEast) {
+    lastNearest_ = NearestAnswer{latitude, longitudeEast, nearest_(latitude, longitudeEast)};
+  }
+  return lastNearest_->zone;
+}
+
 BirthplaceClockShown BirthplaceClockView::Update(BirthForm form, const PlaceBoxes& shown) {
   BirthplaceClockShown view;
   // A renamed place: the line says what Find will do about it.
@@ -43,7 +50,12 @@ BirthplaceClockShown BirthplaceClockView::Update(BirthForm form, const PlaceBoxe
 
   // The chosen place's clock, or that of the atlas place nearest to the
   // coordinates shown.
-  const auto clock = ClockOfPlaceInUse(place_, shown, nearest_);
+  const auto clock =
+      ClockOfPlaceInUse(place_, shown,
+                        nearest_ ? NearestZoneFinder([this](double latitude, double longitudeEast) {
+                          return NearestZone(latitude, longitudeEast);
+                        })
+                                 : NearestZoneFinder());
   zoneId_ = clock ? clock->zoneId : std::string();
   placeName_ = clock ? clock->placeName : std::string();
   if (!renamed.empty()) return view;  // no clock until the place is settled

@@ -69,7 +69,10 @@ class BirthplaceClockView {
   const BirthplaceInUse& Place() const { return place_; }
 
   // Where coordinates typed by hand find their clock; empty without an atlas.
-  void SetNearestZoneFinder(NearestZoneFinder finder) { nearest_ = std::move(finder); }
+  void SetNearestZoneFinder(NearestZoneFinder finder) {
+    nearest_ = std::move(finder);
+    lastNearest_.reset();
+  }
 
   // The daylight-saving box ticked or cleared: the user's own choice while
   // a list entry is shown, given back when one is shown again.
@@ -109,6 +112,15 @@ class BirthplaceClockView {
  private:
   BirthplaceInUse place_;
   NearestZoneFinder nearest_;
+  // The atlas's answer for the last point asked: typing a place's name
+  // leaves the coordinates, and so the answer, as they were.
+  struct NearestAnswer {
+    double latitude = 0;
+    double longitudeEast = 0;
+    std::optional<NearZone> zone;
+  };
+  std::optional<NearZone> NearestZone(double latitude, double longitudeEast);
+  std::optional<NearestAnswer> lastNearest_;
   std::string zoneId_;     // the clock in use
   std::string placeName_;  // the place it belongs to
   bool userDaylightSaving_ = false;

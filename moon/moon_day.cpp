@@ -26,7 +26,7 @@ class DayClock {
   Sample At(int minute) {
     SetClock(minute);
     const UniversalTime ut = DeriveUniversalTime(state_);
-    double longitude = LunarSeries(MoonCenturies(ut)).lambda;
+    double longitude = LunarLongitude(MoonCenturies(ut));
     if (zodiac_ == Zodiac::kSidereal) longitude = SiderealLongitude(longitude, SiderealCorrection(ut));
     return {longitude, SignCodeOfMoonLongitude(longitude).value_or(std::string_view{})};
   }

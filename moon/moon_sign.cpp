@@ -20,7 +20,7 @@ std::optional<std::string_view> SignCodeOfMoonRow(std::string_view row) {
 }
 
 double MoonLongitude(const ChartState& birth) {
-  return LunarSeries(MoonCenturies(DeriveUniversalTime(birth))).lambda;
+  return LunarLongitude(MoonCenturies(DeriveUniversalTime(birth)));
 }
 
 std::optional<std::string_view> SignCodeOfMoonLongitude(double longitude) {

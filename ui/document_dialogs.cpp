@@ -1,6 +1,8 @@
 #include "ui/document_dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace orvane {
 
@@ -11,6 +13,12 @@ SaveTarget SaveTargetFor(const QString& chosenPath, const QString& chosenFilter)
   if (chosenFilter == QLatin1String(kTextFilter))
     return {chosenPath + QStringLiteral(".txt"), SavedFormat::PlainText};
   return {chosenPath + QStringLiteral(".pdf"), SavedFormat::Pdf};
+}
+
+QString DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return folder;
 }
 
 }  // namespace orvane

@@ -27,6 +27,10 @@ inline constexpr const char* kTextFilter = "Plain text (*.txt)";
 // chosen file type decides and its extension is added.
 SaveTarget SaveTargetFor(const QString& chosenPath, const QString& chosenFilter);
 
+// Where the file dialogs open: the user's documents folder, or the home
+// folder where there is none.
+QString DocumentsFolder();
+
 class DocumentDialogs {
  public:
   virtual ~DocumentDialogs() = default;

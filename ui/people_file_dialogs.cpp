@@ -1,20 +1,14 @@
 #include "ui/people_file_dialogs.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
+
+#include "ui/document_dialogs.h"
 
 namespace orvane {
 namespace {
 
 constexpr const char* kCsvFilter = "CSV files (*.csv)";
 constexpr const char* kAllFilter = "All files (*)";
-
-QString DocumentsFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  return folder;
-}
 
 }  // namespace
 

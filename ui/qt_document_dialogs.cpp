@@ -1,16 +1,13 @@
 #include "ui/qt_document_dialogs.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 #include "ui/print_module.h"
 
 namespace orvane {
 
 std::optional<SaveTarget> QtDocumentDialogs::AskSaveTarget(QWidget* parent, const QString& suggestedName) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  const QString folder = DocumentsFolder();
   const QString pdf = QString::fromLatin1(kPdfFilter);
   const QString text = QString::fromLatin1(kTextFilter);
 
