@@ -109,11 +109,6 @@ struct Atlas::Database {
     std::string name;        // cppcheck-suppress unusedStructMember
     std::string foldedName;  // cppcheck-suppress unusedStructMember
   };
-  // What a place row holds before the names of its region and country.
-  struct Row {
-    AtlasPlace place;
-    std::string regionCode;
-  };
   // A country and region that holds places, as the names' keys refer to it.
   // Its codes folded, and its country's and region's names, are found once
   // when the atlas opens.
@@ -159,7 +154,7 @@ struct Atlas::Database {
   // Fills a place from a statement whose columns 0 to 6 are name, country,
   // region, latitude, longitude, population and zone; nothing when a value
   // has the wrong type or lies out of range: a damaged row is never used.
-  std::optional<Row> ReadRow(sqlite3_stmt* statement) const {
+  std::optional<AtlasPlace> ReadRow(sqlite3_stmt* statement) const {
     const auto type = [statement](int column) { return Sql().column_type(statement, column); };
     const auto number = [&type](int column) {
       return type(column) == SQLITE_FLOAT || type(column) == SQLITE_INTEGER;
@@ -168,8 +163,7 @@ struct Atlas::Database {
         !number(4) || type(5) != SQLITE_INTEGER || type(6) != SQLITE_INTEGER) {
       return std::nullopt;
     }
-    Row row;
-    AtlasPlace& place = row.place;
+    AtlasPlace place;
     place.latitude = Sql().column_double(statement, 3);
     place.longitude = Sql().column_double(statement, 4);
     place.population = Sql().column_int64(statement, 5);
@@ -181,15 +175,15 @@ struct Atlas::Database {
     place.zoneId = zones[static_cast<std::size_t>(zone)];
     place.name = Printable(ColumnText(statement, 0));
     place.countryCode = Printable(ColumnText(statement, 1));
-    row.regionCode = ColumnText(statement, 2);
+    const std::string regionCode = ColumnText(statement, 2);
     if (place.name.empty()) return std::nullopt;
     if (const auto country = countries.find(place.countryCode); country != countries.end()) {
       place.country = country->second.name;
     }
-    if (const auto region = regions.find(place.countryCode + '.' + row.regionCode); region != regions.end()) {
+    if (const auto region = regions.find(place.countryCode + '.' + regionCode); region != regions.end()) {
       place.region = region->second.name;
     }
-    return row;
+    return place;
   }
 
   // The area passes every part after the first.
@@ -207,7 +201,7 @@ struct Atlas::Database {
     return true;
   }
 
-  std::optional<Row> PlaceById(sqlite3_int64 id) {
+  std::optional<AtlasPlace> PlaceById(sqlite3_int64 id) {
     sqlite3_stmt* statement = placeById.handle;
     Sql().reset(statement);
     Sql().bind_int64(statement, 1, id);
@@ -448,14 +442,14 @@ std::vector<AtlasPlace> Atlas::Search(std::string_view query, std::size_t limit)
     const int budget = db_->stepChecks;
     const sqlite3_int64 id = Sql().column_int64(statement, 0);
     std::string shown = Printable(ColumnText(statement, shownColumn));
-    auto row = db_->PlaceById(id);
+    auto place = db_->PlaceById(id);
     db_->stepChecks = budget;  // the look-up had a budget of its own
-    if (!row) {
+    if (!place) {
       Fail("is damaged");
       return {};
     }
-    row->place.matchedName = std::move(shown);
-    found.push_back(std::move(row->place));
+    place->matchedName = std::move(shown);
+    found.push_back(std::move(*place));
   }
   if (step != SQLITE_ROW && step != SQLITE_DONE) {
     Fail("is damaged");
@@ -513,12 +507,12 @@ std::optional<AtlasPlace> Atlas::Nearest(double latitude, double longitudeEast) 
     if (bestId != 0 && (bestDistance <= radius * kDegreesToRadians || radius >= 180)) break;
   }
   if (bestId == 0) return std::nullopt;
-  auto row = db_->PlaceById(bestId);
-  if (!row) {
+  auto place = db_->PlaceById(bestId);
+  if (!place) {
     Fail("is damaged");
     return std::nullopt;
   }
-  return std::move(row->place);
+  return place;
 }
 
 std::string ChooseAtlasPath(const char* environmentPath, std::string_view programFolder) {

@@ -35,16 +35,6 @@ std::string PlaceOfZone(std::string_view zoneId) {
   return place;
 }
 
-std::int16_t Field16(int value) {
-  if (value > INT16_MAX) return INT16_MAX;
-  if (value < INT16_MIN) return INT16_MIN;
-  return static_cast<std::int16_t>(value);
-}
-
-std::int16_t Magnitude(std::int16_t v) {
-  return static_cast<std::int16_t>(v < 0 ? -v : v);  // the table's shifts lie within +-13 h
-}
-
 std::optional<LocalTimeResolution> ResolveAt(const BirthData& birth, ClockTime time) {
   if (!UsesBirthplaceClock(birth)) return std::nullopt;
   return ResolveLocalTime(birth.zoneId, birth.date.year, birth.date.month, birth.date.day, time.hour,
@@ -58,34 +48,35 @@ std::optional<LocalTimeResolution> ResolveBirthClock(const BirthData& birth) {
 }
 
 void StoreBirth(const BirthData& birth, ChartState& chart) {
+  StoreBirth(birth, ResolveAt(birth, ComputedTime(birth)), chart);
+}
+
+void StoreBirth(const BirthData& birth, const std::optional<LocalTimeResolution>& birthClock,
+                ChartState& chart) {
   chart.strBirthName = birth.name;
   // The birthplace's clock brings its whole offset, summer time included.
   const bool birthplaceClock = UsesBirthplaceClock(birth);
-  const ClockTime time = ComputedTime(birth);
   if (!birthplaceClock) {
     Zone_Calculation(birth.zonePosition, chart);
-  } else if (const auto resolved = ResolveAt(birth, time)) {
-    StoreZoneOffset(resolved->used.utcOffsetSeconds, chart);
+  } else if (birthClock) {
+    StoreZoneOffset(birthClock->used.utcOffsetSeconds, chart);
   }
-  chart.intBirthMonth = Field16(birth.date.month);
-  chart.intBirthDay = Field16(birth.date.day);
-  chart.intBirthYear = Field16(birth.date.year);
-  chart.intBirthHour = Field16(time.hour);
-  chart.intBirthMinute = Field16(time.minute);
-  chart.intZoneHours = Magnitude(chart.intZoneShiftHours);
-  chart.intZoneMinutes = Magnitude(chart.intZoneShiftMinutes);
-  chart.intLongDeg = Field16(birth.longitude.degrees);
-  chart.intLongMin = Field16(birth.longitude.minutes);
-  chart.intLatDeg = Field16(birth.latitude.degrees);
-  chart.intLatMin = Field16(birth.latitude.minutes);
-  chart.bLongEast = birth.east ? kTrue : kFalse;
-  chart.bLatSouth = birth.south ? kTrue : kFalse;
-  chart.bDaylightSaving = birth.daylightSaving && !birthplaceClock ? kTrue : kFalse;
+  BirthInputs inputs = BirthInputsOf(chart);  // the zone shift as just stored
+  const ClockTime time = ComputedTime(birth);
+  inputs.year = birth.date.year;
+  inputs.month = birth.date.month;
+  inputs.day = birth.date.day;
+  inputs.hour = time.hour;
+  inputs.minute = time.minute;
+  inputs.daylightSaving = birth.daylightSaving && !birthplaceClock;
+  inputs.place = {birth.longitude.degrees, birth.longitude.minutes, birth.east,
+                  birth.latitude.degrees,  birth.latitude.minutes,  birth.south};
+  StoreBirth(inputs, chart);
 }
 
 std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds, const Clock& clock) {
   ChartState chart;
-  StoreBirth(birth, chart);
+  StoreBirth(birth, std::nullopt, chart);
   StoreZoneOffset(utcOffsetSeconds, chart);
   const BirthInputs inputs = BirthInputsOf(chart);
   const MoonChart moon = ComputeMoonChart(inputs, clock.Today());

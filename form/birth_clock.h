@@ -25,6 +25,10 @@ std::optional<LocalTimeResolution> ResolveBirthClock(const BirthData& birth);
 // daylight-saving flag off. Numbers beyond a 16-bit field are held at its
 // limit, so no birth can make a field overflow.
 void StoreBirth(const BirthData& birth, ChartState& chart);
+// The same with the birthplace's clock already resolved (ResolveBirthClock
+// for the time computed); without it the zone shift in `chart` is kept.
+void StoreBirth(const BirthData& birth, const std::optional<LocalTimeResolution>& birthClock,
+                ChartState& chart);
 
 // The Moon's sign code in the birth's zodiac when its clock time is read with
 // the given offset (seconds east of Greenwich); empty when no sign comes out.

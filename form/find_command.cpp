@@ -58,11 +58,11 @@ void RunFindCommand(const BirthData& birth, FindSession& session, const Clock& c
   // With the birth time unknown the chart is the one for noon.
   BirthData computed = birth;
   computed.time = ComputedTime(birth);
-  StoreBirth(computed, session.chart);
+  session.birthClock = ResolveBirthClock(computed);
+  StoreBirth(computed, session.birthClock, session.chart);
   session.timeUnknown = birth.timeUnknown;
   const bool birthplaceClock = UsesBirthplaceClock(computed);
   session.zoneId = birthplaceClock ? computed.zoneId : std::string();
-  session.birthClock = ResolveBirthClock(computed);
   // Each step takes the birth and returns its results; the chart state is
   // put together from them in one place. Today's date is read once.
   const BirthInputs inputs = BirthInputsOf(session.chart);
