@@ -42,6 +42,7 @@ PlaceBoxes BoxesForPlace(const AtlasPlace& place) {
 void BirthplaceInUse::Choose(const PlaceBoxes& shown, std::string zoneId, std::string placeName) {
   source_ = PlaceSource::Chosen;
   lookup_ = RenamedLookup::Pending;
+  chosenOnce_ = true;
   chosen_ = shown;
   lastNames_ = shown.names;
   zoneId_ = std::move(zoneId);
@@ -55,8 +56,9 @@ PlaceEdit BirthplaceInUse::Follow(PlaceBoxes& shown) {
     return PlaceEdit::Coordinates;
   }
   if (SameNames(shown.names, lastNames_)) return PlaceEdit::None;
-  if (source_ == PlaceSource::Chosen && shown.names.city != chosen_.names.city) {
-    // State and Country described the place that the City no longer names.
+  if (source_ == PlaceSource::Chosen) {
+    // State and Country described the place that the names no longer name;
+    // a look-up with them would find the old place again.
     if (shown.names.state == chosen_.names.state) shown.names.state.clear();
     if (shown.names.country == chosen_.names.country) shown.names.country.clear();
   }
@@ -82,6 +84,15 @@ void BirthplaceInUse::LookedUp(AtlasLookup::Outcome outcome) {
 
 void BirthplaceInUse::KeepCoordinates() {
   if (source_ == PlaceSource::Renamed) source_ = PlaceSource::Typed;
+}
+
+bool BirthplaceInUse::NamesLeftOver(const BirthPlace& names) const {
+  return source_ == PlaceSource::Typed && chosenOnce_ && SameNames(names, chosen_.names);
+}
+
+bool BirthplaceInUse::StateEdited(const BirthPlace& names) const {
+  return chosenOnce_ && source_ != PlaceSource::Chosen && !PlaceQuery({names.state, {}, {}}).empty() &&
+         names.state != chosen_.names.state;
 }
 
 const std::string& BirthplaceInUse::ZoneId() const {
@@ -122,6 +133,17 @@ std::string RenamedPlaceLine(const BirthplaceInUse& place, const BirthPlace& nam
       return "Not in the atlas; the coordinates are still " + place.FormerPlaceName() + "'s";
   }
   return {};
+}
+
+AtlasLookup LookUpPlaceNames(Atlas& atlas, const BirthplaceInUse& place, const BirthPlace& names) {
+  return LookUpBirthPlace(atlas, names,
+                          place.StateEdited(names) ? StateFallback::Keep : StateFallback::MayDrop);
+}
+
+BirthPlace PlaceForReading(const BirthplaceInUse& place, const BirthPlace& names, std::string_view clockPlace) {
+  if (!place.NamesLeftOver(names)) return names;
+  if (clockPlace.empty()) return {};
+  return {"near " + std::string(clockPlace), {}, {}};
 }
 
 PlaceGate GateBeforeFind(const BirthplaceInUse& place) {

@@ -6,9 +6,9 @@
 //  - an edit to a coordinate box or option: the coordinates count as typed
 //    by hand, and the clock is that of the atlas place nearest to them;
 //  - an edit to City, State or Country: the place is to be looked up again
-//    from what the three boxes say; until a new place is chosen the
-//    coordinates still shown are the old place's, and a Find asks before
-//    using them.
+//    from what the three boxes say, and never without the box the user
+//    edited; until a new place is chosen the coordinates still shown are
+//    the old place's, and a Find asks before using them.
 
 #include <optional>
 #include <string>
@@ -63,9 +63,10 @@ class BirthplaceInUse {
 
   // The boxes as the form shows them now. Ends a choice that they no longer
   // hold and says which edit ended it (None when nothing changed the
-  // state). When City is changed away from the chosen place, a State and a
-  // Country that still hold what the choice put there are left over from
-  // it: they are emptied in `shown`, which the form then shows.
+  // state). When City, State or Country is changed away from the chosen
+  // place, a State and a Country that still hold what the choice put there
+  // are left over from it: they are emptied in `shown`, which the form then
+  // shows.
   PlaceEdit Follow(PlaceBoxes& shown);
 
   // The outcome of looking a renamed place up again; a clear match is
@@ -83,9 +84,19 @@ class BirthplaceInUse {
   // The name of the place whose coordinates a renamed form still shows.
   const std::string& FormerPlaceName() const { return placeName_; }
 
+  // True when `names` still hold what the last choice put in the boxes
+  // although its coordinates have since been edited: they name a place the
+  // form no longer shows.
+  bool NamesLeftOver(const BirthPlace& names) const;
+
+  // True when the State box holds what the user typed over a choice's: a
+  // look-up must not let it go.
+  bool StateEdited(const BirthPlace& names) const;
+
  private:
   PlaceSource source_ = PlaceSource::Typed;
   RenamedLookup lookup_ = RenamedLookup::Pending;
+  bool chosenOnce_ = false;
   PlaceBoxes chosen_;      // what the last choice put in the boxes
   BirthPlace lastNames_;   // the names when last followed, for a renamed place
   std::string zoneId_;     // the last choice's
@@ -110,6 +121,16 @@ std::optional<NearZone> ClockOfPlaceInUse(const BirthplaceInUse& place, const Pl
 // renamed (`names` being the boxes' texts); empty otherwise.
 // "Several places match: pick one from the list".
 std::string RenamedPlaceLine(const BirthplaceInUse& place, const BirthPlace& names);
+
+// The boxes' names looked up in the atlas (LookUpBirthPlace), keeping a State
+// that the user typed over a choice's even when nothing matches it.
+AtlasLookup LookUpPlaceNames(Atlas& atlas, const BirthplaceInUse& place, const BirthPlace& names);
+
+// The place a reading names: the names shown, unless a choice left them
+// behind when its coordinates were edited; then "near" the place whose clock
+// the birth follows (`clockPlace`), or no name at all, so that the
+// coordinates stand alone.
+BirthPlace PlaceForReading(const BirthplaceInUse& place, const BirthPlace& names, std::string_view clockPlace);
 
 // What a Find must do first about the place.
 enum class PlaceGate {

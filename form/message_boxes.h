@@ -15,13 +15,19 @@ inline constexpr std::string_view kWindowCaption = "Orvane v" ORVANE_VERSION;
 
 inline constexpr int kChoiceCancelled = -1;
 
+// The answer that Enter gives to a Yes/No question.
+enum class DefaultAnswer { Yes, No };
+
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   // A message with an OK button.
   virtual void Show(std::string_view text, MessageIcon icon) = 0;
-  // A question with Yes and No buttons and the information symbol; true for Yes.
-  virtual bool AskYesNo(std::string_view text) = 0;
+  // A question with Yes and No buttons and the information symbol; true for
+  // Yes. Enter gives `defaultAnswer`: No where Yes would change what the
+  // user has not looked at.
+  virtual bool AskYesNo(std::string_view text, DefaultAnswer defaultAnswer) = 0;
+  bool AskYesNo(std::string_view text) { return AskYesNo(text, DefaultAnswer::Yes); }
   // A question with the information symbol, two buttons captioned `first`
   // and `second` and a Cancel button; 0 for the first, 1 for the second,
   // kChoiceCancelled when the box is cancelled or closed without a choice.

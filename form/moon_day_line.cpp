@@ -57,6 +57,35 @@ std::string_view SignName(std::string_view code) {
   return sign != nullptr ? sign->name : code;
 }
 
+std::string SignAtMinute(const MoonDay& day, int minuteOfDay) {
+  std::string sign = day.signAtStart;
+  for (const MoonDayChange& change : day.changes) {
+    if (change.minuteOfDay <= minuteOfDay) sign = change.to;
+  }
+  return sign;
+}
+
+std::string HoursOfSign(const MoonDay& day, std::string_view sign, const MoonDayPasses& passes) {
+  // The day's stretches in order: the start's sign until the first change,
+  // then each change's sign until the next.
+  std::string hours;
+  const auto add = [&hours](const std::string& stretch) {
+    if (!hours.empty()) hours += " and ";
+    hours += stretch;
+  };
+  const std::size_t count = day.changes.size();
+  if (day.signAtStart == sign) {
+    add(count == 0 ? "all day" : "before " + ChangeTime(passes, day.changes.front().minuteOfDay));
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (day.changes[i].to != sign) continue;
+    const std::string from = ChangeTime(passes, day.changes[i].minuteOfDay);
+    add(i + 1 < count ? "from " + from + " to " + ChangeTime(passes, day.changes[i + 1].minuteOfDay)
+                      : "from " + from + " on");
+  }
+  return hours;
+}
+
 std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, const MoonDayPasses& passes) {
   const std::string date = DateText(day.year, day.month, day.day);
   const std::string start(SignName(day.signAtStart));
@@ -70,8 +99,15 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, cons
            " whatever the hour of your birth.";
   }
 
+  // Without a birth time: the sign shown (noon's unless another is asked
+  // for) and the hours for which it holds.
+  const std::string shown = passes.birthSign.empty() ? SignAtMinute(day, 12 * 60) : passes.birthSign;
+  const std::string shownHours =
+      " Shown here: " + std::string(SignName(shown)) + ", the sign for births " + HoursOfSign(day, shown, passes) + ".";
+
   if (day.changes.size() > 1) {
     std::string line = "The clock was changed on " + date + ": " + SignSequence(day, passes) + ".";
+    if (!birthMinute) line += shownHours;
     if (birthMinute && CloseToAChange(day, *birthMinute, passes)) line += " The exact minute decides.";
     return line;
   }
@@ -81,8 +117,7 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, cons
   const std::string to(SignName(change.to));
   const std::string at = ChangeTime(passes, change.minuteOfDay);
   if (!birthMinute) {
-    return "On " + date + " the Moon moved from " + from + " into " + to + " at " + at +
-           ". You see the noon sign first.";
+    return "On " + date + " the Moon moved from " + from + " into " + to + " at " + at + "." + shownHours;
   }
   if (CloseToAChange(day, *birthMinute, passes)) {
     const std::string birth =

@@ -35,13 +35,24 @@ struct MoonDayPasses {
   // twice; empty otherwise.
   std::string birthTime;
   // The sign code shown for the birth, which the line's "before" or
-  // "after" agrees with.
+  // "after" agrees with; with the birth time unknown, the sign whose hours
+  // the line gives (empty: noon's).
   std::string birthSign;
 };
 
 // The line for the day. birthMinute: the birth's clock time as minutes after
-// midnight, or nothing when the birth time is unknown.
+// midnight, or nothing when the birth time is unknown; the line then says
+// for which hours the sign shown holds.
 std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, const MoonDayPasses& passes = {});
+
+// The sign of the day at clock minute `minuteOfDay`, the changes taken in
+// their order.
+std::string SignAtMinute(const MoonDay& day, int minuteOfDay);
+
+// The clock times of the day for which the Moon was in `sign`: "all day",
+// "before 21:33", "from 21:33 on", "from 01:30 to 02:00 and from 02:30 on";
+// empty when it never was.
+std::string HoursOfSign(const MoonDay& day, std::string_view sign, const MoonDayPasses& passes = {});
 
 // The first sign of the day, in clock order, that is not `shownSign`; empty
 // when the Moon kept one sign all day.

@@ -43,11 +43,11 @@ std::string PlaceQuery(const BirthPlace& place) {
   return query;
 }
 
-AtlasLookup LookUpBirthPlace(Atlas& atlas, const BirthPlace& place) {
+AtlasLookup LookUpBirthPlace(Atlas& atlas, const BirthPlace& place, StateFallback fallback) {
   AtlasLookup lookup;
   if (Trimmed(place.city).empty()) return lookup;
   lookup.places = atlas.Search(PlaceQuery(place), kCityMatchRows);
-  if (lookup.places.empty() && !Trimmed(place.state).empty()) {
+  if (lookup.places.empty() && !Trimmed(place.state).empty() && fallback == StateFallback::MayDrop) {
     lookup.places = atlas.Search(PlaceQuery({place.city, "", place.country}), kCityMatchRows);
   }
   if (lookup.places.empty()) return lookup;

@@ -35,11 +35,15 @@ struct AtlasLookup {
   std::vector<AtlasPlace> places;
 };
 
+// Whether a State that names nothing the atlas knows may be let go.
+enum class StateFallback { MayDrop, Keep };
+
 // The three boxes looked up, City alone being enough. When the State names
-// nothing the atlas knows, the City and Country are tried alone. A clear
-// match is the only place whose own name is the City as typed (accents and
-// case aside), or the only place found at all.
-AtlasLookup LookUpBirthPlace(Atlas& atlas, const BirthPlace& place);
+// nothing the atlas knows, the City and Country are tried alone unless the
+// State is to be kept. A clear match is the only place whose own name is the
+// City as typed (accents and case aside), or the only place found at all.
+AtlasLookup LookUpBirthPlace(Atlas& atlas, const BirthPlace& place,
+                             StateFallback fallback = StateFallback::MayDrop);
 
 // The place's name, followed by the alternate name the search found it
 // through, when that was not its own: "Luanda (São Paulo de Luanda)".

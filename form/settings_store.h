@@ -16,7 +16,11 @@ class SettingsStore {
   virtual ~SettingsStore() = default;
   // The empty text for a key that was never written. Texts are UTF-8.
   virtual std::string Read(std::string_view section, std::string_view key) const = 0;
+  // What cannot be kept for later runs still reads back for this one.
   virtual void Write(std::string_view section, std::string_view key, std::string_view value) = 0;
+  // Empty while the store has read and kept everything; otherwise a
+  // sentence for the user that says, once, why the settings are not kept.
+  virtual std::string Problem() const { return {}; }
 };
 
 }  // namespace orvane

@@ -31,7 +31,11 @@ std::string BornText(const ReadingBirth& birth) {
   const std::string month = knownMonth ? std::string(kMonthNames[static_cast<std::size_t>(birth.month - 1)])
                                        : "month " + std::to_string(birth.month);
   const std::string date = std::to_string(birth.day) + " " + month + " " + std::to_string(birth.year);
-  if (birth.timeUnknown) return date + ", time unknown (read for 12:00 clock time)";
+  if (birth.timeUnknown) {
+    const std::string hours = birth.signHours.empty() ? "" : "this sign for births " + birth.signHours;
+    if (!birth.readForNoon) return date + ", time unknown (" + hours + ")";
+    return date + ", time unknown (read for 12:00 clock time" + (hours.empty() ? "" : "; " + hours) + ")";
+  }
   return date + ", " + TwoDigits(birth.hour) + ":" + TwoDigits(birth.minute) + " clock time";
 }
 
@@ -71,6 +75,7 @@ ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign)
   document.title = "Moon Sign Reading for " + birth.name;
   document.birth = {
       {"Born", BornText(birth)}, {"Place", PlaceText(birth)}, {"Time zone", ZoneOffsetText(birth.zone)}};
+  if (!birth.clockNote.empty()) document.birth.push_back({"Clock", birth.clockNote});
   const std::array<ReadingField, 4> zodiac{{{"Zodiac", birth.zodiac},
                                             {"Lunar mansion", birth.lunarMansion},
                                             {"Period at birth", birth.periodAtBirth},

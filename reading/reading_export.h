@@ -57,7 +57,15 @@ struct ReadingBirth {
   int latMin = 0;
   bool south = false;
   ZoneUsed zone;
+  // What the birthplace's clock did at a skipped or repeated birth time
+  // ("02:30 never happened that day in Berlin; ..."); empty: nothing.
+  std::string clockNote;
   bool timeUnknown = false;  // the clock time given is noon, standing in for it
+  // With the birth time unknown: the clock times for which the sign holds
+  // ("before 21:33"; empty: the whole day), and whether the reading is
+  // noon's (false for the day's other sign).
+  std::string signHours;
+  bool readForNoon = true;
   std::string moonDay;       // what the Moon did that day; empty: not said
   // The zodiac of the sign ("Sidereal zodiac (Vedic, Lahiri 23° 51′)"), the
   // sidereal Moon's mansion and period at birth, and the line on the other
@@ -76,7 +84,9 @@ struct ReadingField {
 
 struct ReadingDocument {
   std::string title;                     // "Moon Sign Reading for <name>"
-  std::vector<ReadingField> birth;       // "Born", "Place", "Time zone", then the zodiac's and the Moon's day
+  // "Born", "Place", "Time zone", the clock's note, then the zodiac's and the
+  // Moon's day
+  std::vector<ReadingField> birth;
   std::vector<ReadingField> attributes;  // "Moon Sign" (upper case) ... "Quality"
   std::string_view moonHeading;          // "Moon In This Sign"
   std::string_view moonText;

@@ -99,11 +99,74 @@ TEST(BirthplaceInUse, ANewCityDropsTheStateAndCountryLeftOver) {
   shown.names = {"Osaka", "Osaka", "Japan"};
   other.Follow(shown);
   EXPECT_EQ(PlaceQuery(shown.names), "Osaka, Osaka");
-  // State or Country alone keeps the City and the rest.
-  BirthplaceInUse third = ChosenTokyo(shown);
-  shown.names.country = "Jap";
-  EXPECT_EQ(third.Follow(shown), PlaceEdit::Names);
-  EXPECT_EQ(PlaceQuery(shown.names), "Tokyo, Tokyo, Jap");
+}
+
+// A State or Country edit keeps the City and empties the other of the two
+// where it still holds the choice's: a look-up with it would find the
+// chosen place again.
+TEST(BirthplaceInUse, AStateOrCountryEditDropsTheOtherLeftOver) {
+  struct Row {
+    BirthPlace typed;
+    std::string_view query;
+  };
+  const Row kRows[] = {
+      {{"Tokyo", "Massachusetts", "Japan"}, "Tokyo, Massachusetts"},
+      {{"Tokyo", "Tokyo", "United States"}, "Tokyo, United States"},
+      {{"Tokyo", "Kanto", "Nippon"}, "Tokyo, Kanto, Nippon"},  // both the user's
+      {{"Tokyo", "", "Japan"}, "Tokyo"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(std::string(row.query));
+    PlaceBoxes shown;
+    BirthplaceInUse place = ChosenTokyo(shown);
+    shown.names = row.typed;
+    EXPECT_EQ(place.Follow(shown), PlaceEdit::Names);
+    EXPECT_EQ(PlaceQuery(shown.names), row.query);
+    EXPECT_EQ(place.Source(), PlaceSource::Renamed);
+    EXPECT_EQ(GateBeforeFind(place), PlaceGate::LookUp);
+  }
+}
+
+// The State the user typed over a choice's is never let go by the look-up;
+// untouched by a choice it may be.
+TEST(BirthplaceInUse, TheLookUpKeepsTheStateTheUserTyped) {
+  Atlas atlas(ORVANE_TEST_ATLAS);
+  PlaceBoxes shown;
+  BirthplaceInUse place = ChosenTokyo(shown);
+  shown.names.state = "Xqzzy";
+  place.Follow(shown);
+  EXPECT_TRUE(place.StateEdited(shown.names));
+  EXPECT_EQ(LookUpPlaceNames(atlas, place, shown.names).outcome, AtlasLookup::Outcome::NotFound);
+  // Without a choice an unknown State is let go, as before.
+  EXPECT_EQ(LookUpPlaceNames(atlas, BirthplaceInUse(), {"Tokyo", "Xqzzy", ""}).outcome,
+            AtlasLookup::Outcome::Fill);
+}
+
+// Coordinates edited after a choice: its names no longer name the place,
+// and a reading names the place whose clock the birth follows instead.
+TEST(BirthplaceInUse, TheReadingNamesThePlaceInUse) {
+  PlaceBoxes shown;
+  BirthplaceInUse place = ChosenTokyo(shown);
+  const BirthPlace tokyo = shown.names;
+  EXPECT_EQ(PlaceQuery(PlaceForReading(place, tokyo, "Tokyo")), "Tokyo, Tokyo, Japan");
+
+  shown.lonDeg = "3";
+  shown.east = false;
+  shown.latDeg = "40";
+  place.Follow(shown);
+  EXPECT_EQ(PlaceQuery(PlaceForReading(place, tokyo, "Madrid")), "near Madrid");
+  EXPECT_EQ(PlaceQuery(PlaceForReading(place, tokyo, "")), "");  // the coordinates alone
+  // Names the user typed stand as typed.
+  EXPECT_EQ(PlaceQuery(PlaceForReading(place, {"Madrid", "", "Spain"}, "Madrid")), "Madrid, Spain");
+  EXPECT_EQ(PlaceQuery(PlaceForReading(BirthplaceInUse(), {"Ada's town", "", ""}, "Madrid")), "Ada's town");
+
+  // Renamed and its coordinates kept: the names are the user's.
+  BirthplaceInUse renamed = ChosenTokyo(shown);
+  shown.names.city = "Xqzzyville";
+  renamed.Follow(shown);
+  renamed.LookedUp(AtlasLookup::Outcome::NotFound);
+  renamed.KeepCoordinates();
+  EXPECT_EQ(PlaceQuery(PlaceForReading(renamed, shown.names, "Tokyo")), "Xqzzyville");
 }
 
 TEST(BirthplaceInUse, ARenamedPlaceWaitsForItsLookup) {

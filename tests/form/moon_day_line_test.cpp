@@ -30,7 +30,50 @@ TEST(MoonDayLine, ChangeTellsBothSignsAndTheClockTime) {
             "from then "
             "on, Libra.");
   EXPECT_EQ(MoonDayLine(kChange, std::nullopt),
-            "On 15 March 1987 the Moon moved from Virgo into Libra at 23:36. You see the noon sign first.");
+            "On 15 March 1987 the Moon moved from Virgo into Libra at 23:36. Shown here: Virgo, the sign for "
+            "births before 23:36.");
+}
+
+// Without a birth time the line follows the sign shown, noon's or the
+// other one, and gives the hours for which it holds.
+TEST(MoonDayLine, UnknownTimeGivesTheHoursOfTheSignShown) {
+  MoonDayPasses other;
+  other.birthSign = "LI";
+  EXPECT_EQ(MoonDayLine(kChange, std::nullopt, other),
+            "On 15 March 1987 the Moon moved from Virgo into Libra at 23:36. Shown here: Libra, the sign for "
+            "births from 23:36 on.");
+  const MoonDay morning{2024, 4, 1, "SA", "CP", {{4 * 60 + 7, "SA", "CP"}}};
+  EXPECT_EQ(MoonDayLine(morning, std::nullopt),
+            "On 1 April 2024 the Moon moved from Sagittarius into Capricorn at 04:07. Shown here: Capricorn, "
+            "the sign for births from 04:07 on.");
+  const MoonDay clockChanged{2000, 10, 29, "SA", "CP", {{90, "SA", "CP"}, {120, "CP", "SA"}, {150, "SA", "CP"}}};
+  EXPECT_EQ(MoonDayLine(clockChanged, std::nullopt),
+            "The clock was changed on 29 October 2000: Sagittarius, then Capricorn from 01:30, Sagittarius "
+            "from 02:00, Capricorn from 02:30. Shown here: Capricorn, the sign for births from 01:30 to 02:00 "
+            "and from 02:30 on.");
+}
+
+TEST(MoonDayLine, HoursOfEachSign) {
+  const MoonDay clockChanged{2000, 10, 29, "SA", "CP", {{90, "SA", "CP"}, {120, "CP", "SA"}, {150, "SA", "CP"}}};
+  struct Row {
+    const MoonDay& day;
+    std::string_view sign;
+    std::string_view hours;
+  };
+  const Row kRows[] = {
+      {kSteady, "VI", "all day"},
+      {kSteady, "LI", ""},
+      {kChange, "VI", "before 23:36"},
+      {kChange, "LI", "from 23:36 on"},
+      {clockChanged, "SA", "before 01:30 and from 02:00 to 02:30"},
+      {clockChanged, "CP", "from 01:30 to 02:00 and from 02:30 on"},
+  };
+  for (const Row& row : kRows) {
+    EXPECT_EQ(HoursOfSign(row.day, row.sign), row.hours) << row.sign;
+  }
+  EXPECT_EQ(SignAtMinute(kChange, 12 * 60), "VI");
+  EXPECT_EQ(SignAtMinute(kChange, 23 * 60 + 36), "LI");
+  EXPECT_EQ(SignAtMinute(clockChanged, 12 * 60), "CP");
 }
 
 TEST(MoonDayLine, BirthWithinTenMinutesOfTheChangeDependsOnTheMinute) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form/moon_day_line.h"
 #include "reading/sign_table.h"
 
 namespace orvane {
@@ -98,6 +99,74 @@ TEST(ShownReadingDocument, NamesTheBirthplaceClockAndAnUnknownTime) {
   const auto other = ShownReadingDocument(session, form.zonePosition, {}, "AR");
   ASSERT_TRUE(other.has_value());
   EXPECT_EQ(other->attributes[0].value, "ARIES");
+}
+
+// The day's other sign, with the birth time unknown: the Born line and the
+// Moon's day give the hours for which it holds, not noon; what was read for
+// noon's Moon (mansion, period, the other zodiac's sign) is left out.
+TEST(ShownReadingDocument, TheOtherSignOfAnUnknownTimeSaysItsHours) {
+  BirthForm form;
+  form.name = "Ada";
+  form.monthIndex = 0;  // 2 January 2000 at Greenwich: Sagittarius from 21:33
+  form.day = "2";
+  form.year = "2000";
+  form.zonePosition = 29;
+  form.timeUnknown = true;
+  form.zodiac = Zodiac::kSidereal;
+  for (std::string* box : {&form.lonDeg, &form.lonMin, &form.latDeg, &form.latMin}) *box = "0";
+  FindSession session;
+  IgnoringPanel panel;
+  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
+  ASSERT_FALSE(session.strOtherSignCode.empty());
+  const auto field = [](const ReadingDocument& document, std::string_view heading) {
+    for (const ReadingField& row : document.birth) {
+      if (row.heading == heading) return row.value;
+    }
+    return std::string("(none)");
+  };
+
+  const auto noon = ShownReadingDocument(session, 29, {}, {}, {});
+  ASSERT_TRUE(noon.has_value());
+  const std::string noonSign(SignName(session.strSignCode));
+  const std::string otherSign(SignName(session.strOtherSignCode));
+  EXPECT_EQ(field(*noon, "Born"), "2 January 2000, time unknown (read for 12:00 clock time; this sign for births " +
+                                      HoursOfSign(session.moonDay, session.strSignCode) + ")");
+  EXPECT_NE(field(*noon, "Lunar mansion"), "(none)");
+  EXPECT_NE(field(*noon, "Moon's day").find("Shown here: " + noonSign + ","), std::string::npos);
+
+  const auto other = ShownReadingDocument(session, 29, {}, session.strOtherSignCode, {});
+  ASSERT_TRUE(other.has_value());
+  const std::string hours = HoursOfSign(session.moonDay, session.strOtherSignCode);
+  EXPECT_EQ(field(*other, "Born"), "2 January 2000, time unknown (this sign for births " + hours + ")");
+  EXPECT_EQ(field(*other, "Moon's day").find("noon"), std::string::npos);
+  EXPECT_NE(field(*other, "Moon's day").find("Shown here: " + otherSign + ", the sign for births " + hours),
+            std::string::npos);
+  for (const std::string_view noonOnly : {"Lunar mansion", "Period at birth", "Other zodiac"}) {
+    EXPECT_EQ(field(*other, noonOnly), "(none)") << noonOnly;
+  }
+}
+
+// The clock's note for a skipped or repeated time travels with the reading.
+TEST(ShownReadingDocument, KeepsTheClockNote) {
+  BirthForm form;
+  form.name = "Ada";
+  form.monthIndex = 0;
+  form.day = "2";
+  form.year = "2000";
+  form.zonePosition = 29;
+  for (std::string* box : {&form.lonDeg, &form.lonMin, &form.latDeg, &form.latMin}) *box = "0";
+  FindSession session;
+  IgnoringPanel panel;
+  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
+  const std::string note = "02:30 never happened that day in Berlin; read as 02:30 CEST (UTC+02:00).";
+  const auto document = ShownReadingDocument(session, 29, {}, {}, note);
+  ASSERT_TRUE(document.has_value());
+  ASSERT_GE(document->birth.size(), 4u);
+  EXPECT_EQ(document->birth[3].heading, "Clock");
+  EXPECT_EQ(document->birth[3].value, note);
+  EXPECT_NE(ReadingText(*document).find("Clock           " + note + "\n"), std::string::npos);
+  const auto without = ShownReadingDocument(session, 29, {}, {}, {});
+  EXPECT_EQ(ReadingText(*without).find("Clock "), std::string::npos);
 }
 
 }  // namespace
