@@ -106,9 +106,11 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, cons
       " Shown here: " + std::string(SignName(shown)) + ", the sign for births " + HoursOfSign(day, shown, passes) + ".";
 
   if (day.changes.size() > 1) {
+    // Without a birth time the hours of the sign shown take the place of
+    // the whole sequence, which the other sign's button completes.
+    if (!birthMinute) return "The clock was changed on " + date + "." + shownHours;
     std::string line = "The clock was changed on " + date + ": " + SignSequence(day, passes) + ".";
-    if (!birthMinute) line += shownHours;
-    if (birthMinute && CloseToAChange(day, *birthMinute, passes)) line += " The exact minute decides.";
+    if (CloseToAChange(day, *birthMinute, passes)) line += " The exact minute decides.";
     return line;
   }
 

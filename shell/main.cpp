@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
                           orvane::PeopleFilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))},
                          QLocale::system());
   if (!running.window) return EXIT_SUCCESS;  // another copy runs; nothing was shown but its message
+  // The window says over itself, once it is up, when the settings were not
+  // read or cannot be saved.
   messages.SetParent(running.window.get());
-  // Said once, over the window: the settings were not read this time.
-  if (!settings.Problem().empty()) messages.Show(settings.Problem(), orvane::MessageIcon::Information);
   return QApplication::exec();
 }

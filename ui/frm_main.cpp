@@ -22,6 +22,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -283,6 +284,8 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   focusRing_ = new FocusRing(client);
   Form_Load();
   txtName->setFocus();
+  // Once the window is up: what start-up could not read or save.
+  QTimer::singleShot(0, this, &frmMain::SaySettingsProblemOnce);
 }
 
 // QWidget destroys the children after this class's own part is gone; a
@@ -548,6 +551,15 @@ void frmMain::BuildZodiacChoice() {
 void frmMain::cboZodiac_Changed(int index) {
   if (services_.settings == nullptr || index < 0) return;
   services_.settings->Write(kSettingsSection, kZodiacKey, ZodiacWord(ZodiacAt(index)));
+  SaySettingsProblemOnce();
+}
+
+void frmMain::SaySettingsProblemOnce() {
+  if (settingsProblemSaid_ || services_.settings == nullptr) return;
+  const std::string problem = services_.settings->Problem();
+  if (problem.empty()) return;
+  settingsProblemSaid_ = true;
+  services_.messages.Show(problem, MessageIcon::Information);
 }
 
 void frmMain::BuildZodiacLines() {
@@ -700,8 +712,14 @@ void frmMain::cmdRashi_Click() {
   if (!SettleClockAmbiguity(birth)) return;
   form.fold = birth.fold;  // the answer to the clock's question is remembered with the birth
   RunFindCommand(birth, *session_, services_.clock, *this);
-  sharing_->SetReading(ShownReadingDocument(*session_, form.zonePosition, ReadBirthPlace()));
+  readingZonePosition_ = form.zonePosition;
+  // Names a choice left behind when its coordinates were edited give way to
+  // the place whose clock the birth follows.
+  readingPlace_ = PlaceForReading(birthplaceClock_.Place(), ReadBirthPlace(),
+                                  session_->birthClock ? birthplaceClock_.PlaceName() : std::string());
   shownSignCode_ = session_->strSignCode;
+  sharing_->SetReading(ShownReadingDocument(*session_, readingZonePosition_, readingPlace_, shownSignCode_,
+                                            readingClockNote_));
   ShowZodiacLines();
   NoteReadBirth(form);
   ShowMoonDay();
@@ -719,7 +737,7 @@ void frmMain::cmdBack_Click() {
 }
 
 void frmMain::ShowMoonDay() {
-  lblMoonDay->setText(FromUtf8(session_->strMoonDayLine));
+  lblMoonDay->setText(FromUtf8(MoonDayLineOfSign(*session_, shownSignCode_)));
   pictures_->ShowMoonDay(MoonOfReading(), lblMoonDay->text());
   const std::string& other = session_->strOtherSignCode;
   const bool offered = !other.empty();
@@ -752,8 +770,15 @@ void frmMain::cmdOtherSign_Click() {
   if (other.empty()) return;
   shownSignCode_ = shownSignCode_ == other ? session_->strSignCode : other;
   ShowMoonSignReading(shownSignCode_, *this);
-  sharing_->SetReading(
-      ShownReadingDocument(*session_, cmbTimeZone->currentIndex(), ReadBirthPlace(), shownSignCode_));
+  sharing_->SetReading(ShownReadingDocument(*session_, readingZonePosition_, readingPlace_, shownSignCode_,
+                                            readingClockNote_));
+  ShowZodiacLines();
+  if (ShowsOtherSignOfDay(*session_, shownSignCode_)) {
+    // Noon's mansion, period and other-zodiac sign belong to noon's sign.
+    lblZodiac->setText(FromUtf8(ZodiacCaption(*session_)));
+    lblPeriodAtBirth->hide();
+    lblOtherZodiac->hide();
+  }
   ShowMoonDay();
 }
 
@@ -766,7 +791,7 @@ void frmMain::cmdBrowser_Click() {
   // The atlas first; City alone is enough. An empty City box goes straight
   // to the checks of the web search, which name it.
   if (!place.city.empty()) {
-    const AtlasLookup lookup = LookUpBirthPlace(atlas_, place);
+    const AtlasLookup lookup = LookUpPlaceNames(atlas_, birthplaceClock_.Place(), place);
     switch (lookup.outcome) {
       case AtlasLookup::Outcome::Fill:
         ChoosePlace(lookup.places.front());
@@ -904,7 +929,7 @@ void frmMain::PlaceBoxesChanged() {
 
 void frmMain::LookUpRenamedPlace(bool mayOpenList) {
   if (GateBeforeFind(birthplaceClock_.Place()) != PlaceGate::LookUp) return;
-  const AtlasLookup lookup = LookUpBirthPlace(atlas_, ReadBirthPlace());
+  const AtlasLookup lookup = LookUpPlaceNames(atlas_, birthplaceClock_.Place(), ReadBirthPlace());
   if (lookup.outcome == AtlasLookup::Outcome::Fill) {
     ChoosePlace(lookup.places.front());
     return;
@@ -950,11 +975,13 @@ bool frmMain::SettlePlaceBeforeFind() {
       const BirthPlace names = ReadBirthPlace();
       services_.messages.Show(PickFromListMessage(names), MessageIcon::Information);
       txtMCity->setFocus(Qt::OtherFocusReason);
-      ShowCityMatches(LookUpBirthPlace(atlas_, names).places);
+      ShowCityMatches(LookUpPlaceNames(atlas_, birthplaceClock_.Place(), names).places);
       return false;
     }
     case PlaceGate::AskCoordinates:
-      if (!services_.messages.AskYesNo(KeepCoordinatesQuestion(birthplaceClock_.Place(), ReadPlaceBoxes()))) {
+      // Enter goes back to the form: the coordinates are another place's.
+      if (!services_.messages.AskYesNo(KeepCoordinatesQuestion(birthplaceClock_.Place(), ReadPlaceBoxes()),
+                                       DefaultAnswer::No)) {
         txtMCity->setFocus(Qt::OtherFocusReason);
         return false;
       }
@@ -1036,6 +1063,7 @@ void frmMain::UpdateBirthplaceClock() {
 
 bool frmMain::SettleClockAmbiguity(BirthData& birth) {
   const auto ambiguity = birthplaceClock_.Ambiguity(birth, services_.clock);
+  readingClockNote_.clear();
   if (!ambiguity) {
     lblClockNote->clear();
     return true;
@@ -1049,6 +1077,7 @@ bool frmMain::SettleClockAmbiguity(BirthData& birth) {
   }
   // One line: the place goes when naming it would need a second.
   const ClockNoteTexts note = birthplaceClock_.Note(*ambiguity, birth, outcome);
+  readingClockNote_ = note.withPlace;
   const QString withPlace = FromUtf8(note.withPlace);
   const QFontMetrics metrics(lblClockNote->font());
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth ? withPlace

@@ -95,6 +95,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void BuildZodiacChoice();
   void BuildZodiacLines();
   void cboZodiac_Changed(int index);
+  // Tells the user, the first time it is known in this run, that the
+  // settings are not kept (the store's Problem).
+  void SaySettingsProblemOnce();
   void ShowZodiacLines();
   // Accessible names: what a screen reader says for each control.
   void NameControls();
@@ -227,6 +230,7 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QPushButton* cmdRashi = nullptr;
   QLabel* lblZoneOffset = nullptr;
   QComboBox* cboZodiac = nullptr;  // items in the order of Zodiac
+  bool settingsProblemSaid_ = false;
 
   // The place in use, the clock it gives and the daylight-saving box's
   // state while that clock decides it.
@@ -240,6 +244,11 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QLabel* lblMoonDay = nullptr;
   QPushButton* cmdOtherSign = nullptr;
   std::string shownSignCode_;  // the sign whose reading the panel holds
+  // What the reading's document takes from the form at the last Find: the
+  // zone list's position, the place it names and the clock's note.
+  int readingZonePosition_ = -1;
+  BirthPlace readingPlace_;
+  std::string readingClockNote_;
   QLabel* lblClockNote = nullptr;
   // The reading's first line (the zodiac, and the sidereal Moon's mansion),
   // the sidereal period at birth, and the other zodiac's sign when it differs.

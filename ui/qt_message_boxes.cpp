@@ -24,9 +24,9 @@ void QtMessageBoxes::Show(std::string_view text, MessageIcon icon) {
   Run(parent_, text, qtIcon, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool QtMessageBoxes::AskYesNo(std::string_view text) {
-  return Run(parent_, text, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-         QMessageBox::Yes;
+bool QtMessageBoxes::AskYesNo(std::string_view text, DefaultAnswer defaultAnswer) {
+  return Run(parent_, text, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No,
+             defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 int QtMessageBoxes::AskChoice(std::string_view text, std::string_view first, std::string_view second) {

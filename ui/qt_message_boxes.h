@@ -17,7 +17,8 @@ class QtMessageBoxes final : public MessageBoxes {
   // The error or information symbol and an OK button.
   void Show(std::string_view text, MessageIcon icon) override;
   // The information symbol, Yes and No; true for Yes.
-  bool AskYesNo(std::string_view text) override;
+  using MessageBoxes::AskYesNo;
+  bool AskYesNo(std::string_view text, DefaultAnswer defaultAnswer) override;
   // The information symbol and two buttons; the first is the default.
   int AskChoice(std::string_view text, std::string_view first, std::string_view second) override;
 

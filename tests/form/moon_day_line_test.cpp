@@ -48,9 +48,8 @@ TEST(MoonDayLine, UnknownTimeGivesTheHoursOfTheSignShown) {
             "the sign for births from 04:07 on.");
   const MoonDay clockChanged{2000, 10, 29, "SA", "CP", {{90, "SA", "CP"}, {120, "CP", "SA"}, {150, "SA", "CP"}}};
   EXPECT_EQ(MoonDayLine(clockChanged, std::nullopt),
-            "The clock was changed on 29 October 2000: Sagittarius, then Capricorn from 01:30, Sagittarius "
-            "from 02:00, Capricorn from 02:30. Shown here: Capricorn, the sign for births from 01:30 to 02:00 "
-            "and from 02:30 on.");
+            "The clock was changed on 29 October 2000. Shown here: Capricorn, the sign for births from 01:30 "
+            "to 02:00 and from 02:30 on.");
 }
 
 TEST(MoonDayLine, HoursOfEachSign) {

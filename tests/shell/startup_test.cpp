@@ -34,6 +34,7 @@
 #include "shell/qt_settings_store.h"
 #include "shell/update_reminder.h"
 #include "tests/support/fakes.h"
+#include "tests/support/watchdog.h"
 #include "tests/support/widgets.h"
 
 namespace orvane {
@@ -125,10 +126,17 @@ class StartupTest : public QObject {
     return *copies_.back();
   }
 
+  // The settings store of a copy started here, which outlives its window.
+  struct KeptSettings {
+    explicit KeptSettings(const QString& file) : store(QtSettingsStore::ForFile(file)) {}
+    QtSettingsStore store;
+  };
+  std::vector<std::unique_ptr<KeptSettings>> settings_;
+
   RunningCopy StartHere(const QString& settingsFile) {
     SingleCopyGuard guard(LockPath());
-    QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
-    return RunStartup(guard, {messages_, browser_, clock_, settings},
+    settings_.push_back(std::make_unique<KeptSettings>(settingsFile));
+    return RunStartup(guard, {messages_, browser_, clock_, settings_.back()->store},
                       QLocale(QLocale::English, QLocale::UnitedStates));
   }
 
@@ -148,6 +156,7 @@ class StartupTest : public QObject {
     }
     copies_.clear();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    settings_.clear();
   }
 
   void secondCopyShowsItsMessageAndEnds() {
@@ -276,6 +285,45 @@ class StartupTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SettingsPath()), kStartTimeoutMs);
     QVERIFY(!copy.waitForFinished(500));
     if (!directory) QCOMPARE(LockOwner(), copy.processId());
+  }
+
+  // A folder or a FIFO where the settings' lock goes: the reminder's write
+  // used to wait for that lock for good before the window showed. The
+  // window shows with the defaults and says once that the settings cannot
+  // be saved.
+  void startsPastWhatStandsAtTheSettingsLock_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("folder") << false;
+    QTest::newRow("FIFO") << true;
+  }
+  void startsPastWhatStandsAtTheSettingsLock() {
+    QFETCH(bool, fifo);
+    const QString settingsFile = config_->filePath(QStringLiteral("here.conf"));
+    const QByteArray lock = QFile::encodeName(settingsFile + QStringLiteral(".lock"));
+    QVERIFY(fifo ? ::mkfifo(lock.constData(), 0600) == 0 : ::mkdir(lock.constData(), 0700) == 0);
+    const testing::Watchdog watchdog(std::chrono::seconds(60), "start-up with a blocked settings lock");
+    {
+      SingleCopyGuard guard(LockPath());
+      QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
+      const RunningCopy running =
+          RunStartup(guard, {messages_, browser_, clock_, settings}, QLocale(QLocale::English, QLocale::UnitedStates));
+      QVERIFY(running.window);
+      QVERIFY(running.window->isVisible());
+      QVERIFY(messages_.asked.empty());
+      QTRY_COMPARE(messages_.shown.size(), std::size_t{1});
+      QVERIFY2(messages_.shown[0].text.starts_with("Orvane cannot save its settings in "),
+               messages_.shown[0].text.c_str());
+      // What the reminder recorded holds for this run.
+      QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))),
+               std::string("2026-12-13"));
+      // Another setting later is not said again.
+      testing::PickItem(*testing::FindChild<QComboBox>(*running.window, "cboZodiac"),
+                        QStringLiteral("Sidereal (Vedic, Lahiri)"));
+      QTest::qWait(10);
+      QCOMPARE(messages_.shown.size(), std::size_t{1});
+    }
+    QVERIFY(!QFile::exists(settingsFile));
+    fifo ? ::unlink(lock.constData()) : ::rmdir(lock.constData());
   }
 
   void startAfterAKilledCopySucceeds() {

@@ -23,8 +23,10 @@ struct ShownMessage {
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
   void Show(std::string_view text, MessageIcon icon) override { shown.push_back({std::string(text), icon}); }
-  bool AskYesNo(std::string_view text) override {
+  using MessageBoxes::AskYesNo;
+  bool AskYesNo(std::string_view text, DefaultAnswer defaultAnswer) override {
     asked.emplace_back(text);
+    askedDefaults.push_back(defaultAnswer);
     if (answers.empty()) return answer;
     const bool next = answers.front();
     answers.pop_front();
@@ -43,6 +45,7 @@ class RecordingMessageBoxes final : public MessageBoxes {
   bool answer = false;       // once `answers` has run out
   std::vector<ShownMessage> shown;
   std::vector<std::string> asked;
+  std::vector<DefaultAnswer> askedDefaults;  // one per question asked
   std::vector<Choice> choices;
   int choice = 0;  // the answer to every two-choice question
 };
@@ -70,8 +73,14 @@ class MemorySettingsStore final : public SettingsStore {
   }
   void Write(std::string_view section, std::string_view key, std::string_view value) override {
     values[{std::string(section), std::string(key)}] = std::string(value);
+    ++writes;
+    if (!keeps && problem.empty()) problem = "The settings cannot be saved.";
   }
+  std::string Problem() const override { return problem; }
   std::map<std::pair<std::string, std::string>, std::string> values;
+  int writes = 0;
+  bool keeps = true;    // false: every write sets `problem`, as a store that cannot save does
+  std::string problem;  // what Problem() says
 };
 
 }  // namespace orvane::testing

@@ -134,6 +134,9 @@ class FrmMainTest : public QObject {
   void editedCoordinatesTakeTheirOwnClock();
   void renamedPlaceNotInTheAtlasAsksFirst();
   void lookupAfterAChoiceUsesTheBoxesAsTheyAre();
+  void aStateEditIsNeverUndone();
+  void readingNamesThePlaceInUse();
+  void yesNoQuestionEnterGivesItsDefault();
   void linksWithoutABrowserSaySo();
   void differentSignsAskWhichReading();
   void cancelledQuestionGivesNoReading();
@@ -186,6 +189,24 @@ class FrmMainTest : public QObject {
     QVERIFY(!CityList()->currentIndex().isValid());
     QTest::keyClick(CityList(), Qt::Key_Return);
     QTRY_VERIFY(!CityList()->isVisible());
+  }
+  // Types a city and takes the list's row that contains `rowPart`.
+  void ChooseCityRow(const QString& city, const QString& rowPart) const {
+    Retype("txtMCity", city);
+    QTRY_VERIFY(CityList()->isVisible());
+    const QStringList rows = CityRows();
+    int row = 0;
+    while (row < rows.size() && !rows[row].contains(rowPart)) ++row;
+    QVERIFY2(row < rows.size(), qPrintable(rows.join(QStringLiteral("; "))));
+    CityList()->setCurrentIndex(CityList()->model()->index(row, 0));
+    QTest::keyClick(CityList(), Qt::Key_Return);
+    QTRY_VERIFY(!CityList()->isVisible());
+  }
+  // The reading as File's Copy Reading puts it on the clipboard.
+  QString CopiedReading() const {
+    QApplication::clipboard()->clear();
+    Find<QAction>("mnuCopyReading")->trigger();
+    return QApplication::clipboard()->text();
   }
   QString OffsetLine() const { return Find<QLabel>("lblZoneOffset")->text(); }
   QString SignShown() const { return Find<QLabel>("lblResult_0")->text(); }
@@ -1377,6 +1398,8 @@ void FrmMainTest::renamedPlaceNotInTheAtlasAsksFirst() {
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QVERIFY(!ResultInFront());
   QCOMPARE(messages_->asked.size(), std::size_t{1});
+  // Enter goes back to the form: the answer that changes nothing.
+  QCOMPARE(messages_->askedDefaults.at(0), DefaultAnswer::No);
   QVERIFY2(
       messages_->asked[0].starts_with("The atlas does not know \"Xqzzyville\", and the coordinates in the "
                                       "form (35\u00b0 41' N, 139\u00b0 42' E) are still those of Tokyo."),
@@ -1412,6 +1435,91 @@ void FrmMainTest::lookupAfterAChoiceUsesTheBoxesAsTheyAre() {
   QCOMPARE(browser_->opened.size(), std::size_t{1});
   QCOMPARE(Texts(messages_->shown), QStringList{Q(kMsgNoBrowserForSearch)});
   QCOMPARE(FocusName(), QStringLiteral("txtLonD"));
+}
+
+// Cambridge, England chosen, then Massachusetts typed in State: the look-up
+// keeps the State typed and lets the choice's Country go, and 14 June 1990,
+// 08:00 reads Pisces on Cambridge, Massachusetts's clock (Aquarius on
+// England's).
+void FrmMainTest::aStateEditIsNeverUndone() {
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Ada"));
+  Pick("cboYear", QStringLiteral("1990"));
+  Pick("cboMonth", QStringLiteral("June"));
+  Pick("cboDate", QStringLiteral("14"));
+  Pick("cboHH", QStringLiteral("8"));
+  ChooseCityRow(QStringLiteral("Cambridge"), QStringLiteral("Cambridge, England, United Kingdom"));
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("England"));
+
+  Retype("txtMState", QStringLiteral("Massachusetts"));
+  QVERIFY(Box("txtMCountry")->text().isEmpty());  // the choice's, now left over
+  QTest::keyClick(Box("txtMState"), Qt::Key_Tab);
+  QCOMPARE(Box("txtMCity")->text(), QStringLiteral("Cambridge"));
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Massachusetts"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("United States"));
+  QVERIFY2(OffsetLine().startsWith(QStringLiteral("Cambridge: UTC-04:00, EDT")), qPrintable(OffsetLine()));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(SignShown(), QStringLiteral("PISCES"));
+  QVERIFY(messages_->asked.empty());
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+
+  // The same straight into Find, without leaving the box: Paris, Texas.
+  ChooseCityRow(QStringLiteral("Paris"), QStringLiteral("Paris, \u00cele-de-France, France"));
+  Retype("txtMState", QStringLiteral("Texas"));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Texas"));
+  QCOMPARE(Box("txtMCountry")->text(), QStringLiteral("United States"));
+  QVERIFY(ResultInFront());
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+
+  // A State that matches nothing stays as typed, and the line says so.
+  ChooseCityRow(QStringLiteral("Cambridge"), QStringLiteral("Cambridge, England, United Kingdom"));
+  Retype("txtMState", QStringLiteral("Xqzzy"));
+  QTest::keyClick(Box("txtMState"), Qt::Key_Tab);
+  QCOMPARE(Box("txtMState")->text(), QStringLiteral("Xqzzy"));
+  QCOMPARE(OffsetLine(), QStringLiteral("Not in the atlas; the coordinates are still Cambridge's"));
+  QVERIFY(messages_->shown.empty());
+}
+
+// Tokyo chosen, then Madrid's coordinates pasted: the clock follows Madrid,
+// and the reading, copied as shown, names the place near them, not Tokyo.
+void FrmMainTest::readingNamesThePlaceInUse() {
+  FillKnownBirth();
+  ChooseFirstCity(QStringLiteral("Tokyo"));
+  QApplication::clipboard()->setText(QStringLiteral("40.4168, -3.7038"));
+  QTest::keyClick(Box("txtLatD"), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Coordinates(), QStringLiteral("3 42 W 40 25 N"));
+  QVERIFY2(OffsetLine().startsWith(QStringLiteral("Madrid: ")), qPrintable(OffsetLine()));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY(ResultInFront());
+  const QString reading = CopiedReading();
+  QVERIFY2(reading.contains(QStringLiteral("\nPlace           near Madrid (40\u00b0 25' N, 3\u00b0 42' W)\n")),
+           qPrintable(reading));
+  QVERIFY2(!reading.contains(QStringLiteral("Tokyo")), qPrintable(reading));
+
+  // The coordinates alone when a list entry, not the place's clock, is used.
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  Pick("cmbTimeZone", QStringLiteral("Greenwich Mean Time,GMT,0.0"));
+  QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+  QVERIFY2(CopiedReading().contains(QStringLiteral("\nPlace           40\u00b0 25' N, 3\u00b0 42' W\n")),
+           qPrintable(CopiedReading()));
+}
+
+// A question's default is what Enter gives: No where Yes would change
+// what the user has not looked at.
+void FrmMainTest::yesNoQuestionEnterGivesItsDefault() {
+  QtMessageBoxes boxes(window_.get());
+  for (const DefaultAnswer answer : {DefaultAnswer::No, DefaultAnswer::Yes}) {
+    QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      shownDefault = box->standardButton(box->defaultButton());
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    const bool yes = boxes.AskYesNo("Find the Moon sign for these coordinates?", answer);
+    QCOMPARE(yes, answer == DefaultAnswer::Yes);
+    QCOMPARE(shownDefault, answer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+  }
 }
 
 void FrmMainTest::linksWithoutABrowserSaySo() {
@@ -1544,6 +1652,11 @@ void FrmMainTest::sameSignEitherWayAsksNothing() {
   QVERIFY(QFontMetrics(note->font()).height() <= note->height());
   QVERIFY(line->heightForWidth(line->width()) <= line->height());
   QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("VIRGO"));
+  // The copy (and so the saved and printed reading) keeps the note.
+  const QString reading = CopiedReading();
+  QVERIFY2(reading.contains(QStringLiteral(
+               "\nClock           01:30 happened twice that day in London; the Moon was in Virgo either way.\n")),
+           qPrintable(reading));
 }
 
 void FrmMainTest::messageBoxesShowTitleSymbolAndButtons_data() {

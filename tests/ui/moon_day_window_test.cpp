@@ -1,7 +1,9 @@
 // The Moon day's line, the unknown birth time and the other sign's reading,
 // driven through the window's widgets on the offscreen platform.
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -59,6 +61,12 @@ class MoonDayWindowTest : public QObject {
   void Find_() const { QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton); }
   QString Line() const { return Find<QLabel>("lblMoonDay")->text(); }
   QString SignShown() const { return Find<QLabel>("lblResult_0")->text(); }
+  // The reading as File's Copy Reading puts it on the clipboard.
+  QString Copied() const {
+    QApplication::clipboard()->clear();
+    Find<QAction>("mnuCopyReading")->trigger();
+    return QApplication::clipboard()->text();
+  }
 
   std::unique_ptr<RecordingMessageBoxes> messages_;
   std::unique_ptr<RecordingBrowser> browser_;
@@ -172,8 +180,12 @@ void MoonDayWindowTest::unknownTimeShowsNoonAndTheOtherSign() {
   // Noon's sign first, whatever the lists say.
   QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
   QCOMPARE(Line(),
-           QStringLiteral("On 2 January 2000 the Moon moved from Scorpio into Sagittarius at 21:33. You see "
-                          "the noon sign first."));
+           QStringLiteral("On 2 January 2000 the Moon moved from Scorpio into Sagittarius at 21:33. Shown "
+                          "here: Scorpio, the sign for births before 21:33."));
+  QVERIFY2(Copied().contains(QStringLiteral(
+               "\nBorn            2 January 2000, time unknown (read for 12:00 clock time; this sign for births "
+               "before 21:33)\n")),
+           qPrintable(Copied()));
   auto* other = Find<QPushButton>("cmdOtherSign");
   QVERIFY(other->isVisible());
   QCOMPARE(other->text(), QStringLiteral("Show Sagittarius"));  // the longest name
@@ -193,8 +205,23 @@ void MoonDayWindowTest::unknownTimeShowsNoonAndTheOtherSign() {
                                                             imgSign->size(), imgSign->devicePixelRatioF())
                                             .toImage());
   QCOMPARE(other->text(), QStringLiteral("Show Scorpio"));
+  // Every line follows the sign shown and gives its hours; nothing says noon.
+  const QString sagittariusLine = QStringLiteral(
+      "On 2 January 2000 the Moon moved from Scorpio into Sagittarius at 21:33. Shown here: Sagittarius, the "
+      "sign for births from 21:33 on.");
+  QCOMPARE(Line(), sagittariusLine);
+  const QString copied = Copied();
+  QVERIFY2(copied.contains(QStringLiteral(
+               "\nBorn            2 January 2000, time unknown (this sign for births from 21:33 on)\n")),
+           qPrintable(copied));
+  QVERIFY2(copied.contains(QStringLiteral("\nMoon's day      ") + sagittariusLine + QLatin1Char('\n')),
+           qPrintable(copied));
+  QVERIFY2(!copied.contains(QStringLiteral("noon")) && !copied.contains(QStringLiteral("12:00")),
+           qPrintable(copied));
   QTest::mouseClick(other, Qt::LeftButton);
   QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
+  QVERIFY2(Line().endsWith(QStringLiteral("Shown here: Scorpio, the sign for births before 21:33.")),
+           qPrintable(Line()));
   QCOMPARE(other->text(), QStringLiteral("Show Sagittarius"));
 
   // The time known again: the lists count and the button goes.

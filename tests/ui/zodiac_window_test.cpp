@@ -38,6 +38,7 @@ class ZodiacWindowTest : public QObject {
   void otherLineOnlyWhenTheSignsDiffer();
   void moonDayFollowsTheZodiac();
   void choiceIsKeptAfterARestart();
+  void settingsThatCannotBeSavedAreSaidOnce();
   void copiedReadingNamesTheZodiac();
   void newControlsOverlapNothingAndTheirLongestTextsFit();
 
@@ -205,6 +206,35 @@ void ZodiacWindowTest::choiceIsKeptAfterARestart() {
   window_.reset();
   Open();
   QCOMPARE(Find<QComboBox>("cboZodiac")->currentText(), kTropical);
+}
+
+// A store that cannot save: the choice still holds for this run, and the
+// user is told once, however often the zodiac is chosen.
+void ZodiacWindowTest::settingsThatCannotBeSavedAreSaidOnce() {
+  settings_->keeps = false;
+  Choose(kSidereal);
+  QCOMPARE(settings_->writes, 1);
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
+  QCOMPARE(messages_->shown[0].text, settings_->problem);
+  QCOMPARE(messages_->shown[0].icon, MessageIcon::Information);
+  Choose(kTropical);
+  Choose(kSidereal);
+  QCOMPARE(settings_->writes, 3);
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
+  FillBirth(QStringLiteral("12"), QStringLiteral("0"));
+  FindSign();
+  QCOMPARE(Text("lblResult_0"), QStringLiteral("SCORPIO"));  // sidereal
+  messages_->shown.clear();
+
+  // A problem known at the start (the reminder's write) is said once the
+  // window is up, and not again.
+  window_.reset();
+  Open();
+  QTRY_COMPARE(messages_->shown.size(), std::size_t{1});
+  Choose(kTropical);
+  QTest::qWait(10);
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
+  messages_->shown.clear();
 }
 
 void ZodiacWindowTest::copiedReadingNamesTheZodiac() {
