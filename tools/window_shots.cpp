@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -213,6 +214,17 @@ int main(int argc, char* argv[]) {
       orvane::SaveTarget{folder.filePath(QStringLiteral("moon-day.pdf")), orvane::SavedFormat::Pdf};
   Find<QAction>(window, "mnuSaveReading")->trigger();
 
+  // The same day with the birth time unknown: noon's sign with its hours,
+  // then the day's other sign with its own.
+  Find<QPushButton>(window, "cmdBack")->click();
+  Find<QCheckBox>(window, "chkTimeUnknown")->click();
+  Find<QPushButton>(window, "cmdRashi")->click();
+  ok &= Shoot(folder, "4f-unknown-time-noon-sign");
+  Find<QPushButton>(window, "cmdOtherSign")->click();
+  ok &= Shoot(folder, "4g-unknown-time-other-sign");
+  Find<QPushButton>(window, "cmdBack")->click();
+  Find<QCheckBox>(window, "chkTimeUnknown")->click();
+
   Find<QAction>(window, "mnuHowTo")->trigger();
   ok &= Shoot(folder, "5-help");
   QApplication::activeWindow()->close();
@@ -307,6 +319,26 @@ int main(int argc, char* argv[]) {
   offsetLine();
   // Sydney's coordinates over Tokyo's: 15 March 1990, 01:00 reads Libra.
   findSign("1990", "March", "15", "1");
+  offsetLine();
+  // Cambridge, England chosen, then Massachusetts typed in State and the
+  // box left: Cambridge, Massachusetts, United States on its own clock.
+  retype("txtMCity", QStringLiteral("Cambridge"));
+  Settle(200);
+  if (auto* places = window.findChild<QCompleter*>(QStringLiteral("cityCompleter"))) {
+    const QAbstractItemModel* rows = places->popup()->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+      if (rows->index(row, 0).data().toString().contains(QStringLiteral("England"))) {
+        places->popup()->setCurrentIndex(rows->index(row, 0));
+        break;
+      }
+    }
+  }
+  enter();
+  retype("txtMState", QStringLiteral("Massachusetts"));
+  ok &= Shoot(folder, "19-state-edited");
+  offsetLine();
+  QTest::keyClick(Find<QLineEdit>(window, "txtMState"), Qt::Key_Tab);
+  ok &= Shoot(folder, "19b-state-looked-up");
   offsetLine();
   // The remembered births: the reading just made is kept, the Name box
   // offers the people whose name or a word of it begins with "A", and the
