@@ -37,6 +37,7 @@ class MoonDayWindowTest : public QObject {
   void lineOnAChangeDay();
   void lineOnASteadyDay();
   void unknownTimeShowsNoonAndTheOtherSign();
+  void otherSignLeavesOutNoonsSiderealLines();
   void longestLinesFit();
 
  private:
@@ -231,6 +232,35 @@ void MoonDayWindowTest::unknownTimeShowsNoonAndTheOtherSign() {
   Find_();
   QCOMPARE(SignShown(), QStringLiteral("SAGITTARIUS"));
   QVERIFY(!other->isVisible());
+}
+
+// Sidereal, 4 January 2000 at Greenwich: Scorpio at noon, Sagittarius from
+// 21:56. The mansion, the period and the other zodiac's sign were read for
+// noon's Moon: the other sign shows without them, and they come back with
+// noon's sign.
+void MoonDayWindowTest::otherSignLeavesOutNoonsSiderealLines() {
+  Pick("cboZodiac", QStringLiteral("Sidereal (Vedic, Lahiri)"));
+  FillBirth(QStringLiteral("January"), QStringLiteral("4"), QStringLiteral("2000"), QStringLiteral("12"),
+            QStringLiteral("0"));
+  QTest::mouseClick(Find<QCheckBox>("chkTimeUnknown"), Qt::LeftButton);
+  Find_();
+  QCOMPARE(SignShown(), QStringLiteral("SCORPIO"));
+  const QString noonHeadline = Find<QLabel>("lblZodiac")->text();
+  QVERIFY2(noonHeadline.contains(QStringLiteral(" \u00b7 ")), qPrintable(noonHeadline));  // with the mansion
+  QVERIFY(Find<QLabel>("lblPeriodAtBirth")->isVisible());
+
+  QTest::mouseClick(Find<QPushButton>("cmdOtherSign"), Qt::LeftButton);
+  QCOMPARE(SignShown(), QStringLiteral("SAGITTARIUS"));
+  QVERIFY2(noonHeadline.startsWith(Find<QLabel>("lblZodiac")->text() + QStringLiteral(" \u00b7 ")),
+           qPrintable(Find<QLabel>("lblZodiac")->text()));
+  QVERIFY(!Find<QLabel>("lblPeriodAtBirth")->isVisible());
+  QVERIFY(!Find<QLabel>("lblOtherZodiac")->isVisible());
+  QVERIFY2(Line().endsWith(QStringLiteral("Shown here: Sagittarius, the sign for births from 21:56 on.")),
+           qPrintable(Line()));
+
+  QTest::mouseClick(Find<QPushButton>("cmdOtherSign"), Qt::LeftButton);
+  QCOMPARE(Find<QLabel>("lblZodiac")->text(), noonHeadline);
+  QVERIFY(Find<QLabel>("lblPeriodAtBirth")->isVisible());
 }
 
 // The longest lines the window can show fit their label without clipping:
