@@ -140,7 +140,8 @@ AtlasLookup LookUpPlaceNames(Atlas& atlas, const BirthplaceInUse& place, const B
                           place.StateEdited(names) ? StateFallback::Keep : StateFallback::MayDrop);
 }
 
-BirthPlace PlaceForReading(const BirthplaceInUse& place, const BirthPlace& names, std::string_view clockPlace) {
+BirthPlace PlaceForReading(const BirthplaceInUse& place, const BirthPlace& names,
+                           std::string_view clockPlace) {
   if (!place.NamesLeftOver(names)) return names;
   if (clockPlace.empty()) return {};
   return {"near " + std::string(clockPlace), {}, {}};

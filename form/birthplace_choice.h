@@ -130,7 +130,8 @@ AtlasLookup LookUpPlaceNames(Atlas& atlas, const BirthplaceInUse& place, const B
 // behind when its coordinates were edited; then "near" the place whose clock
 // the birth follows (`clockPlace`), or no name at all, so that the
 // coordinates stand alone.
-BirthPlace PlaceForReading(const BirthplaceInUse& place, const BirthPlace& names, std::string_view clockPlace);
+BirthPlace PlaceForReading(const BirthplaceInUse& place, const BirthPlace& names,
+                           std::string_view clockPlace);
 
 // What a Find must do first about the place.
 enum class PlaceGate {

@@ -102,8 +102,8 @@ std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, cons
   // Without a birth time: the sign shown (noon's unless another is asked
   // for) and the hours for which it holds.
   const std::string shown = passes.birthSign.empty() ? SignAtMinute(day, 12 * 60) : passes.birthSign;
-  const std::string shownHours =
-      " Shown here: " + std::string(SignName(shown)) + ", the sign for births " + HoursOfSign(day, shown, passes) + ".";
+  const std::string shownHours = " Shown here: " + std::string(SignName(shown)) + ", the sign for births " +
+                                 HoursOfSign(day, shown, passes) + ".";
 
   if (day.changes.size() > 1) {
     // Without a birth time the hours of the sign shown take the place of

@@ -66,7 +66,7 @@ struct ReadingBirth {
   // noon's (false for the day's other sign).
   std::string signHours;
   bool readForNoon = true;
-  std::string moonDay;       // what the Moon did that day; empty: not said
+  std::string moonDay;  // what the Moon did that day; empty: not said
   // The zodiac of the sign ("Sidereal zodiac (Vedic, Lahiri 23° 51′)"), the
   // sidereal Moon's mansion and period at birth, and the line on the other
   // zodiac's sign; each empty when not said.
@@ -83,7 +83,7 @@ struct ReadingField {
 };
 
 struct ReadingDocument {
-  std::string title;                     // "Moon Sign Reading for <name>"
+  std::string title;  // "Moon Sign Reading for <name>"
   // "Born", "Place", "Time zone", the clock's note, then the zodiac's and the
   // Moon's day
   std::vector<ReadingField> birth;

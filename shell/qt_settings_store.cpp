@@ -76,8 +76,9 @@ std::optional<std::string> QtSettingsStore::CannotSaveBecause() const {
     return "something other than a lock file stands at " + lockPath.toStdString();
   QLockFile lock(lockPath);
   if (!lock.tryLock(static_cast<int>(kSettingsLockWait.count()))) {
-    return lock.error() == QLockFile::LockFailedError ? "another program holds its lock " + lockPath.toStdString()
-                                                      : std::string("its folder cannot be written");
+    return lock.error() == QLockFile::LockFailedError
+               ? "another program holds its lock " + lockPath.toStdString()
+               : std::string("its folder cannot be written");
   }
   return std::nullopt;
 }

@@ -46,14 +46,16 @@ TEST(MoonDayLine, UnknownTimeGivesTheHoursOfTheSignShown) {
   EXPECT_EQ(MoonDayLine(morning, std::nullopt),
             "On 1 April 2024 the Moon moved from Sagittarius into Capricorn at 04:07. Shown here: Capricorn, "
             "the sign for births from 04:07 on.");
-  const MoonDay clockChanged{2000, 10, 29, "SA", "CP", {{90, "SA", "CP"}, {120, "CP", "SA"}, {150, "SA", "CP"}}};
+  const MoonDay clockChanged{2000, 10,   29,
+                             "SA", "CP", {{90, "SA", "CP"}, {120, "CP", "SA"}, {150, "SA", "CP"}}};
   EXPECT_EQ(MoonDayLine(clockChanged, std::nullopt),
             "The clock was changed on 29 October 2000. Shown here: Capricorn, the sign for births from 01:30 "
             "to 02:00 and from 02:30 on.");
 }
 
 TEST(MoonDayLine, HoursOfEachSign) {
-  const MoonDay clockChanged{2000, 10, 29, "SA", "CP", {{90, "SA", "CP"}, {120, "CP", "SA"}, {150, "SA", "CP"}}};
+  const MoonDay clockChanged{2000, 10,   29,
+                             "SA", "CP", {{90, "SA", "CP"}, {120, "CP", "SA"}, {150, "SA", "CP"}}};
   struct Row {
     const MoonDay& day;
     std::string_view sign;

@@ -129,8 +129,9 @@ TEST(ShownReadingDocument, TheOtherSignOfAnUnknownTimeSaysItsHours) {
   ASSERT_TRUE(noon.has_value());
   const std::string noonSign(SignName(session.strSignCode));
   const std::string otherSign(SignName(session.strOtherSignCode));
-  EXPECT_EQ(field(*noon, "Born"), "2 January 2000, time unknown (read for 12:00 clock time; this sign for births " +
-                                      HoursOfSign(session.moonDay, session.strSignCode) + ")");
+  EXPECT_EQ(field(*noon, "Born"),
+            "2 January 2000, time unknown (read for 12:00 clock time; this sign for births " +
+                HoursOfSign(session.moonDay, session.strSignCode) + ")");
   EXPECT_NE(field(*noon, "Lunar mansion"), "(none)");
   EXPECT_NE(field(*noon, "Moon's day").find("Shown here: " + noonSign + ","), std::string::npos);
 

@@ -65,9 +65,10 @@ class SettingsStoreTest : public QObject {
     QVERIFY(::lstat(native.constData(), &before) == 0);
 
     QtSettingsStore store = QtSettingsStore::ForFile(Path());
-    QCOMPARE(QString::fromStdString(store.Problem()),
-             QStringLiteral("The settings file ") + Path() + QStringLiteral(" was not read because ") + why +
-                 QStringLiteral("; Orvane starts with its default settings and cannot save changes to them."));
+    QCOMPARE(
+        QString::fromStdString(store.Problem()),
+        QStringLiteral("The settings file ") + Path() + QStringLiteral(" was not read because ") + why +
+            QStringLiteral("; Orvane starts with its default settings and cannot save changes to them."));
     QCOMPARE(store.Read("General", "big"), std::string());
     // What is written lasts for this run.
     store.Write("General", "kept", "for now");
@@ -119,7 +120,8 @@ class SettingsStoreTest : public QObject {
       QVERIFY2(problem.startsWith(QStringLiteral("Orvane cannot save its settings in ") + path +
                                   QStringLiteral(" because ") + why),
                qPrintable(problem));
-      QVERIFY2(problem.endsWith(QStringLiteral("; changes to them last until Orvane closes.")), qPrintable(problem));
+      QVERIFY2(problem.endsWith(QStringLiteral("; changes to them last until Orvane closes.")),
+               qPrintable(problem));
     }  // the store's end saves nothing more, nor waits
     ::chmod(folder.constData(), 0700);
     QVERIFY(!QFile::exists(Path()));

@@ -305,8 +305,8 @@ class StartupTest : public QObject {
     {
       SingleCopyGuard guard(LockPath());
       QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
-      const RunningCopy running =
-          RunStartup(guard, {messages_, browser_, clock_, settings}, QLocale(QLocale::English, QLocale::UnitedStates));
+      const RunningCopy running = RunStartup(guard, {messages_, browser_, clock_, settings},
+                                             QLocale(QLocale::English, QLocale::UnitedStates));
       QVERIFY(running.window);
       QVERIFY(running.window->isVisible());
       QVERIFY(messages_.asked.empty());

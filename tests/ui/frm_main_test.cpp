@@ -1492,8 +1492,9 @@ void FrmMainTest::readingNamesThePlaceInUse() {
   QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
   QVERIFY(ResultInFront());
   const QString reading = CopiedReading();
-  QVERIFY2(reading.contains(QStringLiteral("\nPlace           near Madrid (40\u00b0 25' N, 3\u00b0 42' W)\n")),
-           qPrintable(reading));
+  QVERIFY2(
+      reading.contains(QStringLiteral("\nPlace           near Madrid (40\u00b0 25' N, 3\u00b0 42' W)\n")),
+      qPrintable(reading));
   QVERIFY2(!reading.contains(QStringLiteral("Tokyo")), qPrintable(reading));
 
   // The coordinates alone when a list entry, not the place's clock, is used.
@@ -1654,9 +1655,10 @@ void FrmMainTest::sameSignEitherWayAsksNothing() {
   QCOMPARE(Find<QLabel>("lblResult_0")->text(), QStringLiteral("VIRGO"));
   // The copy (and so the saved and printed reading) keeps the note.
   const QString reading = CopiedReading();
-  QVERIFY2(reading.contains(QStringLiteral(
-               "\nClock           01:30 happened twice that day in London; the Moon was in Virgo either way.\n")),
-           qPrintable(reading));
+  QVERIFY2(
+      reading.contains(QStringLiteral(
+          "\nClock           01:30 happened twice that day in London; the Moon was in Virgo either way.\n")),
+      qPrintable(reading));
 }
 
 void FrmMainTest::messageBoxesShowTitleSymbolAndButtons_data() {

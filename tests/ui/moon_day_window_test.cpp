@@ -3,8 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -183,10 +183,11 @@ void MoonDayWindowTest::unknownTimeShowsNoonAndTheOtherSign() {
   QCOMPARE(Line(),
            QStringLiteral("On 2 January 2000 the Moon moved from Scorpio into Sagittarius at 21:33. Shown "
                           "here: Scorpio, the sign for births before 21:33."));
-  QVERIFY2(Copied().contains(QStringLiteral(
-               "\nBorn            2 January 2000, time unknown (read for 12:00 clock time; this sign for births "
-               "before 21:33)\n")),
-           qPrintable(Copied()));
+  QVERIFY2(
+      Copied().contains(QStringLiteral(
+          "\nBorn            2 January 2000, time unknown (read for 12:00 clock time; this sign for births "
+          "before 21:33)\n")),
+      qPrintable(Copied()));
   auto* other = Find<QPushButton>("cmdOtherSign");
   QVERIFY(other->isVisible());
   QCOMPARE(other->text(), QStringLiteral("Show Sagittarius"));  // the longest name
