@@ -96,6 +96,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void BuildZodiacLines();
   void cboZodiac_Changed(int index);
   void ShowZodiacLines();
+  // The sign's row: the rashi after a sidereal sign and the other zodiac's
+  // sign, for the sign the panel shows.
+  void ShowSignRow();
   // Accessible names: what a screen reader says for each control.
   void NameControls();
   void Form_Load();
@@ -242,8 +245,10 @@ class frmMain : public QMainWindow, private ReadingPanel {
   std::string shownSignCode_;  // the sign whose reading the panel holds
   QLabel* lblClockNote = nullptr;
   // The reading's first line (the zodiac, and the sidereal Moon's mansion),
-  // the sidereal period at birth, and the other zodiac's sign when it differs.
+  // the sidereal sign's rashi, the sidereal period at birth, and the other
+  // zodiac's sign when it differs.
   QLabel* lblZodiac = nullptr;
+  QLabel* lblRashi = nullptr;
   QLabel* lblPeriodAtBirth = nullptr;
   QLabel* lblOtherZodiac = nullptr;
   // The Moon's day as a strip, beside the interpretation's heading.
