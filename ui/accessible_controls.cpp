@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -202,7 +203,8 @@ class AccessibleDropDown final : public QAccessibleWidget {
   }
   int indexOfChild(const QAccessibleInterface* item) const override {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-      if (rows_[row] != 0 && QAccessible::accessibleInterface(rows_[row]) == item) return static_cast<int>(row);
+      if (rows_[row] != 0 && QAccessible::accessibleInterface(rows_[row]) == item)
+        return static_cast<int>(row);
     }
     return -1;
   }
@@ -247,7 +249,8 @@ class AccessiblePanel final : public QAccessibleWidget {
       children.push_back(child);
       if (auto* box = qobject_cast<QWidget*>(child->object())) {
         DropDownList* list = DropDownOf(*box);
-        if (list != nullptr && list->isVisible()) children.push_back(QAccessible::queryAccessibleInterface(list));
+        if (list != nullptr && list->isVisible())
+          children.push_back(QAccessible::queryAccessibleInterface(list));
       }
     }
     return children;
@@ -310,7 +313,39 @@ DropDownList* DropDownOf(const QWidget& box) {
   return qobject_cast<DropDownList*>(box.property(kDropDownProperty).value<QObject*>());
 }
 
+bool DropDownList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != this || event->type() != QEvent::KeyPress || box_ == nullptr)
+    return QListView::eventFilter(watched, event);
+  // The keys that move in the list or end it are the completer's and the
+  // window's; every other key edits the box. The completer would hand it
+  // on itself, but then closes the list whenever the application has no
+  // focus widget, as under X11 while a pop-up holds the keyboard: the list
+  // would close at every second letter typed.
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_F4:
+      return QListView::eventFilter(watched, event);
+    default: {
+      typing_ = true;
+      QCoreApplication::sendEvent(box_.data(), event);
+      typing_ = false;
+      return true;
+    }
+  }
+}
+
 void DropDownList::showEvent(QShowEvent* event) {
+  // Ahead of the completer's own filter, which is installed after the list
+  // is made: the filter installed last sees the keys first.
+  installEventFilter(this);
   QListView::showEvent(event);
   // A screen reader learns of the list among the box's neighbours.
   QAccessibleEvent shown(this, QAccessible::ObjectCreated);
@@ -319,26 +354,31 @@ void DropDownList::showEvent(QShowEvent* event) {
 
 void DropDownList::hideEvent(QHideEvent* event) {
   QListView::hideEvent(event);
-  FocusBackToBox();
+  if (rowAnnounced_) FocusBackToBox();
 }
 
 void DropDownList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  // A row the completer makes current while it opens the list is not the
-  // keyboard's: it stays unannounced (QListView would tell a screen reader
-  // it took the focus).
-  if (isVisible()) {
+  // A row the keyboard reaches is announced as having the focus (QListView
+  // does that). One the completer makes current while it opens or fills
+  // the list, as the user types, is not: the keyboard is still the box's.
+  if (isVisible() && !typing_ && current.isValid()) {
     QListView::currentChanged(current, previous);
-  } else {
-    QAbstractItemView::currentChanged(current, previous);
+    rowAnnounced_ = true;
+    return;
   }
-  // No row highlighted: the keys go to the box again.
-  if (!current.isValid() && previous.isValid()) FocusBackToBox();
+  QAbstractItemView::currentChanged(current, previous);
+  if (rowAnnounced_ && (typing_ || !current.isValid())) FocusBackToBox();
 }
 
 void DropDownList::FocusBackToBox() {
-  if (box_ == nullptr || !box_->hasFocus()) return;
-  QAccessibleEvent focus(box_.data(), QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
+  rowAnnounced_ = false;
+  if (box_ == nullptr || !box_->isVisible()) return;
+  // Under X11 the application has no focus widget while a pop-up holds the
+  // keyboard; the keys still reach the box.
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus != box_) return;
+  QAccessibleEvent back(box_.data(), QAccessible::Focus);
+  QAccessible::updateAccessibility(&back);
 }
 
 }  // namespace orvane

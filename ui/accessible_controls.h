@@ -34,15 +34,19 @@ class DropDownList final : public QListView {
   QWidget* Box() const { return box_; }
 
  protected:
+  // Keys that edit go on to the box.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
-  // Tells a screen reader that the keyboard is in the box.
+  // Tells a screen reader that the keyboard is in the box again.
   void FocusBackToBox();
 
   QPointer<QWidget> box_;
+  bool typing_ = false;        // a key is on its way to the box
+  bool rowAnnounced_ = false;  // a screen reader was last told a row has the focus
 };
 
 // The list the box shows its matches in, or null.

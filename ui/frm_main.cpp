@@ -609,7 +609,8 @@ void frmMain::ShowSignRow() {
   lblRashi->setVisible(!rashi.isEmpty());
   // The other zodiac's sign in brief (without its rashi when that does
   // not fit), in what the row leaves.
-  lblOtherZodiac->setGeometry(briefLeft, lblResult[0]->y(), std::max(kSignRowRight - briefLeft, 0), kLabelHeight);
+  lblOtherZodiac->setGeometry(briefLeft, lblResult[0]->y(), std::max(kSignRowRight - briefLeft, 0),
+                              kLabelHeight);
   QString other = FromUtf8(OtherZodiacBrief(session));
   if (QFontMetrics(lblOtherZodiac->font()).horizontalAdvance(other) > lblOtherZodiac->width()) {
     other = FromUtf8(OtherZodiacBrief(session, false));

@@ -50,7 +50,9 @@ class AccessibilityWindowTest : public QObject {
   T* Find(const char* name) const {
     return FindChild<T>(*window_, name);
   }
-  static QAccessibleInterface* Described(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  static QAccessibleInterface* Described(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+  }
   // The tree's children of `parent`, as a screen reader walks them.
   static QList<QAccessibleInterface*> Children(QAccessibleInterface* parent) {
     QList<QAccessibleInterface*> children;
@@ -223,11 +225,26 @@ void AccessibilityWindowTest::helpTellsWhatIsStoredWhere() {
   QVERIFY(help != nullptr);
   const QString page = help->findChild<QTextBrowser*>(QStringLiteral("txtHelp"))->toPlainText();
   QVERIFY(!page.contains(QStringLiteral("keeps nothing"), Qt::CaseInsensitive));
-  for (const char* part :
-       {"$XDG_DATA_HOME/orvane/people.csv", "~/.local/share/orvane/people.csv", "$XDG_CONFIG_HOME/orvane/orvane.conf",
-        "orvane.lock", "orvane.socket", "people-damaged-", "Zodiac=tropical", "Remembered Births",
-        "Remember This Birth", "Ctrl+D", "Import", "Export", "Remove", "The Moon at birth", "The Moon's day",
-        "Tropical (Western)", "Sidereal (Vedic, Lahiri)", "tithi", "To delete them", "name, date and time of birth"}) {
+  for (const char* part : {"$XDG_DATA_HOME/orvane/people.csv",
+                           "~/.local/share/orvane/people.csv",
+                           "$XDG_CONFIG_HOME/orvane/orvane.conf",
+                           "orvane.lock",
+                           "orvane.socket",
+                           "people-damaged-",
+                           "Zodiac=tropical",
+                           "Remembered Births",
+                           "Remember This Birth",
+                           "Ctrl+D",
+                           "Import",
+                           "Export",
+                           "Remove",
+                           "The Moon at birth",
+                           "The Moon's day",
+                           "Tropical (Western)",
+                           "Sidereal (Vedic, Lahiri)",
+                           "tithi",
+                           "To delete them",
+                           "name, date and time of birth"}) {
     QVERIFY2(page.contains(QString::fromUtf8(part)), part);
   }
   help->close();

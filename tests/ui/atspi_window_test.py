@@ -28,7 +28,7 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 KEYSYMS = {"Down": 0xFF54, "Up": 0xFF52, "Return": 0xFF0D, "Escape": 0xFF1B}
 
@@ -127,11 +127,21 @@ class Focus:
         return self.events[-1] if self.events else None
 
 
-def run_action(node, action_name):
+def run_action(node, action_name, opens_modal=False):
+    """Does the named action. One that opens a modal window gets no reply
+    until that window closes; it is not waited for."""
     action = node.queryAction()
     for index in range(action.nActions):
         if action.getName(index) == action_name:
-            action.doAction(index)
+            if opens_modal:
+                Atspi.set_timeout(500, 500)
+            try:
+                action.doAction(index)
+            except GLib.Error:
+                if not opens_modal:
+                    raise
+            finally:
+                Atspi.set_timeout(-1, -1)
             pump(0.5)
             return
     raise Failure("%s has no action %s" % (node.name, action_name))
@@ -262,7 +272,7 @@ def check_help_viewer(app, window):
 
 
 def check_about_box(app, window):
-    run_action(find_one(window, pyatspi.ROLE_MENU_ITEM, "About Software"), "Press")
+    run_action(find_one(window, pyatspi.ROLE_MENU_ITEM, "About Software"), "Press", opens_modal=True)
     about = wait_for(
         lambda: next((w for w in children(app) if w.name.startswith("Orvane v") and w is not window
                       and w.getRole() == pyatspi.ROLE_DIALOG), None), "the About box")

@@ -268,7 +268,8 @@ void FrmMainSharingTest::longestReadingSavesAsOnePage() {
   birth.zodiac = "Sidereal zodiac (Vedic, Lahiri 24\u00B0 59\u2032)";
   birth.lunarMansion = "Uttara Bhadrapada, quarter 4";
   birth.periodAtBirth = "Mercury / Jupiter / Mercury";
-  birth.otherZodiac = "In the sidereal zodiac (Lahiri, 24\u00B0 59\u2032) the Moon was in Sagittarius (Dhanush).";
+  birth.otherZodiac =
+      "In the sidereal zodiac (Lahiri, 24\u00B0 59\u2032) the Moon was in Sagittarius (Dhanush).";
   birth.moonPhase = "Waxing Crescent, 100% lit, less than an hour before the new Moon; tithi 15, Shukla";
   ReadingPictures pictures;
   pictures.sign = RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(440, 440), 1.0).toImage();

@@ -246,12 +246,9 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
   FillBirth(QStringLiteral("12"), QStringLiteral("0"));
   Choose(kSidereal);
   FindSign();
-  const QList<std::pair<const char*, const char*>> added = {{"fraMain", "lblZodiacChoice"},
-                                                            {"fraMain", "cboZodiac"},
-                                                            {"fraResult", "lblZodiac"},
-                                                            {"fraResult", "lblPeriodAtBirth"},
-                                                            {"fraResult", "lblRashi"},
-                                                            {"fraResult", "lblOtherZodiac"}};
+  const QList<std::pair<const char*, const char*>> added = {
+      {"fraMain", "lblZodiacChoice"},    {"fraMain", "cboZodiac"},  {"fraResult", "lblZodiac"},
+      {"fraResult", "lblPeriodAtBirth"}, {"fraResult", "lblRashi"}, {"fraResult", "lblOtherZodiac"}};
   for (const auto& [panelName, name] : added) {
     const auto* panel = Find<QFrame>(panelName);
     const auto* control = Find<QWidget>(name);
@@ -298,15 +295,17 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
   // picture. The tropical sign is the next one after the sidereal, the
   // zodiacs being about 24 degrees apart.
   const QFontMetrics metrics(sign->font());
-  const QStringList names = {"Aries",  "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-                             "Libra",  "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+  const QStringList names = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+                             "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
   const QStringList rashis = {"Mesha", "Vrishabha", "Mithuna", "Kataka", "Simha",  "Kanya",
                               "Thula", "Vrishcika", "Dhanush", "Makara", "Kumbha", "Meena"};
   for (int k = 0; k < 12; ++k) {
-    const int right = sign->x() + metrics.horizontalAdvance(names[k].toUpper() + QStringLiteral(" (") +
-                                                           rashis[k] + QStringLiteral(")")) +
+    const int right = sign->x() +
+                      metrics.horizontalAdvance(names[k].toUpper() + QStringLiteral(" (") + rashis[k] +
+                                                QStringLiteral(")")) +
                       10 + metrics.horizontalAdvance(QStringLiteral("Tropical: ") + names[(k + 1) % 12]);
-    QVERIFY2(right < Find<QLabel>("imgSign")->x(), qPrintable(names[k] + QStringLiteral(" ends at ") + QString::number(right)));
+    QVERIFY2(right < Find<QLabel>("imgSign")->x(),
+             qPrintable(names[k] + QStringLiteral(" ends at ") + QString::number(right)));
   }
 }
 
