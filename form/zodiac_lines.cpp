@@ -62,7 +62,8 @@ std::string OtherZodiacBrief(const FindSession& session, bool withRashi) {
 }
 
 std::string MansionText(const SiderealMoon& moon) {
-  return std::string(NakshatraReadingName(moon.nakshatraNumber - 1)) + ", quarter " + std::to_string(moon.pada);
+  return std::string(NakshatraReadingName(moon.nakshatraNumber - 1)) + ", quarter " +
+         std::to_string(moon.pada);
 }
 
 std::string PeriodText(std::string_view lords) {

@@ -98,13 +98,33 @@ inline constexpr std::array<std::string_view, 27> astrNakshatras{
 // The mansions as readers of today know them, in the order of astrNakshatras:
 // the names the window, the copied and the printed reading show. The chart's
 // own fields keep the spellings above.
-inline constexpr std::array<std::string_view, 27> kNakshatraReadingNames{
-    "Ashwini",       "Bharani",        "Krittika",          "Rohini",        "Mrigashira",
-    "Ardra",         "Punarvasu",      "Pushya",            "Ashlesha",      "Magha",
-    "Purva Phalguni", "Uttara Phalguni", "Hasta",           "Chitra",        "Swati",
-    "Vishakha",      "Anuradha",       "Jyeshtha",          "Mula",          "Purva Ashadha",
-    "Uttara Ashadha", "Shravana",      "Dhanishta",         "Shatabhisha",   "Purva Bhadrapada",
-    "Uttara Bhadrapada", "Revati"};
+inline constexpr std::array<std::string_view, 27> kNakshatraReadingNames{"Ashwini",
+                                                                         "Bharani",
+                                                                         "Krittika",
+                                                                         "Rohini",
+                                                                         "Mrigashira",
+                                                                         "Ardra",
+                                                                         "Punarvasu",
+                                                                         "Pushya",
+                                                                         "Ashlesha",
+                                                                         "Magha",
+                                                                         "Purva Phalguni",
+                                                                         "Uttara Phalguni",
+                                                                         "Hasta",
+                                                                         "Chitra",
+                                                                         "Swati",
+                                                                         "Vishakha",
+                                                                         "Anuradha",
+                                                                         "Jyeshtha",
+                                                                         "Mula",
+                                                                         "Purva Ashadha",
+                                                                         "Uttara Ashadha",
+                                                                         "Shravana",
+                                                                         "Dhanishta",
+                                                                         "Shatabhisha",
+                                                                         "Purva Bhadrapada",
+                                                                         "Uttara Bhadrapada",
+                                                                         "Revati"};
 
 inline constexpr double kDaysPerYear = 365.25;
 inline constexpr double kCycleDays = 120 * kDaysPerYear;  // 43830, all nine periods

@@ -103,7 +103,8 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   Style(*lblAtlasCredit, 8.25, kLightYellow);
   lblAtlasCredit->setWordWrap(true);
   lblAtlasCredit->setToolTip(FromUtf8(kAtlasLicenceUrl));
-  lblAtlasCredit->setAccessibleDescription(QStringLiteral("Opens the licence of the place atlas in your web browser"));
+  lblAtlasCredit->setAccessibleDescription(
+      QStringLiteral("Opens the licence of the place atlas in your web browser"));
 
   auto* Line2 = Make<QFrame>("Line2", this);
   Line2->setFrameShape(QFrame::HLine);

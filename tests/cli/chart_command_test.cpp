@@ -527,8 +527,7 @@ TEST(OrvaneChart, SiderealZodiacGivesTheSiderealSignsReading) {
       "Lunar Mansion      Swati, quarter 4\n"
       "Period at Birth    Rahu / ";
   EXPECT_EQ(text.out.substr(0, expectedStart.size()), expectedStart);
-  EXPECT_NE(text.out.find("\nTropical Sign      Scorpio\nMoon Sign          LIBRA\n"),
-            std::string::npos)
+  EXPECT_NE(text.out.find("\nTropical Sign      Scorpio\nMoon Sign          LIBRA\n"), std::string::npos)
       << text.out;
 
   const ProcessResult r = Chart(With(sidereal, {"--json"}));

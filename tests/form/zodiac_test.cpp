@@ -109,9 +109,10 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   EXPECT_EQ(ZodiacCaption(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)");
   const SiderealMoon& moon = sidereal.session.sidereal;
-  EXPECT_EQ(ZodiacHeadline(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 " +
-                                                  std::string(NakshatraReadingName(moon.nakshatraNumber - 1)) +
-                                                  ", quarter " + std::to_string(moon.pada));
+  EXPECT_EQ(ZodiacHeadline(sidereal.session),
+            "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 " +
+                std::string(NakshatraReadingName(moon.nakshatraNumber - 1)) + ", quarter " +
+                std::to_string(moon.pada));
   // The rashi goes with the sidereal sign; the tropical one is named by its
   // Western name alone.
   EXPECT_EQ(OtherZodiacLine(sidereal.session), "In the tropical zodiac the Moon was in Sagittarius.");

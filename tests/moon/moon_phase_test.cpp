@@ -267,20 +267,25 @@ TEST(MoonPhaseLine, ReadsNaturallyAtEveryAge) {
     const char* line;
   };
   for (const Case& c : {
-           Case{0, 0.0, true, 0.01, 0, 1, "New Moon, 0% lit, less than an hour after the new Moon; tithi 1, Shukla"},
+           Case{0, 0.0, true, 0.01, 0, 1,
+                "New Moon, 0% lit, less than an hour after the new Moon; tithi 1, Shukla"},
            Case{0, 0.0, true, 0.03, 0, 1, "New Moon, 0% lit, 1 hour after the new Moon; tithi 1, Shukla"},
            Case{0, 0.01, true, 0.4, 0, 1, "New Moon, 1% lit, 10 hours after the new Moon; tithi 1, Shukla"},
-           Case{1, 0.04, true, 0.99, 0, 2, "Waxing Crescent, 4% lit, 1.0 days after the new Moon; tithi 2, Shukla"},
+           Case{1, 0.04, true, 0.99, 0, 2,
+                "Waxing Crescent, 4% lit, 1.0 days after the new Moon; tithi 2, Shukla"},
            Case{3, 0.7812, true, 10.6, 0, 11,
                 "Waxing Gibbous, 78% lit, 10.6 days after the new Moon; tithi 11, Shukla"},
-           Case{4, 1.0, true, 14.77, 0, 15, "Full Moon, 100% lit, 14.8 days after the new Moon; tithi 15, Shukla"},
+           Case{4, 1.0, true, 14.77, 0, 15,
+                "Full Moon, 100% lit, 14.8 days after the new Moon; tithi 15, Shukla"},
            Case{4, 1.0, false, 14.8, 14.73, 16,
                 "Full Moon, 100% lit, 14.7 days before the new Moon; tithi 16, Krishna"},
            Case{7, 0.04, false, 27.4, 2.1, 28,
                 "Waning Crescent, 4% lit, 2.1 days before the new Moon; tithi 28, Krishna"},
            // The old line said "29.3 days after the new Moon" here.
-           Case{0, 0.004, false, 29.3, 0.25, 30, "New Moon, 0% lit, 6 hours before the new Moon; tithi 30, Krishna"},
-           Case{0, 0.0, false, 29.5, 0.042, 30, "New Moon, 0% lit, 1 hour before the new Moon; tithi 30, Krishna"},
+           Case{0, 0.004, false, 29.3, 0.25, 30,
+                "New Moon, 0% lit, 6 hours before the new Moon; tithi 30, Krishna"},
+           Case{0, 0.0, false, 29.5, 0.042, 30,
+                "New Moon, 0% lit, 1 hour before the new Moon; tithi 30, Krishna"},
            Case{0, 0.0, false, 29.5, 0.0, 30,
                 "New Moon, 0% lit, less than an hour before the new Moon; tithi 30, Krishna"},
        }) {
@@ -301,7 +306,8 @@ TEST(MoonPhaseLine, ReadsNaturallyAtEveryAge) {
 TEST(MoonPhaseLine, CountsDownToTheNextNewMoon) {
   const double newMoon = Centuries(2000, 1, 6, 18, 13, 39);
   const MoonPhase sixHoursBefore = ComputeMoonPhase(newMoon - 0.25 * kDay);
-  EXPECT_EQ(MoonPhaseLine(sixHoursBefore), "New Moon, 0% lit, 6 hours before the new Moon; tithi 30, Krishna");
+  EXPECT_EQ(MoonPhaseLine(sixHoursBefore),
+            "New Moon, 0% lit, 6 hours before the new Moon; tithi 30, Krishna");
   const MoonPhase twoDaysBefore = ComputeMoonPhase(newMoon - 2.0 * kDay);
   EXPECT_NE(MoonPhaseLine(twoDaysBefore).find("2.0 days before the new Moon"), std::string::npos)
       << MoonPhaseLine(twoDaysBefore);

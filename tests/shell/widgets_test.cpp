@@ -210,8 +210,9 @@ class ShellWidgetsTest : public QObject {
                qPrintable(name + QStringLiteral(" / ") + description));
     }
     // "Click here for more details" alone says nothing of where it leads.
-    const QString details = QAccessible::queryAccessibleInterface(about.findChild<QLabel*>(QStringLiteral("lblCoBrand")))
-                                ->text(QAccessible::Name);
+    const QString details =
+        QAccessible::queryAccessibleInterface(about.findChild<QLabel*>(QStringLiteral("lblCoBrand")))
+            ->text(QAccessible::Name);
     QVERIFY(details != QStringLiteral("Click here for more details"));
   }
 
