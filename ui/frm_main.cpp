@@ -755,14 +755,29 @@ void frmMain::ShowMoonDay() {
   const int width = offered ? kMoonDayWidthBesideButton : kMoonDayWidth;
   // The strip beside "&Back": the clock's note and the sidereal period at
   // birth, when there are, take a line each from the top, and the Moon
-  // day's line the rest.
+  // day's line the rest. With both, they share the first line, the note
+  // shortened (whole in its tooltip), so that the Moon day keeps two.
+  const QString note = lblClockNote->toolTip();
+  const bool period = !lblPeriodAtBirth->text().isEmpty();
+  lblClockNote->setVisible(!note.isEmpty());
+  lblClockNote->setAccessibleName(note);
+  lblPeriodAtBirth->setVisible(period);
   int top = kMoonDayTop;
-  for (QLabel* line : {lblClockNote, lblPeriodAtBirth}) {
-    const bool shown = !line->text().isEmpty();
-    line->setVisible(shown);
-    if (!shown) continue;
-    line->setGeometry(kMoonDayLeft, top, line == lblClockNote ? kMoonDayWidth : width, kClockNoteHeight);
+  if (!note.isEmpty() && period) {
+    const QFontMetrics metrics(lblPeriodAtBirth->font());
+    const int periodWidth = metrics.horizontalAdvance(lblPeriodAtBirth->text()) + 1;
+    const int noteWidth = kMoonDayWidth - periodWidth - kSignRowGap;
+    lblClockNote->setGeometry(kMoonDayLeft, top, noteWidth, kClockNoteHeight);
+    lblClockNote->setText(metrics.elidedText(note, Qt::ElideRight, noteWidth));
+    lblPeriodAtBirth->setGeometry(kMoonDayLeft + kMoonDayWidth - periodWidth, top, periodWidth,
+                                  kClockNoteHeight);
     top += kClockNoteHeight;
+  } else {
+    for (QLabel* line : {lblClockNote, lblPeriodAtBirth}) {
+      if (!line->isVisibleTo(fraResult)) continue;
+      line->setGeometry(kMoonDayLeft, top, line == lblClockNote ? kMoonDayWidth : width, kClockNoteHeight);
+      top += kClockNoteHeight;
+    }
   }
   lblMoonDay->setGeometry(kMoonDayLeft, top, width, kMoonDayTop + kMoonDayHeight - top);
   cmdOtherSign->setVisible(offered);
@@ -1075,6 +1090,7 @@ bool frmMain::SettleClockAmbiguity(BirthData& birth) {
   const auto ambiguity = birthplaceClock_.Ambiguity(birth, services_.clock);
   if (!ambiguity) {
     lblClockNote->clear();
+    lblClockNote->setToolTip({});
     return true;
   }
   std::string outcome = ambiguity->sameSignOutcome;
@@ -1090,6 +1106,7 @@ bool frmMain::SettleClockAmbiguity(BirthData& birth) {
   const QFontMetrics metrics(lblClockNote->font());
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth ? withPlace
                                                                               : FromUtf8(note.withoutPlace));
+  lblClockNote->setToolTip(lblClockNote->text());  // what ShowMoonDay shortens from
   return true;
 }
 

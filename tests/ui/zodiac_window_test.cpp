@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "form/settings_store.h"
 #include "form/zodiac_lines.h"
@@ -40,6 +41,7 @@ class ZodiacWindowTest : public QObject {
   void choiceIsKeptAfterARestart();
   void copiedReadingNamesTheZodiac();
   void newControlsOverlapNothingAndTheirLongestTextsFit();
+  void periodClockNoteAndMoonDayShareTheStrip();
 
  private:
   void Open() {
@@ -307,6 +309,46 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
     QVERIFY2(right < Find<QLabel>("imgSign")->x(),
              qPrintable(names[k] + QStringLiteral(" ends at ") + QString::number(right)));
   }
+}
+
+// 28 October 2007, 01:00 in London happened twice: the clock's note, the
+// sidereal period at birth and the Moon day's two lines all find room
+// beside "Back", none over another and none cut short but the note, whole
+// in its tooltip.
+void ZodiacWindowTest::periodClockNoteAndMoonDayShareTheStrip() {
+  QTest::keyClicks(Find<QLineEdit>("txtName"), QStringLiteral("Ada"));
+  Pick("cboMonth", QStringLiteral("October"));
+  Pick("cboDate", QStringLiteral("28"));
+  Pick("cboYear", QStringLiteral("2007"));
+  Pick("cboHH", QStringLiteral("1"));
+  for (const auto& [box, text] : {std::pair{"txtLonD", "0"}, std::pair{"txtLonM", "7"},
+                                  std::pair{"txtLatD", "51"}, std::pair{"txtLatM", "30"}}) {
+    QTest::keyClicks(Find<QLineEdit>(box), QString::fromLatin1(text));
+  }
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  Choose(kSidereal);
+  FindSign();
+  const QStringList strip = {"lblClockNote", "lblPeriodAtBirth", "lblMoonDay"};
+  for (const QString& name : strip) {
+    const auto* label = Find<QLabel>(qPrintable(name));
+    QVERIFY2(label->isVisible() && !label->text().isEmpty(), qPrintable(name));
+    for (const QString& other : strip) {
+      if (other == name) continue;
+      QVERIFY2(!label->geometry().intersects(Find<QLabel>(qPrintable(other))->geometry()),
+               qPrintable(name + QStringLiteral(" overlaps ") + other));
+    }
+    QVERIFY2(label->geometry().bottom() < Find<QFrame>("fraResult")->contentsRect().bottom() + 1,
+             qPrintable(name));
+    QVERIFY(label->geometry().right() < Find<QPushButton>("cmdBack")->x());
+  }
+  const auto* moonDay = Find<QLabel>("lblMoonDay");
+  QVERIFY2(moonDay->heightForWidth(moonDay->width()) <= moonDay->height(), qPrintable(moonDay->text()));
+  const auto* period = Find<QLabel>("lblPeriodAtBirth");
+  QVERIFY(QFontMetrics(period->font()).horizontalAdvance(period->text()) <= period->width());
+  const auto* note = Find<QLabel>("lblClockNote");
+  QVERIFY(note->toolTip().startsWith(note->text().chopped(1)));
+  QCOMPARE(note->accessibleName(), note->toolTip());
+  messages_->choices.clear();
 }
 
 }  // namespace orvane
