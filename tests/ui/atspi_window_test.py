@@ -110,15 +110,29 @@ def type_text(text):
 
 
 class Focus:
-    """The objects the bus says took the focus, in turn."""
+    """The objects the bus says took the focus, in turn, and the names of
+    the lists it says changed."""
 
     def __init__(self):
         self.events = []
+        self.changed_lists = set()
         pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+        # What a screen reader listens to; Qt's bridge sends only what is
+        # listened to.
+        pyatspi.Registry.registerEventListener(
+            self._on_change, "object:selection-changed", "object:property-change", "object:value-changed"
+        )
 
     def _on_focus(self, event):
         if event.detail1 == 1:
             self.events.append(event.source)
+
+    def _on_change(self, event):
+        try:
+            if event.source.getRole() == pyatspi.ROLE_COMBO_BOX:
+                self.changed_lists.add(event.source.name)
+        except Exception as error:  # an object gone by the time the event is read
+            print("event not read:", error)
 
     def clear(self):
         self.events = []
@@ -213,6 +227,7 @@ def check_name_drop_down(window, focus):
     check([r.name for r in rows] == ["RAVI KUMAR"], "the row names the remembered person")
     check("1992" in rows[0].description, "the row is described by the birth's date")
     focus.clear()
+    focus.changed_lists.clear()
     press_key("Down")
     reached = wait_for(focus.last, "a focus event after Down")
     check(reached.name == "RAVI KUMAR" and reached.getRole() == pyatspi.ROLE_LIST_ITEM,
@@ -234,6 +249,7 @@ def check_name_drop_down(window, focus):
     for name, value in values.items():
         combo = find_one(window, pyatspi.ROLE_COMBO_BOX, name)
         check(text_of(combo) == value, "%s reads %r after the birth is opened" % (name, value))
+        check(name in focus.changed_lists, "the bus told of %s's change" % name)
     check(text_of(find_one(window, pyatspi.ROLE_TEXT, "City")) == "Delhi", "City reads Delhi")
     check(text_of(find_one(window, pyatspi.ROLE_TEXT, "Latitude degrees")) == "28", "Latitude reads 28")
 
