@@ -1,8 +1,20 @@
 #include "form/zodiac_lines.h"
 
+#include <algorithm>
+
+#include "chart/signs.h"
 #include "moon/vimshottari.h"
 
 namespace orvane {
+namespace {
+
+const ZodiacSign* SignOfCode(std::string_view code) {
+  const auto sign =
+      std::find_if(kZodiac.begin(), kZodiac.end(), [&](const ZodiacSign& row) { return row.code == code; });
+  return sign == kZodiac.end() ? nullptr : &*sign;
+}
+
+}  // namespace
 
 Zodiac ZodiacAt(int index) { return index == 1 ? Zodiac::kSidereal : Zodiac::kTropical; }
 
@@ -14,7 +26,17 @@ std::string ZodiacCaption(const FindSession& session) {
 }
 
 std::string OtherZodiacRashi(const FindSession& session) {
-  return session.zodiac == Zodiac::kSidereal ? session.moon.strMoonRashi : session.sidereal.rashi;
+  if (session.zodiac != Zodiac::kSidereal) return session.sidereal.rashi;
+  // The tropical sign has no rashi of its own: its Western name alone.
+  if (const ZodiacSign* sign = SignOfCode(session.tropicalSignCode)) return std::string(sign->name);
+  std::string rashi = session.moon.strMoonRashi;
+  if (const auto bracket = rashi.find(" ("); bracket != std::string::npos) rashi.resize(bracket);
+  return rashi;
+}
+
+std::string RashiName(std::string_view signCode) {
+  const ZodiacSign* sign = SignOfCode(signCode);
+  return sign == nullptr ? std::string() : std::string(sign->sanskrit);
 }
 
 bool OtherZodiacDiffers(const FindSession& session) {
@@ -40,7 +62,8 @@ std::string OtherZodiacBrief(const FindSession& session, bool withRashi) {
 }
 
 std::string MansionText(const SiderealMoon& moon) {
-  return std::string(moon.nakshatra) + ", quarter " + std::to_string(moon.pada);
+  return std::string(NakshatraReadingName(moon.nakshatraNumber - 1)) + ", quarter " +
+         std::to_string(moon.pada);
 }
 
 std::string PeriodText(std::string_view lords) {

@@ -32,20 +32,27 @@ std::string ZodiacCaption(const FindSession& session);
 // shown.
 bool OtherZodiacDiffers(const FindSession& session);
 
-// The Moon's sign in the zodiac not chosen, as "Sagittarius (Dhanush)", and
-// the line that tells it when it is not the sign shown: "In the sidereal
-// zodiac (Lahiri, 23° 51′) the Moon was in Sagittarius (Dhanush)." or "In
-// the tropical zodiac the Moon was in Capricorn (Makara)."; empty when both
-// zodiacs give the same sign.
+// The Moon's sign in the zodiac not chosen: a sidereal sign with its rashi,
+// "Sagittarius (Dhanush)", a tropical one by its Western name alone,
+// "Capricorn"; and the line that tells it when it is not the sign shown:
+// "In the sidereal zodiac (Lahiri, 23° 51′) the Moon was in Sagittarius
+// (Dhanush)." or "In the tropical zodiac the Moon was in Capricorn."; empty
+// when both zodiacs give the same sign.
 std::string OtherZodiacRashi(const FindSession& session);
 std::string OtherZodiacLine(const FindSession& session);
 
 // The same in brief, for a row beside the sign shown: "Sidereal: Sagittarius
 // (Dhanush)", or without the rashi ("Sidereal: Sagittarius") when `withRashi`
-// is false; empty when both zodiacs give the same sign.
+// is false; "Tropical: Capricorn"; empty when both zodiacs give the same
+// sign.
 std::string OtherZodiacBrief(const FindSession& session, bool withRashi = true);
 
-// "Mula, quarter 2"
+// The rashi's own name of the sign with this code ("Makara" for "CP"), which
+// a sidereal sign is shown with; empty for any other text.
+std::string RashiName(std::string_view signCode);
+
+// "Mula, quarter 2", the mansion named as readers know it
+// (kNakshatraReadingNames).
 std::string MansionText(const SiderealMoon& moon);
 
 // "Ketu / Venus / Sun": a lord triple ("Ke/Ve/Su") with the lords' names.

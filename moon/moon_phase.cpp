@@ -127,6 +127,14 @@ std::string_view Paksha(int tithi) { return tithi <= kTithis / 2 ? "Shukla" : "K
 
 double MoonAgeDays(double T) { return AgeFromElongation(T, Elongation(T)); }
 
+double DaysToNextNewMoon(double T) {
+  // Some time after the next new Moon, and long before the one after it:
+  // its age there, taken back, is the new Moon.
+  const double ahead = (360.0 - Elongation(T)) / kMeanSynodicRate + kAgeBracketDays;
+  const double later = T + ahead / kDaysPerCentury;
+  return ahead - MoonAgeDays(later);
+}
+
 MoonPhase ComputeMoonPhase(double T) {
   const LunarPosition moon = LunarSeries(T);
   const SolarPosition sun = SunOfDate(T);
@@ -146,6 +154,7 @@ MoonPhase ComputeMoonPhase(double T) {
   phase.phase = PhaseOfElongation(phase.elongation);
   phase.tithi = TithiOfElongation(phase.elongation);
   phase.ageDays = AgeFromElongation(T, phase.elongation);
+  if (!phase.waxing) phase.daysToNewMoon = DaysToNextNewMoon(T);
   return phase;
 }
 
@@ -153,10 +162,21 @@ std::string MoonPhaseLine(const MoonPhase& phase) {
   const std::size_t name = static_cast<std::size_t>(phase.phase) % kMoonPhaseNames.size();
   // Whole per cent, halves to the even neighbour.
   const int percent = static_cast<int>(std::nearbyint(std::clamp(phase.illuminatedFraction, 0.0, 1.0) * 100));
+  const double days = std::max(phase.waxing ? phase.ageDays : phase.daysToNewMoon, 0.0);
+  const char* side = phase.waxing ? "after" : "before";
+  std::array<char, 48> span{};
+  const int hours = static_cast<int>(std::nearbyint(days * 24));
+  if (hours < 1) {
+    std::snprintf(span.data(), span.size(), "less than an hour %s", side);
+  } else if (hours < 24) {
+    std::snprintf(span.data(), span.size(), "%d hour%s %s", hours, hours == 1 ? "" : "s", side);
+  } else {
+    std::snprintf(span.data(), span.size(), "%.1f days %s", days, side);
+  }
   std::array<char, 160> text{};
-  std::snprintf(text.data(), text.size(), "%.*s, %d%% lit, %.1f days after the new Moon; tithi %d, %.*s",
+  std::snprintf(text.data(), text.size(), "%.*s, %d%% lit, %s the new Moon; tithi %d, %.*s",
                 static_cast<int>(kMoonPhaseNames[name].size()), kMoonPhaseNames[name].data(), percent,
-                phase.ageDays, phase.tithi, static_cast<int>(Paksha(phase.tithi).size()),
+                span.data(), phase.tithi, static_cast<int>(Paksha(phase.tithi).size()),
                 Paksha(phase.tithi).data());
   return text.data();
 }

@@ -38,6 +38,7 @@ struct MoonPhase {
   bool waxing = true;              // E below 180
   int phase = 0;                   // index into kMoonPhaseNames
   double ageDays = 0;              // days since the last new Moon (the last instant of E = 0)
+  double daysToNewMoon = 0;        // days to the next new Moon; computed only while waning, else 0
   int tithi = 1;                   // 1..30
 };
 
@@ -60,10 +61,18 @@ std::string_view Paksha(int tithi);
 // a day.
 double MoonAgeDays(double T);
 
+// Days from T to the first instant after it at which the elongation is 0
+// (the next new Moon), as MoonAgeDays finds the last one.
+double DaysToNextNewMoon(double T);
+
 // Everything above for the instant T.
 MoonPhase ComputeMoonPhase(double T);
 
-// "Waxing Gibbous, 78% lit, 10.6 days after the new Moon; tithi 11, Shukla"
+// "Waxing Gibbous, 78% lit, 10.6 days after the new Moon; tithi 11, Shukla".
+// A waxing Moon counts from the last new Moon, a waning one to the next:
+// "Waning Crescent, 4% lit, 2.1 days before the new Moon; tithi 28,
+// Krishna". Under a day the time is told in hours ("5 hours after the new
+// Moon"), under half an hour as "less than an hour".
 std::string MoonPhaseLine(const MoonPhase& phase);
 
 }  // namespace orvane

@@ -89,6 +89,11 @@ std::string_view NakshatraName(int i) {
   return astrNakshatras[static_cast<std::size_t>(i)];
 }
 
+std::string_view NakshatraReadingName(int i) {
+  if (i < 0 || i >= static_cast<int>(kNakshatraReadingNames.size())) return {};
+  return kNakshatraReadingNames[static_cast<std::size_t>(i)];
+}
+
 int SubPeriodLord(double r, int L) { return WalkSubPeriods(r, L).j; }
 
 namespace {

@@ -95,6 +95,37 @@ inline constexpr std::array<std::string_view, 27> astrNakshatras{
 };
 // clang-format on
 
+// The mansions as readers of today know them, in the order of astrNakshatras:
+// the names the window, the copied and the printed reading show. The chart's
+// own fields keep the spellings above.
+inline constexpr std::array<std::string_view, 27> kNakshatraReadingNames{"Ashwini",
+                                                                         "Bharani",
+                                                                         "Krittika",
+                                                                         "Rohini",
+                                                                         "Mrigashira",
+                                                                         "Ardra",
+                                                                         "Punarvasu",
+                                                                         "Pushya",
+                                                                         "Ashlesha",
+                                                                         "Magha",
+                                                                         "Purva Phalguni",
+                                                                         "Uttara Phalguni",
+                                                                         "Hasta",
+                                                                         "Chitra",
+                                                                         "Swati",
+                                                                         "Vishakha",
+                                                                         "Anuradha",
+                                                                         "Jyeshtha",
+                                                                         "Mula",
+                                                                         "Purva Ashadha",
+                                                                         "Uttara Ashadha",
+                                                                         "Shravana",
+                                                                         "Dhanishta",
+                                                                         "Shatabhisha",
+                                                                         "Purva Bhadrapada",
+                                                                         "Uttara Bhadrapada",
+                                                                         "Revati"};
+
 inline constexpr double kDaysPerYear = 365.25;
 inline constexpr double kCycleDays = 120 * kDaysPerYear;  // 43830, all nine periods
 
@@ -108,6 +139,10 @@ std::string_view LordName(std::string_view abbrev);
 
 // The name of mansion i; empty outside 0..26 (a longitude of 360 gives 27).
 std::string_view NakshatraName(int i);
+
+// The name readers know mansion i by (kNakshatraReadingNames); empty outside
+// 0..26.
+std::string_view NakshatraReadingName(int i);
 
 // The sub-period lord running inside the period of lord L when the fraction
 // r (0 < r <= 1) of that period is still to run. The sub-periods start with

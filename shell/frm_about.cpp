@@ -58,6 +58,8 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   palette.setColor(QPalette::Window, kBrown);
   setPalette(palette);
   setFont(QFont(QStringLiteral("Verdana")));
+  // Before any control exists, so that each is described by it.
+  InstallAccessibleControls();
 
   auto* picIcon = Make<QLabel>("picIcon", this);
   picIcon->setPixmap(ProgramIcon().pixmap(48, 48));
@@ -78,6 +80,7 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   auto* lblHomePage = Make<ClickableLabel>(
       "lblHomePage", this, QStringLiteral("Click here to visit ") + QString::fromStdString(HomePageUrl()));
   Style(*lblHomePage, 8.25, kPink, false, true);
+  lblHomePage->setAccessibleDescription(QStringLiteral("Opens the maker's home page in your web browser"));
 
   auto* Label3 =
       Make<QLabel>("Label3", this,
@@ -88,12 +91,20 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
 
   auto* lblCoBrand = Make<ClickableLabel>("lblCoBrand", this, QStringLiteral("Click here for more details"));
   Style(*lblCoBrand, 8.25, kPink, false, true);
+  // The caption alone does not say where it leads; the name keeps it whole,
+  // so that it can be asked for by the words shown.
+  lblCoBrand->setAccessibleName(
+      QStringLiteral("Click here for more details about a fully branded copy for your website"));
+  lblCoBrand->setAccessibleDescription(
+      QStringLiteral("Opens the page about fully branded copies of Orvane in your web browser"));
 
   // The place atlas's credit; a click opens its licence.
   auto* lblAtlasCredit = Make<ClickableLabel>("lblAtlasCredit", this, FromUtf8(kAtlasCredit));
   Style(*lblAtlasCredit, 8.25, kLightYellow);
   lblAtlasCredit->setWordWrap(true);
   lblAtlasCredit->setToolTip(FromUtf8(kAtlasLicenceUrl));
+  lblAtlasCredit->setAccessibleDescription(
+      QStringLiteral("Opens the licence of the place atlas in your web browser"));
 
   auto* Line2 = Make<QFrame>("Line2", this);
   Line2->setFrameShape(QFrame::HLine);
@@ -126,8 +137,8 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   layout->addWidget(Line2);
   layout->addLayout(buttons);
 
-  // The links are reached by Tab and pressed with Enter or Space.
-  InstallAccessibleControls();
+  // The links are reached by Tab and pressed with Enter or Space (as the
+  // accessible controls describe them).
   // The same gold ring as in the main window shows where the keyboard is.
   new FocusRing(this);
 

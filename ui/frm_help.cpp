@@ -14,6 +14,9 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
 
   txtHelp = new QTextBrowser(this);
   txtHelp->setObjectName(QStringLiteral("txtHelp"));
+  txtHelp->setAccessibleName(windowTitle());
+  txtHelp->setAccessibleDescription(
+      QStringLiteral("What each part of Orvane does, and what it stores where"));
   // Only the page's own anchors are followed; an outside address would need
   // the network, which help must not.
   txtHelp->setOpenExternalLinks(false);

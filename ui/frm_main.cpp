@@ -79,6 +79,8 @@ constexpr int kClockNoteHeight = 13;  // one line
 // The other zodiac's sign stands in the Moon Sign row, right of the widest
 // sign name ("SAGITTARIUS") and left of the sign's picture.
 constexpr int kOtherZodiacLeft = 256;
+constexpr int kSignRowRight = 406;  // just left of the sign's picture box
+constexpr int kSignRowGap = 10;     // between the rashi and the other zodiac's sign
 constexpr int kMoonDayWidth = 476;
 constexpr int kMoonDayWidthBesideButton = 358;
 // The Moon's day strip: beside the interpretation's heading, under the value
@@ -253,6 +255,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
       links_(services.browser, services.messages),
       session_(std::make_unique<FindSession>()),
       atlas_(DefaultAtlasPath()) {
+  InstallAccessibleControls();  // before any control exists, so that each is described by it
   sharing_ = new ReadingSharing(*this, services_.messages, services_.documents, services_.printing,
                                 [this] { return pictures_->Printed(); });
   // Coordinates typed by hand take the zone of the nearest atlas place; the
@@ -564,18 +567,21 @@ void frmMain::SaySettingsProblemOnce() {
 
 void frmMain::BuildZodiacLines() {
   // The reading's first line, above the attribute rows and clear of the
-  // picture; the sidereal period at birth beside "Moon In This Sign"; the
-  // other zodiac's sign beside "Interpretation".
+  // picture; a sidereal sign's rashi right after its name and the other
+  // zodiac's sign beside them; the sidereal period at birth on a line of
+  // its own in the strip beside "&Back" (ShowMoonDay lays that out).
   lblZodiac = PlaceLabel(fraResult, "lblZodiac", {4, 1, 400, 14}, "");
-  lblPeriodAtBirth = PlaceLabel(fraResult, "lblPeriodAtBirth", {160, 128, 244, kLabelHeight}, "");
+  lblRashi = PlaceLabel(fraResult, "lblRashi", {kOtherZodiacLeft, 15, 0, kLabelHeight}, "");
+  lblPeriodAtBirth = PlaceLabel(fraResult, "lblPeriodAtBirth",
+                                {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kClockNoteHeight}, "");
   lblOtherZodiac = PlaceLabel(fraResult, "lblOtherZodiac",
-                              {kOtherZodiacLeft, 15, 400 - kOtherZodiacLeft, kLabelHeight}, "");
+                              {kOtherZodiacLeft, 15, kSignRowRight - kOtherZodiacLeft, kLabelHeight}, "");
   const QPalette valuePalette = ValuePalette(fraResult->palette());
-  for (QLabel* line : {lblZodiac, lblPeriodAtBirth, lblOtherZodiac}) {
+  for (QLabel* line : {lblZodiac, lblRashi, lblPeriodAtBirth, lblOtherZodiac}) {
     line->setTextFormat(Qt::PlainText);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  for (QLabel* line : {lblPeriodAtBirth, lblOtherZodiac}) {
+  for (QLabel* line : {lblRashi, lblPeriodAtBirth, lblOtherZodiac}) {
     line->setPalette(valuePalette);
     line->hide();
   }
@@ -586,18 +592,42 @@ void frmMain::ShowZodiacLines() {
   lblZodiac->setText(FromUtf8(ZodiacHeadline(session)));
   const bool sidereal = session.zodiac == Zodiac::kSidereal;
   lblPeriodAtBirth->setText(sidereal ? FromUtf8(PeriodAtBirthLine(session.sidereal)) : QString());
-  lblPeriodAtBirth->setVisible(sidereal);
-  // The other zodiac's sign in brief beside the sign shown (without its
-  // rashi when that does not fit); the whole sentence is its tooltip and
+  // The whole sentence about the other zodiac is the brief's tooltip and
   // the screen reader's description, and stands in the kept reading.
+  const QString sentence = FromUtf8(OtherZodiacLine(session));
+  lblOtherZodiac->setToolTip(sentence);
+  lblOtherZodiac->setAccessibleDescription(sentence);
+  ShowSignRow();
+}
+
+void frmMain::ShowSignRow() {
+  const FindSession& session = *session_;
+  const bool sidereal = session.zodiac == Zodiac::kSidereal;
+  // The rashi follows the sign's name as it is drawn.
+  const QFontMetrics metrics(lblResult[0]->font());
+  const QString rashi = sidereal ? FromUtf8(RashiName(shownSignCode_)) : QString();
+  const int signRight = lblResult[0]->x() + metrics.horizontalAdvance(lblResult[0]->text());
+  int briefLeft = kOtherZodiacLeft;
+  if (rashi.isEmpty()) {
+    lblRashi->clear();
+  } else {
+    const QString text = QStringLiteral("(") + rashi + QLatin1Char(')');
+    const int left = signRight + metrics.horizontalAdvance(QLatin1Char(' '));
+    lblRashi->setText(text);
+    lblRashi->setGeometry(left, lblResult[0]->y(), metrics.horizontalAdvance(text) + 1, kLabelHeight);
+    lblRashi->setAccessibleName(FromUtf8(kResultHeadings[0]) + QStringLiteral(" in Sanskrit: ") + rashi);
+    briefLeft = std::max(briefLeft, lblRashi->geometry().right() + kSignRowGap);
+  }
+  lblRashi->setVisible(!rashi.isEmpty());
+  // The other zodiac's sign in brief (without its rashi when that does
+  // not fit), in what the row leaves.
+  lblOtherZodiac->setGeometry(briefLeft, lblResult[0]->y(), std::max(kSignRowRight - briefLeft, 0),
+                              kLabelHeight);
   QString other = FromUtf8(OtherZodiacBrief(session));
   if (QFontMetrics(lblOtherZodiac->font()).horizontalAdvance(other) > lblOtherZodiac->width()) {
     other = FromUtf8(OtherZodiacBrief(session, false));
   }
-  const QString sentence = FromUtf8(OtherZodiacLine(session));
   lblOtherZodiac->setText(other);
-  lblOtherZodiac->setToolTip(sentence);
-  lblOtherZodiac->setAccessibleDescription(sentence);
   lblOtherZodiac->setVisible(!other.isEmpty());
 }
 
@@ -661,7 +691,6 @@ void frmMain::BuildSideColumn(QWidget* client) {
 }
 
 void frmMain::NameControls() {
-  InstallAccessibleControls();
   // Where the caption beside a control does not say what it is on its own.
   // The other controls are named by their captions (the Name, City, State
   // and Country boxes by their labels, set as the labels' buddies); the
@@ -741,13 +770,34 @@ void frmMain::ShowMoonDay() {
   pictures_->ShowMoonDay(MoonOfReading(), lblMoonDay->text());
   const std::string& other = session_->strOtherSignCode;
   const bool offered = !other.empty();
-  // The strip beside "&Back": the clock's note, when there is one, takes
-  // its first line and the Moon day's line the rest.
-  const bool note = !lblClockNote->text().isEmpty();
-  lblClockNote->setVisible(note);
-  const int top = note ? kMoonDayTop + kClockNoteHeight : kMoonDayTop;
-  lblMoonDay->setGeometry(kMoonDayLeft, top, offered ? kMoonDayWidthBesideButton : kMoonDayWidth,
-                          kMoonDayTop + kMoonDayHeight - top);
+  const int width = offered ? kMoonDayWidthBesideButton : kMoonDayWidth;
+  // The strip beside "&Back": the clock's note and the sidereal period at
+  // birth, when there are, take a line each from the top, and the Moon
+  // day's line the rest. With both, they share the first line, the note
+  // shortened (whole in its tooltip), so that the Moon day keeps two.
+  const QString note = lblClockNote->toolTip();
+  const bool period = !lblPeriodAtBirth->text().isEmpty();
+  lblClockNote->setVisible(!note.isEmpty());
+  lblClockNote->setAccessibleName(note);
+  lblPeriodAtBirth->setVisible(period);
+  int top = kMoonDayTop;
+  if (!note.isEmpty() && period) {
+    const QFontMetrics metrics(lblPeriodAtBirth->font());
+    const int periodWidth = metrics.horizontalAdvance(lblPeriodAtBirth->text()) + 1;
+    const int noteWidth = kMoonDayWidth - periodWidth - kSignRowGap;
+    lblClockNote->setGeometry(kMoonDayLeft, top, noteWidth, kClockNoteHeight);
+    lblClockNote->setText(metrics.elidedText(note, Qt::ElideRight, noteWidth));
+    lblPeriodAtBirth->setGeometry(kMoonDayLeft + kMoonDayWidth - periodWidth, top, periodWidth,
+                                  kClockNoteHeight);
+    top += kClockNoteHeight;
+  } else {
+    for (QLabel* line : {lblClockNote, lblPeriodAtBirth}) {
+      if (!line->isVisibleTo(fraResult)) continue;
+      line->setGeometry(kMoonDayLeft, top, line == lblClockNote ? kMoonDayWidth : width, kClockNoteHeight);
+      top += kClockNoteHeight;
+    }
+  }
+  lblMoonDay->setGeometry(kMoonDayLeft, top, width, kMoonDayTop + kMoonDayHeight - top);
   cmdOtherSign->setVisible(offered);
   if (!offered) return;
   const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
@@ -776,7 +826,7 @@ void frmMain::cmdOtherSign_Click() {
   if (ShowsOtherSignOfDay(*session_, shownSignCode_)) {
     // Noon's mansion, period and other-zodiac sign belong to noon's sign.
     lblZodiac->setText(FromUtf8(ZodiacCaption(*session_)));
-    lblPeriodAtBirth->hide();
+    lblPeriodAtBirth->clear();  // ShowMoonDay lays out only a period it has
     lblOtherZodiac->hide();
   }
   ShowMoonDay();
@@ -831,6 +881,7 @@ QCompleter& frmMain::CityCompleter() {
   cityCompleter_ = new QCompleter(cityMatches_, this);
   cityCompleter_->setObjectName(QStringLiteral("cityCompleter"));
   cityCompleter_->setWidget(txtMCity);
+  cityCompleter_->setPopup(new DropDownList(txtMCity));
   cityCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   cityCompleter_->setMaxVisibleItems(static_cast<int>(kCityMatchRows));
   cityCompleter_->popup()->setObjectName(QStringLiteral("lstCityMatches"));
@@ -1066,6 +1117,7 @@ bool frmMain::SettleClockAmbiguity(BirthData& birth) {
   readingClockNote_.clear();
   if (!ambiguity) {
     lblClockNote->clear();
+    lblClockNote->setToolTip({});
     return true;
   }
   std::string outcome = ambiguity->sameSignOutcome;
@@ -1082,6 +1134,7 @@ bool frmMain::SettleClockAmbiguity(BirthData& birth) {
   const QFontMetrics metrics(lblClockNote->font());
   lblClockNote->setText(metrics.horizontalAdvance(withPlace) <= kMoonDayWidth ? withPlace
                                                                               : FromUtf8(note.withoutPlace));
+  lblClockNote->setToolTip(lblClockNote->text());  // what ShowMoonDay shortens from
   return true;
 }
 

@@ -99,6 +99,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // settings are not kept (the store's Problem).
   void SaySettingsProblemOnce();
   void ShowZodiacLines();
+  // The sign's row: the rashi after a sidereal sign and the other zodiac's
+  // sign, for the sign the panel shows.
+  void ShowSignRow();
   // Accessible names: what a screen reader says for each control.
   void NameControls();
   void Form_Load();
@@ -251,8 +254,10 @@ class frmMain : public QMainWindow, private ReadingPanel {
   std::string readingClockNote_;
   QLabel* lblClockNote = nullptr;
   // The reading's first line (the zodiac, and the sidereal Moon's mansion),
-  // the sidereal period at birth, and the other zodiac's sign when it differs.
+  // the sidereal sign's rashi, the sidereal period at birth, and the other
+  // zodiac's sign when it differs.
   QLabel* lblZodiac = nullptr;
+  QLabel* lblRashi = nullptr;
   QLabel* lblPeriodAtBirth = nullptr;
   QLabel* lblOtherZodiac = nullptr;
   // The Moon's day as a strip, beside the interpretation's heading.

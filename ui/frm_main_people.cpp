@@ -19,6 +19,7 @@
 
 #include "form/place_lookup.h"
 #include "form/window_messages.h"
+#include "ui/accessible_controls.h"
 #include "ui/frm_main.h"
 #include "ui/frm_people.h"
 #include "ui/people_file_dialogs.h"
@@ -173,6 +174,7 @@ QCompleter& frmMain::NameCompleter() {
   nameCompleter_ = new QCompleter(nameMatches_, this);
   nameCompleter_->setObjectName(QStringLiteral("nameCompleter"));
   nameCompleter_->setWidget(txtName);
+  nameCompleter_->setPopup(new DropDownList(txtName));
   nameCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   nameCompleter_->setMaxVisibleItems(10);
   nameCompleter_->popup()->setObjectName(QStringLiteral("lstNameMatches"));

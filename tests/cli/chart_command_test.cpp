@@ -527,8 +527,7 @@ TEST(OrvaneChart, SiderealZodiacGivesTheSiderealSignsReading) {
       "Lunar Mansion      Swati, quarter 4\n"
       "Period at Birth    Rahu / ";
   EXPECT_EQ(text.out.substr(0, expectedStart.size()), expectedStart);
-  EXPECT_NE(text.out.find("\nTropical Sign      Scorpio (Vrishcika)\nMoon Sign          LIBRA\n"),
-            std::string::npos)
+  EXPECT_NE(text.out.find("\nTropical Sign      Scorpio\nMoon Sign          LIBRA\n"), std::string::npos)
       << text.out;
 
   const ProcessResult r = Chart(With(sidereal, {"--json"}));
@@ -611,7 +610,8 @@ TEST(OrvaneChart, JsonTellsTheMoonsDay) {
 // The Moon's phase at noon UT of 1 January 2000, from the Swiss Ephemeris
 // (swetest 2.10.03): the Moon 57.045 degrees short of the Sun, 0.2301 of its
 // disc lit, the last new Moon on 7 December 1999 at 22:31:37 UT, 24.561
-// days before. A waning crescent on the 26th lunar day, of the dark half.
+// days before, and the next on 6 January at 18:13:39 UT, 5.259 days after.
+// A waning crescent on the 26th lunar day, of the dark half.
 TEST(OrvaneChart, TellsTheMoonsPhase) {
   const Args args = With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01"});
   const ProcessResult json = Chart(With(args, {"--json"}));
@@ -632,7 +632,7 @@ TEST(OrvaneChart, TellsTheMoonsPhase) {
   const ProcessResult text = Chart(args);
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_NE(
-      text.out.find("\nMoon Phase         Waning Crescent, 23% lit, 24.6 days after the new Moon; tithi 26, "
+      text.out.find("\nMoon Phase         Waning Crescent, 23% lit, 5.3 days before the new Moon; tithi 26, "
                     "Krishna\n\nInterpretation\n"),
       std::string::npos)
       << text.out;

@@ -8,6 +8,7 @@
 #include "form/find_command.h"
 #include "form/shown_reading.h"
 #include "form/zodiac_lines.h"
+#include "moon/vimshottari.h"
 #include "reading/sign_table.h"
 #include "tests/support/recording_panel.h"
 
@@ -108,11 +109,17 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   EXPECT_EQ(ZodiacCaption(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)");
   const SiderealMoon& moon = sidereal.session.sidereal;
-  EXPECT_EQ(ZodiacHeadline(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 " +
-                                                  std::string(moon.nakshatra) + ", quarter " +
-                                                  std::to_string(moon.pada));
-  EXPECT_EQ(OtherZodiacLine(sidereal.session),
-            "In the tropical zodiac the Moon was in Sagittarius (Dhanush).");
+  EXPECT_EQ(ZodiacHeadline(sidereal.session),
+            "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032) \u00B7 " +
+                std::string(NakshatraReadingName(moon.nakshatraNumber - 1)) + ", quarter " +
+                std::to_string(moon.pada));
+  // The rashi goes with the sidereal sign; the tropical one is named by its
+  // Western name alone.
+  EXPECT_EQ(OtherZodiacLine(sidereal.session), "In the tropical zodiac the Moon was in Sagittarius.");
+  EXPECT_EQ(OtherZodiacBrief(sidereal.session), "Tropical: Sagittarius");
+  EXPECT_EQ(OtherZodiacBrief(tropical.session), "Sidereal: Scorpio (Vrishcika)");
+  EXPECT_EQ(OtherZodiacBrief(tropical.session, false), "Sidereal: Scorpio");
+  EXPECT_EQ(RashiName(sidereal.session.strSignCode), "Vrishcika");
 
   // At 23:00 both zodiacs put the Moon in Sagittarius: no line.
   const FindRun late = Find(FourthOfJanuary2000("23", "0", Zodiac::kSidereal));
@@ -134,8 +141,47 @@ TEST(ZodiacLines, PeriodsWithTheLordsNames) {
   moon.periodsAtBirth = "Sa/Mo/Ma";
   EXPECT_EQ(PeriodAtBirthLine(moon), "Period at birth: Saturn / Moon / Mars");
   moon.nakshatra = "Purbha Phalguni";
+  moon.nakshatraNumber = 11;
   moon.pada = 4;
-  EXPECT_EQ(MansionText(moon), "Purbha Phalguni, quarter 4");
+  EXPECT_EQ(MansionText(moon), "Purva Phalguni, quarter 4");
+}
+
+// The window, the copy and the print name each mansion as readers know it;
+// the chart's own field keeps its spelling.
+TEST(ZodiacLines, MansionsAreNamedAsReadersKnowThem) {
+  struct Case {
+    int number;  // 1..27
+    const char* chartField;
+    const char* shown;
+  };
+  for (const Case& c : {Case{1, "Aswini", "Ashwini"},
+                        {5, "Mrigsira", "Mrigashira"},
+                        {9, "Aslesha", "Ashlesha"},
+                        {11, "Purbha Phalguni", "Purva Phalguni"},
+                        {12, "Uttara Phalguni", "Uttara Phalguni"},
+                        {20, "P.Shadya", "Purva Ashadha"},
+                        {21, "U.Shadya", "Uttara Ashadha"},
+                        {23, "Dhanishtha", "Dhanishta"},
+                        {24, "Shatbisha", "Shatabhisha"},
+                        {25, "Purbha Phadra", "Purva Bhadrapada"},
+                        {26, "Uttara Phadra", "Uttara Bhadrapada"},
+                        {27, "Revati", "Revati"}}) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(NakshatraName(c.number - 1), c.chartField);
+    EXPECT_EQ(NakshatraReadingName(c.number - 1), c.shown);
+    SiderealMoon moon;
+    moon.nakshatra = NakshatraName(c.number - 1);
+    moon.nakshatraNumber = c.number;
+    moon.pada = 2;
+    EXPECT_EQ(MansionText(moon), std::string(c.shown) + ", quarter 2");
+  }
+  EXPECT_EQ(NakshatraReadingName(27), "");
+  EXPECT_EQ(NakshatraReadingName(-1), "");
+  // Every mansion has a name, and no two share one.
+  for (std::size_t i = 0; i < kNakshatraReadingNames.size(); ++i) {
+    EXPECT_FALSE(kNakshatraReadingNames[i].empty());
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(kNakshatraReadingNames[i], kNakshatraReadingNames[j]);
+  }
 }
 
 // The copied, saved and printed reading names its zodiac; the sidereal one

@@ -131,6 +131,8 @@ TEST_P(Lunations, AgeCountsFromTheNewMoon) {
   for (const double days : {0.05, 0.5, 3.25, 9.0}) {
     SCOPED_TRACE(days);
     EXPECT_NEAR(MoonAgeDays(newMoon + days * kDay), days, kAgeTolerance);
+    // And the same new Moon seen from before it.
+    EXPECT_NEAR(DaysToNextNewMoon(newMoon - days * kDay), days, kAgeTolerance);
   }
   const MoonPhase atFull = ComputeMoonPhase(fullMoon);
   EXPECT_NEAR(atFull.ageDays, (fullMoon - newMoon) / kDay, kAgeTolerance);
@@ -158,7 +160,9 @@ TEST_P(Lunations, AgeCountsFromTheNewMoon) {
   EXPECT_FALSE(lastOfOld.waxing);
   EXPECT_TRUE(firstOfNew.waxing);
   EXPECT_GT(lastOfOld.ageDays, 29.0);
+  EXPECT_NEAR(lastOfOld.daysToNewMoon, 1.0 / 12, kAgeTolerance);
   EXPECT_NEAR(firstOfNew.ageDays, 1.0 / 12, kAgeTolerance);
+  EXPECT_EQ(firstOfNew.daysToNewMoon, 0.0);  // not asked while waxing
   EXPECT_EQ(lastOfOld.phase, 0);
   EXPECT_EQ(firstOfNew.phase, 0);
 }
@@ -250,24 +254,63 @@ TEST(Tithi, TwelveDegreesEachInTwoHalves) {
   }
 }
 
-TEST(MoonPhaseLine, NamesLitShareAgeAndLunarDay) {
-  MoonPhase gibbous;
-  gibbous.elongation = 125.0;
-  gibbous.illuminatedFraction = 0.7812;
-  gibbous.phase = 3;
-  gibbous.ageDays = 10.6;
-  gibbous.tithi = 11;
-  EXPECT_EQ(MoonPhaseLine(gibbous),
-            "Waxing Gibbous, 78% lit, 10.6 days after the new Moon; tithi 11, Shukla");
+// A waxing Moon counts from the last new Moon, a waning one to the next;
+// under a day in whole hours, under half an hour as less than an hour.
+TEST(MoonPhaseLine, ReadsNaturallyAtEveryAge) {
+  struct Case {
+    int phase;
+    double lit;
+    bool waxing;
+    double ageDays;
+    double daysToNewMoon;
+    int tithi;
+    const char* line;
+  };
+  for (const Case& c : {
+           Case{0, 0.0, true, 0.01, 0, 1,
+                "New Moon, 0% lit, less than an hour after the new Moon; tithi 1, Shukla"},
+           Case{0, 0.0, true, 0.03, 0, 1, "New Moon, 0% lit, 1 hour after the new Moon; tithi 1, Shukla"},
+           Case{0, 0.01, true, 0.4, 0, 1, "New Moon, 1% lit, 10 hours after the new Moon; tithi 1, Shukla"},
+           Case{1, 0.04, true, 0.99, 0, 2,
+                "Waxing Crescent, 4% lit, 1.0 days after the new Moon; tithi 2, Shukla"},
+           Case{3, 0.7812, true, 10.6, 0, 11,
+                "Waxing Gibbous, 78% lit, 10.6 days after the new Moon; tithi 11, Shukla"},
+           Case{4, 1.0, true, 14.77, 0, 15,
+                "Full Moon, 100% lit, 14.8 days after the new Moon; tithi 15, Shukla"},
+           Case{4, 1.0, false, 14.8, 14.73, 16,
+                "Full Moon, 100% lit, 14.7 days before the new Moon; tithi 16, Krishna"},
+           Case{7, 0.04, false, 27.4, 2.1, 28,
+                "Waning Crescent, 4% lit, 2.1 days before the new Moon; tithi 28, Krishna"},
+           // The old line said "29.3 days after the new Moon" here.
+           Case{0, 0.004, false, 29.3, 0.25, 30,
+                "New Moon, 0% lit, 6 hours before the new Moon; tithi 30, Krishna"},
+           Case{0, 0.0, false, 29.5, 0.042, 30,
+                "New Moon, 0% lit, 1 hour before the new Moon; tithi 30, Krishna"},
+           Case{0, 0.0, false, 29.5, 0.0, 30,
+                "New Moon, 0% lit, less than an hour before the new Moon; tithi 30, Krishna"},
+       }) {
+    SCOPED_TRACE(c.line);
+    MoonPhase phase;
+    phase.phase = c.phase;
+    phase.illuminatedFraction = c.lit;
+    phase.waxing = c.waxing;
+    phase.ageDays = c.ageDays;
+    phase.daysToNewMoon = c.daysToNewMoon;
+    phase.tithi = c.tithi;
+    EXPECT_EQ(MoonPhaseLine(phase), c.line);
+  }
+}
 
-  MoonPhase old;
-  old.elongation = 354.0;
-  old.illuminatedFraction = 0.004;
-  old.phase = 0;
-  old.waxing = false;
-  old.ageDays = 29.46;
-  old.tithi = 30;
-  EXPECT_EQ(MoonPhaseLine(old), "New Moon, 0% lit, 29.5 days after the new Moon; tithi 30, Krishna");
+// The whole computation at the end of a cycle: a waning Moon's line counts
+// down to the new Moon that swetest gives (2000 January 6, 18:13:39 UT).
+TEST(MoonPhaseLine, CountsDownToTheNextNewMoon) {
+  const double newMoon = Centuries(2000, 1, 6, 18, 13, 39);
+  const MoonPhase sixHoursBefore = ComputeMoonPhase(newMoon - 0.25 * kDay);
+  EXPECT_EQ(MoonPhaseLine(sixHoursBefore),
+            "New Moon, 0% lit, 6 hours before the new Moon; tithi 30, Krishna");
+  const MoonPhase twoDaysBefore = ComputeMoonPhase(newMoon - 2.0 * kDay);
+  EXPECT_NE(MoonPhaseLine(twoDaysBefore).find("2.0 days before the new Moon"), std::string::npos)
+      << MoonPhaseLine(twoDaysBefore);
 }
 
 }  // namespace

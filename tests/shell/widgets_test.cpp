@@ -2,6 +2,7 @@
 
 #include "tests/support/widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -183,6 +184,36 @@ class ShellWidgetsTest : public QObject {
                                             UrlOf(OpenFullyBrandedPage), UrlOf(OpenFullyBrandedPage)};
     QCOMPARE(browser.opened, expected);
     QVERIFY(about.isVisible());  // Enter on a link does not close the box
+  }
+
+  // Each link says, to a screen reader, what it opens; the name keeps the
+  // words shown, so that it can be asked for by them.
+  void aboutBoxLinksSayWhatTheyOpen() {
+    RecordingBrowser browser;
+    frmAbout about(browser);
+    about.show();
+    struct Link {
+      const char* name;
+      const char* shownWords;
+      const char* opens;
+    };
+    for (const Link& link : {Link{"lblHomePage", "Click here to visit", "home page"},
+                             Link{"lblCoBrand", "Click here for more details", "fully branded"},
+                             Link{"lblAtlasCredit", "GeoNames", "licence"}}) {
+      QAccessibleInterface* described =
+          QAccessible::queryAccessibleInterface(about.findChild<QLabel*>(QString::fromLatin1(link.name)));
+      QCOMPARE(described->role(), QAccessible::Link);
+      const QString name = described->text(QAccessible::Name);
+      const QString description = described->text(QAccessible::Description);
+      QVERIFY2(name.contains(QString::fromLatin1(link.shownWords)), qPrintable(name));
+      QVERIFY2((name + QLatin1Char(' ') + description).contains(QString::fromLatin1(link.opens)),
+               qPrintable(name + QStringLiteral(" / ") + description));
+    }
+    // "Click here for more details" alone says nothing of where it leads.
+    const QString details =
+        QAccessible::queryAccessibleInterface(about.findChild<QLabel*>(QStringLiteral("lblCoBrand")))
+            ->text(QAccessible::Name);
+    QVERIFY(details != QStringLiteral("Click here for more details"));
   }
 
   void aboutBoxCreditsThePlaceAtlas() {

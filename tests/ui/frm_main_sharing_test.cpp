@@ -170,10 +170,10 @@ QString FrmMainSharingTest::ExpectedKnownReading() {
       "Other zodiac    In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Libra (Thula).\n"
       "Moon's day      The Moon stayed in Scorpio all day on 1 January 2000, so your Moon sign is Scorpio "
       "whatever the hour of your birth.\n"
-      // 12:00 UT: the Swiss Ephemeris has the disc 23% lit, 24.56 days after
-      // the new Moon of 7 December 1999 at 22:31:37 UT, 57.0 degrees short of
+      // 12:00 UT: the Swiss Ephemeris has the disc 23% lit, 5.26 days before
+      // the new Moon of 6 January 2000 at 18:13:39 UT, 57.0 degrees short of
       // the Sun (the 26th lunar day).
-      "Moon's phase    Waning Crescent, 23% lit, 24.6 days after the new Moon; tithi 26, Krishna\n"
+      "Moon's phase    Waning Crescent, 23% lit, 5.3 days before the new Moon; tithi 26, Krishna\n"
       "\n"
       "Moon Sign       SCORPIO\n"
       "Key Phrase      I desire\n"
@@ -266,10 +266,11 @@ void FrmMainSharingTest::longestReadingSavesAsOnePage() {
       "depends on the exact minute (Sagittarius before, Capricorn after).";
   // The sidereal zodiac's rows and the Moon's phase with their longest texts.
   birth.zodiac = "Sidereal zodiac (Vedic, Lahiri 24\u00B0 59\u2032)";
-  birth.lunarMansion = "Uttara Phalguni, quarter 4";
+  birth.lunarMansion = "Uttara Bhadrapada, quarter 4";
   birth.periodAtBirth = "Mercury / Jupiter / Mercury";
-  birth.otherZodiac = "In the tropical zodiac the Moon was in Sagittarius (Dhanush).";
-  birth.moonPhase = "Waxing Gibbous, 100% lit, 29.53 days after the new Moon; tithi 15, Shukla";
+  birth.otherZodiac =
+      "In the sidereal zodiac (Lahiri, 24\u00B0 59\u2032) the Moon was in Sagittarius (Dhanush).";
+  birth.moonPhase = "Waxing Crescent, 100% lit, less than an hour before the new Moon; tithi 15, Shukla";
   ReadingPictures pictures;
   pictures.sign = RenderVectorPicture(QStringLiteral(":/assets/signs/0.svg"), QSize(440, 440), 1.0).toImage();
   pictures.moon = QImage(192, 192, QImage::Format_ARGB32);

@@ -102,9 +102,12 @@ void MoonDayWindowTest::newControlsOverlapNothing() {
                          other.objectName() == QLatin1String("cmdOtherSign")) &&
                         QLatin1String(name) != QLatin1String("chkTimeUnknown");
       if (pair) return false;  // the line narrows while the button shows (checked below)
-      // The clock's note shares the strip, above the line, only when shown
-      // (checked where a clock time was repeated).
-      return other.objectName() != QLatin1String("lblClockNote") || other.isVisible();
+      // The clock's note and the sidereal period share the strip, above the
+      // line, only when shown (checked where a clock time was repeated, and
+      // with the zodiacs).
+      const bool stripLine = other.objectName() == QLatin1String("lblClockNote") ||
+                             other.objectName() == QLatin1String("lblPeriodAtBirth");
+      return !stripLine || other.isVisible();
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }

@@ -142,14 +142,14 @@ void MoonPhaseWindowTest::newControlsOverlapNothing() {
 }
 
 // 1 January 2000 at 12:00 UT: the Swiss Ephemeris (swetest 2.10.03) has the
-// disc 23% lit, 24.56 days after the new Moon of 7 December 1999, 57.0
+// disc 23% lit, 5.26 days before the new Moon of 6 January 2000, 57.0
 // degrees short of the Sun.
 void MoonPhaseWindowTest::pictureAndLineShowWithTheReading() {
   QVERIFY(!Find<QWidget>("imgMoon")->isVisible());
   FindBirth(QStringLiteral("2000-01-01"), QStringLiteral("12"), QStringLiteral("0"));
   const auto* line = Find<QLabel>("lblMoonPhase");
   QCOMPARE(line->text(),
-           QStringLiteral("Waning Crescent, 23% lit, 24.6 days after the new Moon; tithi 26, Krishna"));
+           QStringLiteral("Waning Crescent, 23% lit, 5.3 days before the new Moon; tithi 26, Krishna"));
   auto* moon = Find<QWidget>("imgMoon");
   QVERIFY(moon->isVisible());
   QCOMPARE(moon->accessibleName(), QStringLiteral("The Moon at birth"));
@@ -286,7 +286,8 @@ void MoonPhaseWindowTest::longestPhaseLineFits() {
   MoonPhase longest;
   longest.phase = 7;  // "Waning Crescent"
   longest.illuminatedFraction = 1;
-  longest.ageDays = 29.5;
+  longest.waxing = false;
+  longest.daysToNewMoon = 0.001;  // "less than an hour before"
   longest.tithi = 30;
   label->setText(QString::fromStdString(MoonPhaseLine(longest)));
   QVERIFY(label->heightForWidth(label->width()) <= label->height());

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "form/settings_store.h"
 #include "form/zodiac_lines.h"
@@ -41,6 +42,7 @@ class ZodiacWindowTest : public QObject {
   void settingsThatCannotBeSavedAreSaidOnce();
   void copiedReadingNamesTheZodiac();
   void newControlsOverlapNothingAndTheirLongestTextsFit();
+  void periodClockNoteAndMoonDayShareTheStrip();
 
  private:
   void Open() {
@@ -134,6 +136,14 @@ void ZodiacWindowTest::choiceSwitchesTheReadingsSign() {
   QVERIFY(Text("lblZodiac").contains(QStringLiteral(", quarter ")));
   QVERIFY(Shown("lblPeriodAtBirth"));
   QVERIFY(Text("lblPeriodAtBirth").startsWith(QStringLiteral("Period at birth: ")));
+  // A place of its own: a line above the Moon's day beside "Back", not the
+  // value of the "Moon In This Sign" row.
+  const QRect period = Find<QLabel>("lblPeriodAtBirth")->geometry();
+  const QRect moonHeading = Find<QLabel>("lblLabel_9")->geometry();
+  QVERIFY(period.top() >= Find<QLabel>("lblMoonDay")->y() - period.height());
+  QVERIFY(period.bottom() < Find<QLabel>("lblMoonDay")->y());
+  QVERIFY(period.top() > moonHeading.bottom() + 100);
+  QVERIFY(Shown("lblRashi"));
 
   // Back to tropical: the reading and its lines follow.
   Back();
@@ -141,6 +151,7 @@ void ZodiacWindowTest::choiceSwitchesTheReadingsSign() {
   FindSign();
   QCOMPARE(Text("lblResult_0"), QStringLiteral("SAGITTARIUS"));
   QVERIFY(!Shown("lblPeriodAtBirth"));
+  QVERIFY(!Shown("lblRashi"));
 }
 
 void ZodiacWindowTest::otherLineOnlyWhenTheSignsDiffer() {
@@ -155,9 +166,19 @@ void ZodiacWindowTest::otherLineOnlyWhenTheSignsDiffer() {
   Back();
   Choose(kSidereal);
   FindSign();
-  QVERIFY(Text("lblOtherZodiac").startsWith(QStringLiteral("Tropical: Sagittarius")));
+  // The rashi goes with the sidereal sign shown; the tropical sign is named
+  // by its Western name alone.
+  QCOMPARE(Text("lblOtherZodiac"), QStringLiteral("Tropical: Sagittarius"));
   QCOMPARE(Find<QLabel>("lblOtherZodiac")->toolTip(),
-           QStringLiteral("In the tropical zodiac the Moon was in Sagittarius (Dhanush)."));
+           QStringLiteral("In the tropical zodiac the Moon was in Sagittarius."));
+  QVERIFY(Shown("lblRashi"));
+  QCOMPARE(Text("lblRashi"), QStringLiteral("(Vrishcika)"));
+  const QLabel* sign = Find<QLabel>("lblResult_0");
+  const int signRight = sign->x() + QFontMetrics(sign->font()).horizontalAdvance(sign->text());
+  QVERIFY(Find<QLabel>("lblRashi")->x() > signRight);
+  QVERIFY(Find<QLabel>("lblRashi")->x() < signRight + 10);
+  QCOMPARE(Find<QLabel>("lblRashi")->y(), sign->y());
+  QVERIFY(Find<QLabel>("lblRashi")->geometry().right() < Find<QLabel>("lblOtherZodiac")->x());
 
   // At 23:00 both zodiacs have the Moon in Sagittarius.
   Back();
@@ -257,19 +278,19 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
   FillBirth(QStringLiteral("12"), QStringLiteral("0"));
   Choose(kSidereal);
   FindSign();
-  const QList<std::pair<const char*, const char*>> added = {{"fraMain", "lblZodiacChoice"},
-                                                            {"fraMain", "cboZodiac"},
-                                                            {"fraResult", "lblZodiac"},
-                                                            {"fraResult", "lblPeriodAtBirth"},
-                                                            {"fraResult", "lblOtherZodiac"}};
+  const QList<std::pair<const char*, const char*>> added = {
+      {"fraMain", "lblZodiacChoice"},    {"fraMain", "cboZodiac"},  {"fraResult", "lblZodiac"},
+      {"fraResult", "lblPeriodAtBirth"}, {"fraResult", "lblRashi"}, {"fraResult", "lblOtherZodiac"}};
   for (const auto& [panelName, name] : added) {
     const auto* panel = Find<QFrame>(panelName);
     const auto* control = Find<QWidget>(name);
     QCOMPARE(control->parentWidget(), panel);
     const QStringList faults = testing::OverlapFaults(*control, [name = name](const QWidget& other) {
-      // The brief shares the sign's row, right of the widest sign name (below).
-      const bool sharedRow =
-          QLatin1String(name) == QLatin1String("lblOtherZodiac") && other.objectName() == "lblResult_0";
+      // The rashi and the brief share the sign's row, right of the sign's
+      // name (below).
+      const bool sharedRow = (QLatin1String(name) == QLatin1String("lblOtherZodiac") ||
+                              QLatin1String(name) == QLatin1String("lblRashi")) &&
+                             other.objectName() == "lblResult_0";
       return other.isVisible() && !sharedRow;
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
@@ -287,20 +308,77 @@ void ZodiacWindowTest::newControlsOverlapNothingAndTheirLongestTextsFit() {
   };
   QVERIFY(fits("lblZodiacChoice", QStringLiteral("Zodiac")));
   // The widest correction of 1901 to 2050 and the longest mansions.
-  for (const char* mansion : {"Purbha Phalguni", "Uttara Phalguni", "Purbha Phadra"}) {
+  for (const char* mansion : {"Purva Phalguni", "Uttara Phalguni", "Purva Bhadrapada", "Uttara Bhadrapada"}) {
     QVERIFY(fits("lblZodiac",
                  QStringLiteral("Sidereal zodiac (Vedic, Lahiri 24\u00B0 59\u2032) \u00B7 %1, quarter 4")
                      .arg(QLatin1String(mansion))));
   }
   QVERIFY(fits("lblPeriodAtBirth", QStringLiteral("Period at birth: Mercury / Jupiter / Mercury")));
+  QVERIFY(fits("lblRashi", Text("lblRashi")));
   // The widest sign name ends before the other zodiac's brief begins, and
   // the brief fits at least without its rashi.
   const QLabel* sign = Find<QLabel>("lblResult_0");
   QVERIFY(sign->x() + QFontMetrics(sign->font()).horizontalAdvance(QStringLiteral("SAGITTARIUS")) <
           Find<QLabel>("lblOtherZodiac")->x());
   QVERIFY(fits("lblOtherZodiac", QStringLiteral("Sidereal: Sagittarius")));
-  QVERIFY(fits("lblOtherZodiac", QStringLiteral("Tropical: Sagittarius")));
   QVERIFY(fits("lblOtherZodiac", Text("lblOtherZodiac")));
+  // In a sidereal reading the row holds the sign, its rashi and the
+  // tropical sign: the widest of these, side by side, stay left of the
+  // picture. The tropical sign is the next one after the sidereal, the
+  // zodiacs being about 24 degrees apart.
+  const QFontMetrics metrics(sign->font());
+  const QStringList names = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+                             "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+  const QStringList rashis = {"Mesha", "Vrishabha", "Mithuna", "Kataka", "Simha",  "Kanya",
+                              "Thula", "Vrishcika", "Dhanush", "Makara", "Kumbha", "Meena"};
+  for (int k = 0; k < 12; ++k) {
+    const int right = sign->x() +
+                      metrics.horizontalAdvance(names[k].toUpper() + QStringLiteral(" (") + rashis[k] +
+                                                QStringLiteral(")")) +
+                      10 + metrics.horizontalAdvance(QStringLiteral("Tropical: ") + names[(k + 1) % 12]);
+    QVERIFY2(right < Find<QLabel>("imgSign")->x(),
+             qPrintable(names[k] + QStringLiteral(" ends at ") + QString::number(right)));
+  }
+}
+
+// 28 October 2007, 01:00 in London happened twice: the clock's note, the
+// sidereal period at birth and the Moon day's two lines all find room
+// beside "Back", none over another and none cut short but the note, whole
+// in its tooltip.
+void ZodiacWindowTest::periodClockNoteAndMoonDayShareTheStrip() {
+  QTest::keyClicks(Find<QLineEdit>("txtName"), QStringLiteral("Ada"));
+  Pick("cboMonth", QStringLiteral("October"));
+  Pick("cboDate", QStringLiteral("28"));
+  Pick("cboYear", QStringLiteral("2007"));
+  Pick("cboHH", QStringLiteral("1"));
+  for (const auto& [box, text] : {std::pair{"txtLonD", "0"}, std::pair{"txtLonM", "7"},
+                                  std::pair{"txtLatD", "51"}, std::pair{"txtLatM", "30"}}) {
+    QTest::keyClicks(Find<QLineEdit>(box), QString::fromLatin1(text));
+  }
+  window_->SetBirthplaceZone(QStringLiteral("Europe/London"), QStringLiteral("London"));
+  Choose(kSidereal);
+  FindSign();
+  const QStringList strip = {"lblClockNote", "lblPeriodAtBirth", "lblMoonDay"};
+  for (const QString& name : strip) {
+    const auto* label = Find<QLabel>(qPrintable(name));
+    QVERIFY2(label->isVisible() && !label->text().isEmpty(), qPrintable(name));
+    for (const QString& other : strip) {
+      if (other == name) continue;
+      QVERIFY2(!label->geometry().intersects(Find<QLabel>(qPrintable(other))->geometry()),
+               qPrintable(name + QStringLiteral(" overlaps ") + other));
+    }
+    QVERIFY2(label->geometry().bottom() < Find<QFrame>("fraResult")->contentsRect().bottom() + 1,
+             qPrintable(name));
+    QVERIFY(label->geometry().right() < Find<QPushButton>("cmdBack")->x());
+  }
+  const auto* moonDay = Find<QLabel>("lblMoonDay");
+  QVERIFY2(moonDay->heightForWidth(moonDay->width()) <= moonDay->height(), qPrintable(moonDay->text()));
+  const auto* period = Find<QLabel>("lblPeriodAtBirth");
+  QVERIFY(QFontMetrics(period->font()).horizontalAdvance(period->text()) <= period->width());
+  const auto* note = Find<QLabel>("lblClockNote");
+  QVERIFY(note->toolTip().startsWith(note->text().chopped(1)));
+  QCOMPARE(note->accessibleName(), note->toolTip());
+  messages_->choices.clear();
 }
 
 }  // namespace orvane
