@@ -251,7 +251,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
       services_(services),
       links_(services.browser, services.messages),
       session_(std::make_unique<FindSession>()),
-      atlas_(DefaultAtlasPath()) {
+      atlas_(DefaultAtlasPath(), UserAtlasCheckLog()) {
   sharing_ = new ReadingSharing(*this, services_.messages, services_.documents, services_.printing,
                                 [this] { return pictures_->Printed(); });
   // Coordinates typed by hand take the zone of the nearest atlas place; the
