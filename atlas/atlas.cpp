@@ -302,17 +302,22 @@ bool SchemaIsExact(sqlite3* handle) {
   return Sql().step(schema.handle) == SQLITE_DONE;
 }
 
-// FNV-1a, 64 bits, over the rows as a stream of typed values.
+// A 64-bit digest of a stream of words: each word is mixed in by an xor and
+// a multiplication by an odd constant, both one-to-one, so that a change to
+// any one word always changes the digest.
 class Digest {
  public:
+  void Word(std::uint64_t word) { hash_ = (hash_ ^ word) * 0x100000001B3ULL; }
+  // The bytes eight at a time, the last word filled with zeros; the length
+  // goes first, so that the filling is never taken for bytes.
   void Bytes(const void* data, std::size_t size) {
+    Word(size);
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001B3ULL;
-  }
-  void Number(std::uint64_t value) {
-    unsigned char bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-    Bytes(bytes, sizeof bytes);
+    for (std::size_t at = 0; at < size; at += 8) {
+      std::uint64_t word = 0;
+      for (std::size_t k = 0; k < 8 && at + k < size; ++k) word |= std::uint64_t{bytes[at + k]} << (8 * k);
+      Word(word);
+    }
   }
   std::string Hex() const {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -347,33 +352,34 @@ struct ComputedChecksum {
 
 ComputedChecksum ContentChecksum(sqlite3* handle) {
   const ComputedChecksum unreadable{std::nullopt, "is damaged: it cannot be read in full"};
+  const SqliteLibrary& sql = Sql();
   Digest digest;
   for (const char* query : kDigestQueries) {
     Statement statement;
-    if (Sql().prepare_v3(handle, query, -1, 0, &statement.handle, nullptr) != SQLITE_OK) return unreadable;
+    if (sql.prepare_v3(handle, query, -1, 0, &statement.handle, nullptr) != SQLITE_OK) return unreadable;
     digest.Bytes(query, std::char_traits<char>::length(query));
+    const int columns = sql.column_count(statement.handle);
     int step = SQLITE_ROW;
-    while ((step = Sql().step(statement.handle)) == SQLITE_ROW) {
-      const int columns = Sql().column_count(statement.handle);
+    while ((step = sql.step(statement.handle)) == SQLITE_ROW) {
       for (int column = 0; column < columns; ++column) {
-        const int type = Sql().column_type(statement.handle, column);
-        const auto typeByte = static_cast<unsigned char>(type);
-        digest.Bytes(&typeByte, 1);
+        const int type = sql.column_type(statement.handle, column);
+        digest.Word(static_cast<std::uint64_t>(type));
         if (type == SQLITE_INTEGER) {
-          digest.Number(static_cast<std::uint64_t>(Sql().column_int64(statement.handle, column)));
+          digest.Word(static_cast<std::uint64_t>(sql.column_int64(statement.handle, column)));
         } else if (type == SQLITE_FLOAT) {
-          const double value = Sql().column_double(statement.handle, column);
+          const double value = sql.column_double(statement.handle, column);
           std::uint64_t bits = 0;
           std::memcpy(&bits, &value, sizeof bits);
-          digest.Number(bits);
+          digest.Word(bits);
         } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
-          const auto text = ColumnText(statement.handle, column);
-          if (!text) {
+          const unsigned char* text = sql.column_text(statement.handle, column);
+          const auto size = static_cast<std::size_t>(sql.column_bytes(statement.handle, column));
+          const std::string_view value(reinterpret_cast<const char*>(text), text == nullptr ? 0 : size);
+          if (!FitsAtlasText(value)) {
             return {std::nullopt, "is damaged: a text in it is longer than " +
                                       std::to_string(kLongestAtlasText) + " characters"};
           }
-          digest.Number(text->size());
-          digest.Bytes(text->data(), text->size());
+          digest.Bytes(value.data(), value.size());
         }
       }
     }
