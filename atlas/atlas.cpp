@@ -351,12 +351,14 @@ struct ComputedChecksum {
 };
 
 ComputedChecksum ContentChecksum(sqlite3* handle) {
-  const ComputedChecksum unreadable{std::nullopt, "is damaged: it cannot be read in full"};
+  const auto unreadable = [] {
+    return ComputedChecksum{std::nullopt, "is damaged: it cannot be read in full"};
+  };
   const SqliteLibrary& sql = Sql();
   Digest digest;
   for (const char* query : kDigestQueries) {
     Statement statement;
-    if (sql.prepare_v3(handle, query, -1, 0, &statement.handle, nullptr) != SQLITE_OK) return unreadable;
+    if (sql.prepare_v3(handle, query, -1, 0, &statement.handle, nullptr) != SQLITE_OK) return unreadable();
     digest.Bytes(query, std::char_traits<char>::length(query));
     const int columns = sql.column_count(statement.handle);
     int step = SQLITE_ROW;
@@ -387,7 +389,7 @@ ComputedChecksum ContentChecksum(sqlite3* handle) {
       return {std::nullopt,
               "is damaged: a value in it is longer than " + std::to_string(kLongestValueBytes) + " bytes"};
     }
-    if (step != SQLITE_DONE) return unreadable;
+    if (step != SQLITE_DONE) return unreadable();
   }
   return {digest.Hex(), {}};
 }

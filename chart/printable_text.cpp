@@ -38,11 +38,9 @@ std::string PrintableText(std::string_view text, std::size_t maxBytes) {
   while (!text.empty()) {
     const auto [code, length] = DecodeUtf8Char(text);
     std::string_view piece = text.substr(0, length);
-    if (length == 0) {
-      piece = "?";
-    } else if (code == '\t' || code == '\n' || code == '\r') {
+    if (code == '\t' || code == '\n' || code == '\r') {
       piece = " ";
-    } else if (IsUnprintable(code)) {
+    } else if (length == 0 || IsUnprintable(code)) {
       piece = "?";
     }
     text.remove_prefix(std::max<std::size_t>(length, 1));
