@@ -463,6 +463,14 @@ bool Atlas::Open() {
     return false;
   }
   identity_ = IdentityOf(after);
+  // One read transaction for the connection's life: everything it reads,
+  // from the schema's check and the checksum on, is the same snapshot of the
+  // file, and no statement takes and drops the file's lock again.
+  Statement begin;
+  if (!db->Prepare(begin, "BEGIN") || Sql().step(begin.handle) != SQLITE_DONE) {
+    Fail("cannot be opened");
+    return false;
+  }
   // A damaged file must fail, not wait.
   Sql().progress_handler(
       db->handle, kStepsPerCheck,
