@@ -11,9 +11,19 @@
 namespace orvane {
 namespace {
 
-// The build tree's atlas unless ORVANE_ATLAS says otherwise.
+// A log that knows every file: the atlas opens as it does once its file
+// was found sound.
+class KnownFiles final : public AtlasCheckLog {
+ public:
+  bool Contains(const AtlasFileIdentity& /*file*/) const override { return true; }
+  void Add(const AtlasFileIdentity& /*file*/) override {}
+};
+
+// The build tree's atlas unless ORVANE_ATLAS says otherwise, opened as a
+// file found sound before (BM_AtlasFirstUse measures the check).
 Atlas& BenchAtlas() {
-  static Atlas atlas(std::getenv("ORVANE_ATLAS") != nullptr ? DefaultAtlasPath() : ORVANE_BENCH_ATLAS);
+  static Atlas atlas(std::getenv("ORVANE_ATLAS") != nullptr ? DefaultAtlasPath() : ORVANE_BENCH_ATLAS,
+                     std::make_unique<KnownFiles>());
   return atlas;
 }
 
@@ -98,14 +108,6 @@ void BM_AtlasNearest(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Nearest(40.4165, -3.70256));
 }
 BENCHMARK(BM_AtlasNearest)->Unit(benchmark::kMicrosecond);
-
-// A log that knows every file: the atlas opens as it does once its file
-// was found sound.
-class KnownFiles final : public AtlasCheckLog {
- public:
-  bool Contains(const AtlasFileIdentity& /*file*/) const override { return true; }
-  void Add(const AtlasFileIdentity& /*file*/) override {}
-};
 
 // Opening the file and the first search, as the window's first third
 // letter: with arg 1 a file already found sound, with arg 0 a new file,
