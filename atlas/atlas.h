@@ -32,15 +32,64 @@ struct AtlasPlace {
   std::string matchedName{};
 };
 
+// A file as the file system knows it: any change to the file, or another
+// file put in its place, gives another identity.
+struct AtlasFileIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  long long modifiedNanoseconds = 0;
+  long long changedNanoseconds = 0;  // the inode's change time, which no one can set back
+  bool operator==(const AtlasFileIdentity&) const = default;
+};
+
+// The atlas files whose content checksum was found right, so that a file is
+// read whole only on its first use.
+class AtlasCheckLog {
+ public:
+  virtual ~AtlasCheckLog() = default;
+  virtual bool Contains(const AtlasFileIdentity& file) const = 0;
+  virtual void Add(const AtlasFileIdentity& file) = 0;
+};
+
+// The log kept in a small text file, one identity a line, the latest first
+// and at most kCheckedAtlasesKept of them. A file that cannot be read counts
+// as empty and one that cannot be written is left alone: the atlas is then
+// only checked again.
+class AtlasCheckFile final : public AtlasCheckLog {
+ public:
+  static constexpr std::size_t kCheckedAtlasesKept = 16;
+  explicit AtlasCheckFile(std::string path) : path_(std::move(path)) {}
+  bool Contains(const AtlasFileIdentity& file) const override;
+  void Add(const AtlasFileIdentity& file) override;
+
+ private:
+  std::vector<AtlasFileIdentity> Read() const;
+  std::string path_;
+};
+
+// Where the user's log lies: "orvane/checked-atlases" in $XDG_CACHE_HOME
+// when that is an absolute path, else in $HOME/.cache; empty when neither
+// is known.
+std::string AtlasCheckFilePath(const char* cacheHome, const char* home);
+
+// The user's log, from the environment.
+std::unique_ptr<AtlasCheckLog> UserAtlasCheckLog();
+
 class Atlas {  // opens the database on first use; never throws
  public:
-  explicit Atlas(std::string databasePath);
+  // Without a log the content checksum is verified at every first use.
+  explicit Atlas(std::string databasePath, std::unique_ptr<AtlasCheckLog> checked = nullptr);
   ~Atlas();
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
 
   // Opened and looks sound. The first call opens the file.
   bool Available();
+  // Opens the file when not yet open and verifies its content checksum,
+  // whatever the log says. False, with the reason in Problem(), when the
+  // file cannot be used.
+  bool CheckContent();
   // A one-line reason when not available, naming the file; empty otherwise.
   std::string_view Problem() const;
   const std::string& Path() const { return path_; }
@@ -61,9 +110,12 @@ class Atlas {  // opens the database on first use; never throws
  private:
   struct Database;
   bool Open();
+  std::string Verify(Database& db);  // the problem, or empty when sound
   void Fail(std::string reason);
 
   std::string path_;
+  std::unique_ptr<AtlasCheckLog> checked_;
+  AtlasFileIdentity identity_;
   std::unique_ptr<Database> db_;
   bool tried_ = false;
   std::string problem_;
@@ -77,6 +129,11 @@ class Atlas {  // opens the database on first use; never throws
 // build was configured for, which names the file in the message when it is
 // missing.
 std::string DefaultAtlasPath();
+
+// The content checksum of the atlas file at `path`, computed afresh as
+// kAtlasChecksumKey holds it: for the program that writes the file. Nothing
+// when the file cannot be read or holds a text that is too long.
+std::optional<std::string> ComputeAtlasChecksum(const std::string& path);
 
 // The same choice with its inputs given: the variable's value (null when
 // unset) and the folder that holds the running program (empty when unknown).

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include "atlas/atlas.h"
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
 
@@ -149,21 +151,9 @@ int main(int argc, char** argv) {
 
   Writer db(partial);
   db.Exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA page_size = 4096; BEGIN");
-  db.Exec(
-      "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-      "CREATE TABLE country(code TEXT PRIMARY KEY, name TEXT NOT NULL, aliases TEXT NOT NULL);"
-      "CREATE TABLE region(country TEXT NOT NULL, code TEXT NOT NULL, name TEXT NOT NULL,"
-      "  PRIMARY KEY(country, code)) WITHOUT ROWID;"
-      "CREATE TABLE zone(id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
-      "CREATE TABLE place(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL,"
-      "  region TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL NOT NULL, population INTEGER NOT NULL,"
-      "  zone INTEGER NOT NULL);"
-      "CREATE TABLE area(id INTEGER PRIMARY KEY, country TEXT NOT NULL, region TEXT NOT NULL);"
-      "CREATE TABLE name_key(key TEXT NOT NULL, place INTEGER NOT NULL, rank REAL NOT NULL,"
-      "  area INTEGER NOT NULL, shown TEXT NOT NULL, PRIMARY KEY(key, place)) WITHOUT ROWID;"
-      "CREATE TABLE top_prefix(prefix TEXT NOT NULL, ord INTEGER NOT NULL, place INTEGER NOT NULL,"
-      "  shown TEXT NOT NULL,"
-      "  PRIMARY KEY(prefix, ord)) WITHOUT ROWID;");
+  for (const orvane::AtlasSchemaEntry& entry : orvane::kAtlasSchema) {
+    if (entry.type == "table") db.Exec(std::string(entry.sql));
+  }
 
   sqlite3_stmt* insertCountry = db.Prepare("INSERT INTO country VALUES (?1, ?2, ?3)");
   std::set<std::string, std::less<>> countryCodes;
@@ -278,7 +268,8 @@ int main(int argc, char** argv) {
       return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b)
                                               : std::get<1>(a) < std::get<1>(b);
     });
-    ranked.resize(std::min(ranked.size(), orvane::kTopPerPrefix));
+    ranked.resize(
+        std::min(ranked.size(), prefix.size() == 1 ? orvane::kTopPerLetter : orvane::kTopPerPrefix));
     for (std::size_t ord = 0; ord < ranked.size(); ++ord) {
       BindText(insertTop, 1, prefix);
       sqlite3_bind_int64(insertTop, 2, static_cast<long long>(ord));
@@ -289,12 +280,21 @@ int main(int argc, char** argv) {
   }
   sqlite3_finalize(insertTop);
 
-  db.Exec("CREATE INDEX place_latitude ON place(latitude, longitude)");
+  for (const orvane::AtlasSchemaEntry& entry : orvane::kAtlasSchema) {
+    if (entry.type == "index" && !entry.sql.empty()) db.Exec(std::string(entry.sql));
+  }
   db.Exec("INSERT INTO meta VALUES ('format', '" + std::string(orvane::kAtlasFormat) + "'), ('places', '" +
           std::to_string(places.size()) + "')");
   db.Exec("COMMIT");
   db.Exec("VACUUM");
   db.Close();
+  // The checksum covers every row but its own, so it is written last.
+  const std::optional<std::string> checksum = orvane::ComputeAtlasChecksum(partial);
+  if (!checksum) Writer::Die("cannot read back " + partial + ", or a text in it is too long");
+  Writer sealed(partial);
+  sealed.Exec("INSERT INTO meta VALUES ('" + std::string(orvane::kAtlasChecksumKey) + "', '" + *checksum +
+              "')");
+  sealed.Close();
   std::filesystem::rename(partial, output);
   std::cout << "build_atlas: " << places.size() << " places, " << keys.size() << " names -> " << output
             << '\n';

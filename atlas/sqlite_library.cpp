@@ -39,6 +39,9 @@ SqliteLibrary LoadSqlite() {
   ORVANE_SQLITE_LOAD(column_double)
   ORVANE_SQLITE_LOAD(column_type)
   ORVANE_SQLITE_LOAD(progress_handler)
+  ORVANE_SQLITE_LOAD(limit)
+  ORVANE_SQLITE_LOAD(column_bytes)
+  ORVANE_SQLITE_LOAD(column_count)
 #undef ORVANE_SQLITE_LOAD
   library.loaded = all;
 #endif

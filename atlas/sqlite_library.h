@@ -29,6 +29,9 @@ struct SqliteLibrary {
   ORVANE_SQLITE_FUNCTION(column_double)
   ORVANE_SQLITE_FUNCTION(column_type)
   ORVANE_SQLITE_FUNCTION(progress_handler)
+  ORVANE_SQLITE_FUNCTION(limit)
+  ORVANE_SQLITE_FUNCTION(column_bytes)
+  ORVANE_SQLITE_FUNCTION(column_count)
 #undef ORVANE_SQLITE_FUNCTION
   bool loaded = false;  // every function was found
 };

@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,19 @@
 namespace orvane {
 namespace {
 
-// The build tree's atlas unless ORVANE_ATLAS says otherwise.
+// A log that knows every file: the atlas opens as it does once its file
+// was found sound.
+class KnownFiles final : public AtlasCheckLog {
+ public:
+  bool Contains(const AtlasFileIdentity& /*file*/) const override { return true; }
+  void Add(const AtlasFileIdentity& /*file*/) override {}
+};
+
+// The build tree's atlas unless ORVANE_ATLAS says otherwise, opened as a
+// file found sound before (BM_AtlasFirstUse measures the check).
 Atlas& BenchAtlas() {
-  static Atlas atlas(std::getenv("ORVANE_ATLAS") != nullptr ? DefaultAtlasPath() : ORVANE_BENCH_ATLAS);
+  static Atlas atlas(std::getenv("ORVANE_ATLAS") != nullptr ? DefaultAtlasPath() : ORVANE_BENCH_ATLAS,
+                     std::make_unique<KnownFiles>());
   return atlas;
 }
 
@@ -75,20 +86,41 @@ void BM_AtlasSearchWorst(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasSearchWorst)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The name's start and the limit: every prefix of "santiago" and a common
+// two-letter start, at the short-prefix table's limit, one above it and at
+// the most --limit allows; and the commonest letter narrowed to a big
+// country. Each stays under 20 ms at any limit.
+void BM_AtlasSearchLimit(benchmark::State& state) {
+  constexpr std::array<std::string_view, 8> kNames = {"s",     "sa", "san",       "sant",
+                                                      "santi", "ma", "s, France", "s, US"};
+  const std::string_view typed = kNames[static_cast<std::size_t>(state.range(0))];
+  const auto limit = static_cast<std::size_t>(state.range(1));
+  state.SetLabel(std::string(typed) + " limit " + std::to_string(limit));
+  Atlas& atlas = BenchAtlas();
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.Search(typed, limit));
+}
+BENCHMARK(BM_AtlasSearchLimit)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {12, 50, 51, 1000}})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_AtlasNearest(benchmark::State& state) {
   Atlas& atlas = BenchAtlas();
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Nearest(40.4165, -3.70256));
 }
 BENCHMARK(BM_AtlasNearest)->Unit(benchmark::kMicrosecond);
 
-// Opening the file and the first search, as the window's first third letter.
+// Opening the file and the first search, as the window's first third
+// letter: with arg 1 a file already found sound, with arg 0 a new file,
+// read whole against its checksum first.
 void BM_AtlasFirstUse(benchmark::State& state) {
+  const bool known = state.range(0) == 1;
+  state.SetLabel(known ? "a file found sound before" : "a new file, checksum verified");
   for (auto _ : state) {
-    Atlas atlas(ORVANE_BENCH_ATLAS);
+    Atlas atlas(ORVANE_BENCH_ATLAS, known ? std::make_unique<KnownFiles>() : nullptr);
     benchmark::DoNotOptimize(atlas.Search("mad", 12));
   }
 }
-BENCHMARK(BM_AtlasFirstUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtlasFirstUse)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane

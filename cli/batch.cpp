@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <istream>
 #include <optional>
+#include <streambuf>
 #include <utility>
 #include <vector>
 
@@ -112,6 +114,34 @@ std::string_view TrimSpaces(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// The input as the reader sees it: while the header is read, no more than
+// one record's cap and a line end, so that a header without end (a stream
+// of zeros, say) ends there with the header's error instead of being read
+// for ever; then the input as it stands. Nothing is buffered here, so the
+// source's own buffer tells what is waiting.
+class HeaderBound final : public std::streambuf {
+ public:
+  HeaderBound(std::streambuf& source, std::size_t headerBytes) : source_(source), left_(headerBytes) {}
+  void Lift() { bounded_ = false; }
+
+ protected:
+  int_type underflow() override {
+    if (bounded_ && left_ == 0) return traits_type::eof();
+    return source_.sgetc();
+  }
+  int_type uflow() override {
+    if (bounded_ && left_ == 0) return traits_type::eof();
+    const int_type c = source_.sbumpc();
+    if (bounded_ && !traits_type::eq_int_type(c, traits_type::eof())) --left_;
+    return c;
+  }
+
+ private:
+  std::streambuf& source_;
+  std::size_t left_;
+  bool bounded_ = true;
+};
+
 std::string ErrorLine(unsigned long long row, std::string_view message) {
   JsonWriter line;
   line.Key("row").Integer(static_cast<std::int64_t>(row)).Key("error").String(message);
@@ -162,8 +192,11 @@ std::optional<std::string> ClockConflict(const ChartArguments& defaults, const C
 
 BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments& defaults,
                       std::string_view source) {
-  CsvRecordReader reader(in, kRecordLimits);
-  Atlas atlas(DefaultAtlasPath());  // opened by the first row that names a place
+  HeaderBound bound(*in.rdbuf(), kRecordLimits.recordBytes + 2);
+  std::istream boundIn(&bound);
+  boundIn.exceptions(in.exceptions());
+  CsvRecordReader reader(boundIn, kRecordLimits);
+  Atlas atlas(DefaultAtlasPath(), UserAtlasCheckLog());  // opened by the first row that names a place
   ReadingLines readings;
   CsvRecord record;
   std::vector<std::string>& fields = record.cells;
@@ -176,6 +209,7 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
     case CsvRecordReader::Result::kReadError:
       return {kBatchUnreadable, Unreadable(source, "the file could not be read")};
   }
+  bound.Lift();
   if (record.fault == CsvFault::kTooLong) {
     return {kBatchUnreadable, Unreadable(source, "the header row is too long")};
   }
@@ -252,8 +286,10 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
         ChartOutcome outcome = RunChart(args, ReportForm::kJsonLine, atlas, &readings);
         if (outcome.ok) {
           line = std::move(outcome.text);
-        } else {
+        } else if (outcome.option.empty()) {
           problem = std::move(outcome.text);
+        } else {
+          problem = std::string(outcome.option) + ": " + outcome.text;
         }
       }
     }

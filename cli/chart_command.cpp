@@ -4,7 +4,8 @@
 // Exit status: 0 with the report on standard output; 2 with one line on
 // standard error for anything that is wrong, and nothing on standard output.
 // With --batch: 0 when every row gave a chart, 1 when some gave an error
-// line, 2 when the file or its header could not be read.
+// line, 2 when the file or its header could not be read. --find-place that
+// finds nothing: 1, with the message on standard error.
 
 #include "cli/chart_command.h"
 
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr int kFailure = 2;
+constexpr int kNothingFound = 1;
 
 // One short line whatever the message quotes: see MessageLine.
 int Fail(std::string_view message, std::string_view suffix = {}) {
@@ -114,6 +116,7 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   std::string findPlace;
   std::string limitText = "10";
   std::string batch;
+  bool checkAtlas = false;
   app.add_option("--name", args.name, "Name: letters and spaces");
   app.add_option("--date", args.date,
                  "Birth date, YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
@@ -145,6 +148,8 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   app.add_option("--find-place", findPlace, "List the atlas's places matching a name, best first, and stop");
   app.add_option("--limit", limitText, "How many places --find-place lists, 1 to 1000")
       ->capture_default_str();
+  app.add_flag("--check-atlas", checkAtlas,
+               "Read the whole place atlas, check it against the checksum it carries, and stop");
   const CLI::Option* batchOption =
       app.add_option("--batch", batch,
                      "CSV file (- for standard input) with a header row naming columns after the "
@@ -160,9 +165,10 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
       "  orvane-chart --find-place \"Springfield\" --limit 5\n"
       "  printf 'name,date,time,zone,lon,lat\\nRavi,1992-04-12,05:30,IST,77:13E,28:36N\\n' |\n"
       "    orvane-chart --batch -\n"
-      "Exit status 0 on success, 2 when an input is wrong. With --batch: 0 when\n"
-      "every row gave a chart, 1 when some rows gave {\"row\": N, \"error\": ...},\n"
-      "2 when the file or its header could not be read.");
+      "Exit status 0 on success, 2 when an input is wrong, 1 when --find-place\n"
+      "finds nothing. With --batch: 0 when every row gave a chart, 1 when some\n"
+      "rows gave {\"row\": N, \"error\": ...}, 2 when the file or its header\n"
+      "could not be read.");
 
   if (const auto refused = RefusedOptionUse(app, argc, argv)) return Fail(*refused, kSeeHelp);
   try {
@@ -189,7 +195,7 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
 
   if (listZones) return Print(cli::ZoneList());
   const bool needsAtlas = batchOption->count() > 0 || app.count("--find-place") > 0 ||
-                          app.count("--place") > 0 || args.tz == "nearest";
+                          app.count("--place") > 0 || args.tz == "nearest" || checkAtlas;
   if (needsAtlas && handOver != orvane::cli::kReadAtlasHere) {
     if (const auto failed = handOver(argv)) return Fail(*failed);
   }
@@ -197,7 +203,11 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   if (app.count("--place") > 0) args.place = placeText;
   if (batchOption->count() > 0) return RunBatchCommand(batch, args);
 
-  Atlas atlas(DefaultAtlasPath());
+  Atlas atlas(DefaultAtlasPath(), UserAtlasCheckLog());
+  if (checkAtlas) {
+    if (!atlas.CheckContent()) return Fail("--check-atlas: " + std::string(atlas.Problem()));
+    return Print("The place atlas " + PrintableText(atlas.Path()) + " is sound.\n");
+  }
   if (app.count("--find-place") > 0) {
     // Decimal digits only: "010" is ten, and "0x10" is no number.
     const bool decimal = !limitText.empty() && limitText.size() <= 9 &&
@@ -207,6 +217,12 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
     if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));
     const auto found = atlas.Search(findPlace, static_cast<std::size_t>(limit));
     if (!atlas.Available()) return Fail("--find-place: " + std::string(atlas.Problem()));
+    if (found.empty()) {
+      // A script reading the JSON still gets a list, an empty one.
+      if (json && Print("[]\n") != 0) return kFailure;
+      Fail("--find-place " + cli::Quoted(findPlace) + ": no place of that name in the atlas");
+      return kNothingFound;
+    }
     return Print(cli::PlaceList(found, json));
   }
   const cli::ChartOutcome outcome =

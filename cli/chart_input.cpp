@@ -134,6 +134,13 @@ std::optional<std::string> ReadBirthplaceZone(const ChartArguments& args, const 
         (LeadingNumber(form.lonDeg) + LeadingNumber(form.lonMin) / 60.0) * (form.east ? 1 : -1);
     const auto found = nearest(latitude, longitude);
     if (!found) return Problem("--tz", args.tz, "no atlas place near these coordinates");
+    if (!IsKnownZone(found->zoneId)) {
+      const std::string why = ZoneFileProblem(found->zoneId);
+      return Problem("--tz", args.tz,
+                     "the nearest atlas place, " + found->placeName + ", keeps the time zone " +
+                         found->zoneId +
+                         (why.empty() ? ", which the tz database does not know" : ": " + why));
+    }
     zoneId = found->zoneId;
   }
   if (!IsKnownZone(zoneId)) {
@@ -182,7 +189,7 @@ ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneF
   BirthForm& form = request.form;
   form.daylightSaving = args.dst;
 
-  if (auto error = ReadName(args.name, form)) return {std::nullopt, *error};
+  if (auto error = ReadName(args.name, form)) return {std::nullopt, *error, "name"};
   if (auto error = ReadBirthDate(args.date, form)) return {std::nullopt, *error};
   if (auto error = ReadTime(args.time, form)) return {std::nullopt, *error};
   const ZoneChoice zone = ResolveZone(args.zone);

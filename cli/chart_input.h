@@ -43,6 +43,7 @@ struct ChartRequest {
 struct ParsedRequest {
   std::optional<ChartRequest> request;
   std::string error;
+  std::string_view option{};  // as ChartOutcome::option
 };
 
 // `nearest` finds the zone for `--tz nearest`; an empty finder means that

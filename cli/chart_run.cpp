@@ -4,11 +4,36 @@
 #include "cli/chart_report.h"
 #include "cli/place_options.h"
 #include "form/birth_clock.h"
+#include "form/birth_form.h"
 #include "form/find_command.h"
 #include "form/place_lookup.h"
 #include "form/time_zones.h"
 
 namespace orvane::cli {
+namespace {
+
+// The option whose value a check of the form refused.
+std::string_view OptionOf(const FormMessage& message) {
+  switch (message.focus) {
+    case FormField::Name:
+      return "name";
+    case FormField::LonDeg:
+    case FormField::LonMin:
+      return "lon";
+    case FormField::LatDeg:
+    case FormField::LatMin:
+      return "lat";
+    case FormField::None:
+    case FormField::City:
+    case FormField::State:
+    case FormField::Country:
+      break;
+  }
+  if (message.text == kMsgFebruaryDay || message.text == kMsgThirtyDayMonth) return "date";
+  return {};
+}
+
+}  // namespace
 
 ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas, ReadingLines* lines) {
   ChartArguments args = given;
@@ -27,7 +52,12 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
   const ParsedRequest parsed =
       ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
-  if (!parsed.request) return {false, parsed.error};
+  if (!parsed.request) {
+    // The nearest place's row was found damaged: the atlas says so, not
+    // that no place is near.
+    if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
+    return {false, parsed.error, parsed.option};
+  }
 
   const SystemClock systemClock;
   const FixedClock fixedClock(parsed.request->today.value_or(CivilDate{}));
@@ -35,7 +65,7 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
 
   auto parsedBirth = ParseBirth(parsed.request->form);
   if (const auto* refused = std::get_if<FormMessage>(&parsedBirth))
-    return {false, std::string(refused->text)};
+    return {false, std::string(refused->text), OptionOf(*refused)};
   const BirthData& birth = std::get<BirthData>(parsedBirth);
   FindSession session;
   RecordedReading reading;

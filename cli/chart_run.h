@@ -3,6 +3,7 @@
 // orvane-chart command and every row of a batch take.
 
 #include <string>
+#include <string_view>
 
 #include "atlas/atlas.h"
 #include "cli/chart_input.h"
@@ -20,6 +21,9 @@ enum class ReportForm {
 struct ChartOutcome {
   bool ok = false;
   std::string text;  // the report when ok, else the message
+  // The option (without its dashes) the message is about when the message
+  // does not name it itself: "name" for "Please Enter only Letters".
+  std::string_view option{};
 };
 
 // `atlas` is opened only when the arguments name a place or ask for the

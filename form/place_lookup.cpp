@@ -79,6 +79,15 @@ std::string PlaceRowText(const AtlasPlace& place) {
   if (!place.country.empty()) row += ", " + place.country;
   if (place.population > 0) row += " \xC2\xB7 " + Grouped(place.population);
   if (!place.zoneId.empty()) row += " \xC2\xB7 " + place.zoneId;
+  if (Characters(row) > kLongestPlaceRow) {
+    std::size_t kept = 0;
+    std::size_t at = 0;
+    for (; at < row.size(); ++at) {
+      if ((static_cast<unsigned char>(row[at]) & 0xC0) != 0x80 && kept++ == kLongestPlaceRow - 1) break;
+    }
+    row.resize(at);
+    row += "\xE2\x80\xA6";
+  }
   return row;
 }
 

@@ -49,8 +49,12 @@ AtlasLookup LookUpBirthPlace(Atlas& atlas, const BirthPlace& place,
 // through, when that was not its own: "Luanda (São Paulo de Luanda)".
 std::string PlaceNameAsFound(const AtlasPlace& place);
 
+// The longest row of the drop-down, in characters.
+inline constexpr std::size_t kLongestPlaceRow = 200;
+
 // One row of the drop-down: "Madrid, Madrid, Spain · 3,255,944 · Europe/Madrid";
-// the population is left out where the atlas has none.
+// the population is left out where the atlas has none. A row longer than
+// kLongestPlaceRow characters is cut there and ends in "…".
 std::string PlaceRowText(const AtlasPlace& place);
 
 // The notice shown once when the atlas cannot be used.

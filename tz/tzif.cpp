@@ -269,6 +269,7 @@ std::optional<std::vector<unsigned char>> ReadSmallFile(const std::string& path,
   };
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   struct stat status {};
+  if (file.fd < 0 && errno == ELOOP) return refuse("it is a loop of symbolic links");
   if (file.fd < 0 || ::fstat(file.fd, &status) != 0) return refuse("it cannot be opened");
   if (!S_ISREG(status.st_mode)) return refuse("it is not a regular file");
   if (status.st_size < 0 || status.st_size > kLargestZoneFile) return refuse("it is larger than 1 MiB");

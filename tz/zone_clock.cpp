@@ -1,5 +1,6 @@
 #include "tz/zone_clock.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -115,7 +116,8 @@ std::optional<RefusedZoneFile> RefusedZoneFileOf(std::string_view zoneId) {
   if (!LooksLikeZoneId(zoneId) || Zones().Find(zoneId) != nullptr) return std::nullopt;
   RefusedZoneFile refused{tzif::ZoneDirectory() + '/' + std::string(zoneId), {}};
   struct stat status {};
-  if (::stat(refused.path.c_str(), &status) != 0) return std::nullopt;
+  // A loop of symbolic links has no target to look at, but is there.
+  if (::stat(refused.path.c_str(), &status) != 0 && errno != ELOOP) return std::nullopt;
   if (tzif::LoadZoneFile(refused.path, &refused.reason)) return std::nullopt;
   return refused;
 }

@@ -254,7 +254,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
       services_(services),
       links_(services.browser, services.messages),
       session_(std::make_unique<FindSession>()),
-      atlas_(DefaultAtlasPath()) {
+      atlas_(DefaultAtlasPath(), UserAtlasCheckLog()) {
   InstallAccessibleControls();  // before any control exists, so that each is described by it
   sharing_ = new ReadingSharing(*this, services_.messages, services_.documents, services_.printing,
                                 [this] { return pictures_->Printed(); });

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -238,26 +241,45 @@ TEST(AtlasDamage, MissingEmptyOrDamagedFilesAreReportedNotThrown) {
   std::filesystem::remove_all(dir);
 }
 
-// A copy of the built atlas that a test may damage, with a connection of
-// its own to do it.
+// What an atlas log was told, kept by the test.
+struct LogState {
+  std::vector<AtlasFileIdentity> files;
+  int added = 0;
+  bool trustEverything = false;
+};
+
+class TestLog final : public AtlasCheckLog {
+ public:
+  explicit TestLog(LogState& state) : state_(state) {}
+  bool Contains(const AtlasFileIdentity& file) const override {
+    return state_.trustEverything ||
+           std::find(state_.files.begin(), state_.files.end(), file) != state_.files.end();
+  }
+  void Add(const AtlasFileIdentity& file) override {
+    state_.files.push_back(file);
+    ++state_.added;
+  }
+
+ private:
+  LogState& state_;
+};
+
+// A fresh copy of the built atlas for each test, that the test may damage
+// with a connection of its own.
 class DamagedAtlas : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() / ("orvane-damaged-atlas-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(ORVANE_TEST_ATLAS, Path(), std::filesystem::copy_options::overwrite_existing);
-    // The place table without its NOT NULL constraints, so that a test can
-    // put any value anywhere, as a damaged or hand-made file might.
-    Sql("CREATE TABLE loose(id INTEGER PRIMARY KEY, name, country, region, latitude REAL, longitude REAL, "
-        "population INTEGER, zone INTEGER); INSERT INTO loose SELECT * FROM place; DROP TABLE place; "
-        "ALTER TABLE loose RENAME TO place; CREATE INDEX place_latitude ON place(latitude, longitude)");
+    Fresh();
   }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
-  static std::string Path() { return (folder_ / "atlas.sqlite").string(); }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Path() const { return (folder_ / "atlas.sqlite").string(); }
+  void Fresh() const {
+    std::filesystem::copy_file(ORVANE_TEST_ATLAS, Path(), std::filesystem::copy_options::overwrite_existing);
+  }
 
-  // Runs SQL on the copy; the changes are undone by `undo` after the test
-  // body's check.
-  static void Sql(const std::string& sql) {
+  void Sql(const std::string& sql) const {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
     char* error = nullptr;
@@ -267,85 +289,248 @@ class DamagedAtlas : public ::testing::Test {
     sqlite3_close(db);
   }
 
-  static void ExpectRefused(const std::string& damage, const std::string& undo) {
-    SCOPED_TRACE(damage);
-    Sql(damage);
-    {
-      Atlas atlas(Path());
-      const auto found = atlas.Search("Madrid, Spain", 5);
-      const bool madridUsed =
-          std::any_of(found.begin(), found.end(), [](const AtlasPlace& p) { return p.name == "Madrid"; });
-      EXPECT_FALSE(madridUsed);
-      EXPECT_FALSE(atlas.Available());
-      EXPECT_EQ(atlas.Problem(), "The place atlas " + Path() + " is damaged") << atlas.Problem();
-    }
-    Sql(undo);
-    Atlas repaired(Path());
-    EXPECT_EQ(repaired.Search("Madrid, Spain", 1).at(0).zoneId, "Europe/Madrid");
+  // A log that takes every file for one found sound before: the damage a
+  // test makes then meets the checks of each value read, as it would in a
+  // file damaged in a way that kept its identity.
+  LogState trusting_{{}, 0, true};
+  std::unique_ptr<AtlasCheckLog> Trusting() { return std::make_unique<TestLog>(trusting_); }
+
+  std::string Refused(std::string_view reason) const {
+    return "The place atlas " + Path() + " " + std::string(reason);
   }
 
-  static std::filesystem::path folder_;
+  std::filesystem::path folder_;
 };
-std::filesystem::path DamagedAtlas::folder_;
 
 constexpr const char* kMadrid =
     "(SELECT p.id FROM place p WHERE p.name = 'Madrid' AND p.country = 'ES' "
     "ORDER BY p.population DESC LIMIT 1)";
 
+bool FindsMadrid(Atlas& atlas) {
+  const auto found = atlas.Search("Madrid, Spain", 5);
+  return std::any_of(found.begin(), found.end(), [](const AtlasPlace& p) { return p.name == "Madrid"; });
+}
+
+TEST_F(DamagedAtlas, TheBuiltAtlasCarriesTheChecksumOfItsContent) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(ORVANE_TEST_ATLAS, &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key = 'checksum'", -1, &statement, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  const std::string stored = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  EXPECT_EQ(stored.size(), 16u);
+  EXPECT_EQ(ComputeAtlasChecksum(ORVANE_TEST_ATLAS), stored);
+  Atlas atlas(Path());
+  EXPECT_TRUE(atlas.CheckContent()) << atlas.Problem();
+}
+
 // Every value of a place row is checked: a wrong type or a value out of
-// range makes the atlas damaged, never a chart at 0° N or in another zone.
+// range makes the atlas damaged, never a chart at 0° N or in another zone;
+// and without the log's word the checksum finds the change first.
 TEST_F(DamagedAtlas, ABadPlaceRowIsRefusedNeverUsed) {
-  const std::string where = std::string(" WHERE id = ") + kMadrid;
-  Sql("CREATE TABLE saved AS SELECT * FROM place" + where);
-  const std::string undo =
-      "UPDATE place SET latitude = (SELECT latitude FROM saved), longitude = (SELECT "
-      "longitude FROM saved), zone = (SELECT zone FROM saved), population = (SELECT "
-      "population FROM saved), name = (SELECT name FROM saved) WHERE id = (SELECT id FROM saved)";
-  for (const char* change : {"latitude = NULL", "latitude = 'forty'", "latitude = x'00'", "latitude = 91",
-                             "latitude = -1e308 * 10", "longitude = NULL", "longitude = 180.5", "zone = NULL",
-                             "zone = 'Europe/Madrid'", "zone = 100000", "zone = -1", "population = -5",
-                             "population = 'many'", "name = NULL"}) {
-    ExpectRefused(std::string("UPDATE place SET ") + change + " WHERE id = (SELECT id FROM saved)", undo);
+  for (const char* change :
+       {"latitude = 'forty'", "latitude = x'00'", "latitude = 91", "latitude = -1e308 * 10",
+        "longitude = 180.5", "zone = 'Europe/Madrid'", "zone = 100000", "zone = -1", "population = -5",
+        "population = 'many'", "name = ''", "name = printf('%.*c', 1001, 'x')"}) {
+    SCOPED_TRACE(change);
+    Fresh();
+    Sql(std::string("UPDATE place SET ") + change + " WHERE id = " + kMadrid);
+    Atlas trusted(Path(), Trusting());
+    EXPECT_FALSE(FindsMadrid(trusted));
+    EXPECT_FALSE(trusted.Available());
+    EXPECT_EQ(trusted.Problem(), Refused("is damaged"));
+    Atlas checked(Path());
+    EXPECT_FALSE(FindsMadrid(checked));
+    EXPECT_NE(checked.Problem().find(Refused("is damaged: ")), std::string_view::npos) << checked.Problem();
   }
-  Sql("DROP TABLE saved");
 }
 
-// Names reach terminals and labels: control characters are made spaces.
-TEST_F(DamagedAtlas, ControlCharactersInNamesAreCleaned) {
-  Sql(std::string("UPDATE place SET name = 'Madrid' || char(27) || '[2J' || char(10) WHERE id = ") + kMadrid);
+// The content checksum catches what SQLite's own checks cannot: one bit of
+// a name flipped in the file, two zones' numbers swapped, the checksum gone.
+TEST_F(DamagedAtlas, ChangedContentFailsTheChecksum) {
   {
+    std::string bytes;
+    {
+      std::ifstream in(Path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = bytes.find("Sydney");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x01);  // "Rydney"
+    std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
     Atlas atlas(Path());
-    const auto found = atlas.Search("Madrid, Spain", 1);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].name, "Madrid [2J ");
+    EXPECT_TRUE(atlas.Search("Sydney", 5).empty());
+    EXPECT_EQ(atlas.Problem(), Refused("is damaged: its content does not match its checksum"));
   }
-  Sql(std::string("UPDATE place SET name = 'Madrid' WHERE id = ") + kMadrid);
+  const std::string damages[] = {
+      "UPDATE zone SET name = CASE id WHEN 0 THEN (SELECT name FROM zone WHERE id = 1) "
+      "ELSE (SELECT name FROM zone WHERE id = 0) END WHERE id IN (0, 1)",
+      std::string("UPDATE place SET zone = zone + 1 WHERE id = ") + kMadrid,
+      "UPDATE name_key SET rank = rank + 1 WHERE key = 'sydney'",
+      "DELETE FROM top_prefix WHERE prefix = 's' AND ord = 0",
+  };
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage);
+    Fresh();
+    Sql(damage);
+    Atlas atlas(Path());
+    EXPECT_TRUE(atlas.Search("Madrid", 5).empty());
+    EXPECT_EQ(atlas.Problem(), Refused("is damaged: its content does not match its checksum"));
+  }
+  Fresh();
+  Sql("DELETE FROM meta WHERE key = 'checksum'");
+  Atlas unsealed(Path());
+  EXPECT_FALSE(unsealed.Available());
+  EXPECT_EQ(unsealed.Problem(), Refused("is damaged: it carries no checksum"));
 }
 
-// A schema that loops, triggers, and what is not a regular file: refused at
-// once, never waited on.
-TEST_F(DamagedAtlas, StrangeFilesAreRefusedWithoutWaiting) {
-  for (const auto& [damage, undo] : std::initializer_list<std::pair<std::string, std::string>>{
-           {"CREATE VIEW loop AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
-            "SELECT i FROM n",
-            "DROP VIEW loop"},
-           {"CREATE TRIGGER t AFTER INSERT ON meta BEGIN SELECT 1; END", "DROP TRIGGER t"},
-           {"ALTER TABLE zone RENAME TO zone_table; CREATE VIEW zone AS SELECT * FROM zone_table",
-            "DROP VIEW zone; ALTER TABLE zone_table RENAME TO zone"}}) {
+// A text longer than any a sound atlas holds, or a value of megabytes, is
+// refused as damage when the file is first read whole, and by the search
+// when a file known sound meets it; it never reaches a list.
+TEST_F(DamagedAtlas, HugeValuesAreRefused) {
+  struct Damage {
+    std::string sql;
+    std::string_view whole;  // the problem when the file is read whole
+  };
+  const Damage damages[] = {
+      {std::string("UPDATE place SET name = 'Madrid' || printf('%.*c', 999994, 'x') WHERE id = ") + kMadrid,
+       "is damaged: a value in it is longer than 262144 bytes"},
+      {std::string("UPDATE place SET name = 'Madrid' || printf('%.*c', 995, 'x') WHERE id = ") + kMadrid,
+       "is damaged: a text in it is longer than 1000 characters"},
+      {std::string(
+           "UPDATE name_key SET shown = printf('%.*c', 2000000, 'm') WHERE key = 'madrid' AND place = ") +
+           kMadrid,
+       "is damaged: a value in it is longer than 262144 bytes"},
+      {"UPDATE region SET name = printf('%.*c', 1001, 'r') WHERE country = 'ES'",
+       "is damaged: a text in it is longer than 1000 characters"},
+      {"UPDATE country SET aliases = printf('%.*c', 3000000, 'a') WHERE code = 'ES'",
+       "is damaged: a value in it is longer than 262144 bytes"},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.sql.substr(0, 80));
+    Fresh();
+    Sql(damage.sql);
+    Atlas checked(Path());
+    EXPECT_FALSE(FindsMadrid(checked));
+    EXPECT_EQ(checked.Problem(), Refused(damage.whole));
+    Atlas trusted(Path(), Trusting());
+    EXPECT_FALSE(FindsMadrid(trusted));
+    EXPECT_EQ(trusted.Problem(), Refused("is damaged"));
+  }
+}
+
+// Names reach terminals and labels: control characters (C0, DEL, C1) and
+// bidirectional controls are made printable, in names, regions and countries.
+TEST_F(DamagedAtlas, ControlCharactersInNamesAreMadePrintable) {
+  Sql(std::string("UPDATE place SET name = 'Madrid' || char(27) || '[2J' || char(10) || char(133) || "
+                  "char(8238) || char(127) WHERE id = ") +
+      kMadrid +
+      "; UPDATE region SET name = 'Comunidad' || char(27) || ']0;owned' || char(7) WHERE country = 'ES' AND "
+      "name = 'Madrid'; UPDATE country SET name = 'Spa' || char(155) || 'in' || char(8294) WHERE code = "
+      "'ES'");
+  Atlas atlas(Path(), Trusting());
+  const auto found = atlas.Search("Madrid, ES", 1);
+  ASSERT_EQ(found.size(), 1u) << atlas.Problem();
+  EXPECT_EQ(found[0].name, "Madrid?[2J ???");
+  EXPECT_EQ(found[0].region, "Comunidad?]0;owned?");
+  EXPECT_EQ(found[0].country, "Spa?in?");
+}
+
+// A schema that is not exactly the atlas's: views, triggers, a virtual
+// table in place of the names, a generated column, an index more; and what
+// is not a regular file: refused at once, never waited on.
+TEST_F(DamagedAtlas, AnySchemaButTheAtlasOwnIsRefused) {
+  const std::string damages[] = {
+      "CREATE VIEW loop AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n",
+      "CREATE TRIGGER t AFTER INSERT ON meta BEGIN SELECT 1; END",
+      "ALTER TABLE zone RENAME TO zone_table; CREATE VIEW zone AS SELECT * FROM zone_table",
+      "DROP TABLE name_key; CREATE VIRTUAL TABLE name_key USING fts4(key, place, rank, area, shown)",
+      "ALTER TABLE place ADD COLUMN big TEXT GENERATED ALWAYS AS (printf('%.*c', 100000000, 'x')) VIRTUAL",
+      "CREATE INDEX extra ON name_key(shown)",
+      "DROP INDEX place_latitude",
+  };
+  for (const std::string& damage : damages) {
     SCOPED_TRACE(damage);
+    Fresh();
     Sql(damage);
-    {
-      Atlas atlas(Path());
+    for (const bool trusted : {false, true}) {
+      Atlas atlas(Path(), trusted ? Trusting() : nullptr);
       EXPECT_TRUE(atlas.Search("Madrid", 5).empty());
-      EXPECT_EQ(atlas.Problem(), "The place atlas " + Path() + " is damaged or of another version");
+      EXPECT_EQ(atlas.Problem(), Refused("is damaged or of another version"));
     }
-    Sql(undo);
   }
   const std::string fifo = (folder_ / "fifo.sqlite").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   Atlas atlas(fifo);
   EXPECT_TRUE(atlas.Search("Madrid", 5).empty());
   EXPECT_EQ(atlas.Problem(), "The place atlas " + fifo + " is not a regular file");
+}
+
+// The checksum is verified at a file's first use; the log spares the next
+// uses of the same file, and a file changed since is verified again.
+TEST_F(DamagedAtlas, TheChecksumIsVerifiedOnceAFileAndAgainWhenItChanges) {
+  LogState log;
+  {
+    Atlas first(Path(), std::make_unique<TestLog>(log));
+    EXPECT_TRUE(FindsMadrid(first)) << first.Problem();
+  }
+  ASSERT_EQ(log.files.size(), 1u);
+  struct stat status {};
+  ASSERT_EQ(::stat(Path().c_str(), &status), 0);
+  EXPECT_EQ(log.files[0].inode, status.st_ino);
+  EXPECT_EQ(log.files[0].size, status.st_size);
+  {
+    Atlas again(Path(), std::make_unique<TestLog>(log));
+    EXPECT_TRUE(FindsMadrid(again));
+  }
+  EXPECT_EQ(log.added, 1);
+  Sql("UPDATE zone SET name = 'Europe/Paris' WHERE name = 'Europe/Madrid'");
+  Atlas changed(Path(), std::make_unique<TestLog>(log));
+  EXPECT_FALSE(changed.Available());
+  EXPECT_EQ(changed.Problem(), Refused("is damaged: its content does not match its checksum"));
+  EXPECT_EQ(log.added, 1);
+  // Asked to, the atlas reads the file whole whatever the log says.
+  Atlas asked(Path(), Trusting());
+  EXPECT_TRUE(asked.Available());
+  EXPECT_FALSE(asked.CheckContent());
+  EXPECT_EQ(asked.Problem(), Refused("is damaged: its content does not match its checksum"));
+}
+
+TEST(AtlasCheckFile, KeepsTheLatestFilesAndToleratesDamage) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("orvane-atlas-log-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const std::string path = (folder / "orvane/checked-atlases").string();
+  const auto file = [](unsigned long long inode) { return AtlasFileIdentity{1, inode, 2, 3, 4}; };
+  AtlasCheckFile log(path);
+  EXPECT_FALSE(log.Contains(file(1)));  // no file, no folder yet
+  log.Add(file(1));
+  EXPECT_TRUE(log.Contains(file(1)));
+  EXPECT_FALSE(log.Contains(AtlasFileIdentity{1, 1, 2, 3, 5}));  // changed since
+  EXPECT_TRUE(AtlasCheckFile(path).Contains(file(1)));           // read from the file
+  for (unsigned long long inode = 2; inode <= AtlasCheckFile::kCheckedAtlasesKept + 1; ++inode)
+    log.Add(file(inode));
+  EXPECT_FALSE(log.Contains(file(1)));  // the oldest gave way
+  EXPECT_TRUE(log.Contains(file(2)));
+  EXPECT_TRUE(log.Contains(file(AtlasCheckFile::kCheckedAtlasesKept + 1)));
+  std::ofstream(path, std::ios::trunc) << "not numbers\n";
+  EXPECT_FALSE(log.Contains(file(2)));
+  log.Add(file(7));
+  EXPECT_TRUE(log.Contains(file(7)));
+  // A log that cannot be written is left as it is.
+  AtlasCheckFile unwritable((folder / "orvane/checked-atlases/under-a-file").string());
+  unwritable.Add(file(8));
+  EXPECT_FALSE(unwritable.Contains(file(8)));
+  std::filesystem::remove_all(folder);
+
+  EXPECT_EQ(AtlasCheckFilePath("/cache", "/home/ana"), "/cache/orvane/checked-atlases");
+  EXPECT_EQ(AtlasCheckFilePath("relative", "/home/ana"), "/home/ana/.cache/orvane/checked-atlases");
+  EXPECT_EQ(AtlasCheckFilePath(nullptr, "/home/ana"), "/home/ana/.cache/orvane/checked-atlases");
+  EXPECT_EQ(AtlasCheckFilePath(nullptr, nullptr), "");
+  EXPECT_EQ(AtlasCheckFilePath("", ""), "");
 }
 
 // The atlas beside the program: share/orvane/ one level above bin/, two

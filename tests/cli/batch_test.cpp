@@ -187,11 +187,11 @@ TEST(Batch, AStrayQuoteCostsOneRow) {
   ASSERT_EQ(lines.size(), 6u) << r.out;
   const auto line = [&lines](std::size_t i) { return ordered_json::parse(lines[i]); };
   // A name takes letters only: the quotes reached it as text.
-  EXPECT_EQ(line(0), (ordered_json{{"row", 1}, {"error", "Please Enter only Letters"}}));
+  EXPECT_EQ(line(0), (ordered_json{{"row", 1}, {"error", "name: Please Enter only Letters"}}));
   EXPECT_EQ(line(1), (ordered_json{{"row", 2}, {"error", "a cell starts with a quote that is not closed"}}));
   EXPECT_EQ(line(2)["strBirthName"], "ANITA");
   EXPECT_EQ(line(3)["strBirthName"], "RAO");
-  EXPECT_EQ(line(4), (ordered_json{{"row", 5}, {"error", "Please Enter only Letters"}}));
+  EXPECT_EQ(line(4), (ordered_json{{"row", 5}, {"error", "name: Please Enter only Letters"}}));
   EXPECT_EQ(line(5), (ordered_json{{"row", 6}, {"error", "a cell starts with a quote that is not closed"}}));
 }
 
@@ -357,6 +357,63 @@ TEST(Batch, ARowOfCommasIsRefusedWithFlatMemory) {
   if (kSanitized) return;
   EXPECT_LT(r.peakResidentKiB, 32 * 1024) << "a row of commas took memory";
   std::printf("a row of %zu MiB of commas, peak resident %ld KiB\n", kCommas >> 20, r.peakResidentKiB);
+}
+
+// A refused row names the column whose cell was refused, where the message
+// does not name it already.
+TEST(Batch, RowErrorsNameTheirColumn) {
+  const CsvFile csv(
+      "name,date,time,zone,lon,lat\n"
+      "Ravi 2,2000-01-01,12:00,GMT,0:00E,0:00N\n"
+      ",2000-01-01,12:00,GMT,0:00E,0:00N\n"
+      "Ravi,2000-02-30,12:00,GMT,0:00E,0:00N\n"
+      "Ravi,2000-04-31,12:00,GMT,0:00E,0:00N\n"
+      "Ravi,2000-01-01,12:00,GMT,180:00E,0:00N\n"
+      "Ravi,2000-01-01,12:00,GMT,0:00E,0:60N\n"
+      "Ravi,2000-01-01,12:0,GMT,0:00E,0:00N\n");
+  const ProcessResult r = Chart({"--batch", csv.path(), "--today", "2024-06-01"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  const auto lines = Lines(r.out);
+  const std::string expected[] = {
+      "name: Please Enter only Letters",
+      "name: Please Enter Name",
+      "date: Please Enter Correct Date Or Month!",
+      "date: Please Enter Correct Date Or Month !",
+      "lon: Please Enter Value Between 0 And 179 in the Degree of Longitude",
+      "lat: Please Enter Value Between 0 And 59 in the  Minute of Latitude",
+      "--time '12:0': expected a clock time as HH:MM, 00:00 to 23:59, or unknown",
+  };
+  ASSERT_EQ(lines.size(), std::size(expected)) << r.out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(ordered_json::parse(lines[i]), (ordered_json{{"row", i + 1}, {"error", expected[i]}}));
+  }
+  // The single command's messages stay as they were.
+  const ProcessResult single = Chart({"--name", "Ravi 2", "--lon", "0:00E", "--lat", "0:00N"});
+  EXPECT_EQ(single.err, "orvane-chart: Please Enter only Letters\n");
+}
+
+// A header without end (the endless zeros of /dev/zero, say) is read no
+// further than a record's cap: the run ends with the header's error.
+TEST(Batch, AHeaderLongerThanTheCapEndsTheRun) {
+  constexpr std::size_t kOffered = std::size_t{64} << 20;
+  std::size_t fed = 0;
+  std::vector<std::string> lines;
+  const testing::StreamResult r = testing::StreamProcess(
+      ORVANE_CHART_PATH, {"--batch", "-"},
+      [&](const auto& write) {
+        const std::string zeros(1 << 16, '\0');
+        while (fed < kOffered && write(zeros)) fed += zeros.size();
+      },
+      [&](std::string_view text) { lines.emplace_back(text); });
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "orvane-chart: --batch '-': the header row is too long\n");
+  EXPECT_TRUE(lines.empty());
+  // What the pipe and the command's buffer hold beyond the cap, no more.
+  EXPECT_LT(fed, std::size_t{4} << 20);
+
+  const ProcessResult zero = Chart({"--batch", "/dev/zero"});
+  EXPECT_EQ(zero.exitCode, 2);
+  EXPECT_EQ(zero.err, "orvane-chart: --batch '/dev/zero': the header row is too long\n");
 }
 
 }  // namespace

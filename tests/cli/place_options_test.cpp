@@ -1,6 +1,8 @@
 // --place and --find-place on the atlas that the build makes.
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,19 @@ using Args = std::vector<std::string>;
 
 class OrvaneChartPlace : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("ORVANE_ATLAS", ORVANE_TEST_ATLAS, 1); }
-  void TearDown() override { unsetenv("ORVANE_ATLAS"); }
+  void SetUp() override {
+    setenv("ORVANE_ATLAS", ORVANE_TEST_ATLAS, 1);
+    // The log of atlases found sound, the test's own.
+    cache_ = std::filesystem::temp_directory_path() / ("orvane-chart-cache-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cache_);
+    setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("ORVANE_ATLAS");
+    unsetenv("XDG_CACHE_HOME");
+    std::filesystem::remove_all(cache_);
+  }
+  std::filesystem::path cache_;
   static ProcessResult Chart(const Args& args) { return testing::RunProcess(ORVANE_CHART_PATH, args); }
 };
 
@@ -121,13 +134,24 @@ TEST_F(OrvaneChartPlace, FindPlaceListsRankedMatches) {
   ASSERT_EQ(alternateJson.exitCode, 0) << alternateJson.err;
   EXPECT_EQ(nlohmann::json::parse(alternateJson.out).at(0).value("matchedName", ""), "Sao Paulo de Luanda");
   EXPECT_FALSE(list[0].contains("matchedName"));
+}
 
+// Nothing found is said on standard error with status 1; JSON still gets
+// its (empty) list.
+TEST_F(OrvaneChartPlace, FindPlaceThatFindsNothingSaysSo) {
+  const std::string message = "orvane-chart: --find-place 'Xqzzyplatz': no place of that name in the atlas\n";
   const ProcessResult none = Chart({"--find-place", "Xqzzyplatz", "--json"});
-  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(none.exitCode, 1);
   EXPECT_EQ(none.out, "[]\n");
+  EXPECT_EQ(none.err, message);
   const ProcessResult noneText = Chart({"--find-place", "Xqzzyplatz"});
-  EXPECT_EQ(noneText.exitCode, 0);
+  EXPECT_EQ(noneText.exitCode, 1);
   EXPECT_EQ(noneText.out, "");
+  EXPECT_EQ(noneText.err, message);
+  const ProcessResult narrowed = Chart({"--find-place", "Paris, Atlantis"});
+  EXPECT_EQ(narrowed.exitCode, 1);
+  EXPECT_EQ(narrowed.err,
+            "orvane-chart: --find-place 'Paris, Atlantis': no place of that name in the atlas\n");
 }
 
 TEST_F(OrvaneChartPlace, UnknownEmptyOrUnreadableGetOneLineAndStatusTwo) {
@@ -202,7 +226,7 @@ TEST_F(OrvaneChartPlace, StaticCommandWithoutTheCompleteOneSaysWhatIsMissing) {
   for (const Args& args :
        {With(kBirth, {"--place", "Madrid"}), Args{"--find-place", "Madrid"},
         Args{"--date", "1988-03-02", "--tz", "nearest", "--lon", "3:42W", "--lat", "40:25N"},
-        Args{"--batch", "/dev/null"}}) {
+        Args{"--batch", "/dev/null"}, Args{"--check-atlas"}}) {
     const ProcessResult r = testing::RunProcess(alone, args);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");

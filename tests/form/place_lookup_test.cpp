@@ -1,5 +1,7 @@
 #include "form/place_lookup.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -59,6 +61,27 @@ TEST(PlaceLookup, RowsTellPlacesApart) {
   EXPECT_EQ(PlaceRowText(place), "Springfield, United States \xC2\xB7 America/Chicago");
   place.population = 1234567;
   EXPECT_NE(PlaceRowText(place).find("1,234,567"), std::string::npos);
+}
+
+// However long the atlas's texts, a row is at most kLongestPlaceRow
+// characters, cut at a character and ending in an ellipsis.
+TEST(PlaceLookup, ALongRowIsCut) {
+  const auto characters = [](const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  };
+  std::string accented;
+  for (int i = 0; i < 1000; ++i) accented += "\xC3\xA9";  // é
+  for (const std::string& name : {std::string(1000, 'x'), accented}) {
+    const AtlasPlace place{name, name, name, "FR", "Europe/Paris", 48.9, 2.3, 100};
+    const std::string row = PlaceRowText(place);
+    EXPECT_EQ(characters(row), kLongestPlaceRow);
+    EXPECT_TRUE(row.ends_with("\xE2\x80\xA6")) << row;
+    EXPECT_EQ(row.substr(0, 4), name.substr(0, 4));
+  }
+  const AtlasPlace exact{std::string(kLongestPlaceRow - 10, 'y'), "", "", "", "Etc/UTC", 0, 0, 0};
+  EXPECT_EQ(characters(PlaceRowText(exact)), kLongestPlaceRow);  // " · " and the zone fill it exactly
+  EXPECT_FALSE(PlaceRowText(exact).ends_with("\xE2\x80\xA6"));
 }
 
 // A place found through another of its names shows that name, so that the

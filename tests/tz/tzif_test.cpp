@@ -429,6 +429,9 @@ class ZoneDirectoryFiles : public ::testing::Test {
     big.resize(std::size_t{1} << 21, 'x');
     Write("Test/Big", big);
     ASSERT_EQ(::mkfifo((directory_ / "Test" / "Pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("Loop", directory_ / "Test" / "Loop");
+    std::filesystem::create_symlink("LoopB", directory_ / "Test" / "LoopA");
+    std::filesystem::create_symlink("LoopA", directory_ / "Test" / "LoopB");
   }
 
   void Write(const char* name, const Bytes& bytes) {
@@ -441,8 +444,8 @@ class ZoneDirectoryFiles : public ::testing::Test {
 };
 
 TEST_F(ZoneDirectoryFiles, OnlyWellFormedRegularFilesAreZones) {
-  for (const char* id :
-       {"Test/Truncated", "Test/Empty", "Test/Big", "Test/Pipe", "Test/Folder", "Test/Missing"}) {
+  for (const char* id : {"Test/Truncated", "Test/Empty", "Test/Big", "Test/Pipe", "Test/Folder",
+                         "Test/Missing", "Test/Loop"}) {
     EXPECT_FALSE(IsKnownZone(id)) << id;
     EXPECT_FALSE(ResolveLocalTime(id, 2030, 3, 10, 2, 30, 0, 0.0).has_value()) << id;
   }
@@ -456,6 +459,10 @@ TEST_F(ZoneDirectoryFiles, OnlyWellFormedRegularFilesAreZones) {
             "the zone file " + folder + "Big is refused: it is larger than 1 MiB");
   EXPECT_EQ(ZoneFileProblem("Test/Pipe"),
             "the zone file " + folder + "Pipe is refused: it is not a regular file");
+  EXPECT_EQ(ZoneFileProblem("Test/Loop"),
+            "the zone file " + folder + "Loop is refused: it is a loop of symbolic links");
+  EXPECT_EQ(ZoneFileProblem("Test/LoopA"),
+            "the zone file " + folder + "LoopA is refused: it is a loop of symbolic links");
   EXPECT_EQ(ZoneFileProblem("Test/Missing"), "");
   EXPECT_EQ(ZoneFileProblem("Test/Slim"), "");
   const auto slim = ResolveLocalTime("Test/Slim", 2030, 3, 10, 2, 30, 0, -74.0);
