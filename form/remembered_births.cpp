@@ -275,7 +275,8 @@ class BytesReader final : public std::streambuf {
 PeopleCsvRead ReadPeopleBytes(std::string& bytes) {
   BytesReader buffer(bytes);
   std::istream in(&buffer);
-  return ReadPeopleCsv(in);
+  // About one person a line; far fewer only when cells hold line ends.
+  return ReadPeopleCsv(in, static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
 }
 
 // The exclusive lock on "<people file>.lock", held while the file is read
@@ -525,8 +526,10 @@ std::string PeopleCsv(std::span<const RememberedBirth> people) {
   return text;
 }
 
-PeopleCsvRead ReadPeopleCsv(std::istream& in) {
+PeopleCsvRead ReadPeopleCsv(std::istream& in, std::size_t expectedRows) {
   PeopleCsvRead read;
+  read.people.reserve(expectedRows);
+  read.rows.reserve(expectedRows);
   CsvRecordReader reader(in);
   CsvRecord record;
   switch (reader.Next(record)) {
@@ -684,29 +687,49 @@ void PeopleStore::SetPeople(std::vector<RememberedBirth> people) {
   for (const RememberedBirth& birth : people_) folded_.push_back(FoldForSearch(birth.name));
 }
 
+PeopleStore::Snapshot PeopleStore::ReadSnapshot(const std::string& path) {
+  Snapshot snapshot;
+  FileBytes file = ReadRegularFile(path);
+  snapshot.error = file.error;
+  if (file.error != 0) return snapshot;
+  snapshot.mark = MarkOf(file.info);
+  snapshot.blank = file.bytes.find_first_not_of(" \t\r\n") == std::string::npos;
+  if (!snapshot.blank) snapshot.read = ReadPeopleBytes(file.bytes);
+  return snapshot;
+}
+
 std::optional<std::string> PeopleStore::Load() {
   if (loaded_) {
     if (!blocked_) ReadAgain();  // a damaged file stops the next write, which says so
     return std::nullopt;
   }
+  return TakeFirstRead(ReadSnapshot(path_));
+}
+
+std::optional<std::string> PeopleStore::Load(Snapshot ahead) {
+  if (loaded_) return Load();
+  struct stat info {};
+  const bool exists = ::stat(path_.c_str(), &info) == 0;
+  const bool same = exists ? ahead.mark && *ahead.mark == MarkOf(info) : errno == ENOENT && ahead.error == ENOENT;
+  return TakeFirstRead(same ? std::move(ahead) : ReadSnapshot(path_));
+}
+
+std::optional<std::string> PeopleStore::TakeFirstRead(Snapshot file) {
   loaded_ = true;
-  FileBytes file = ReadRegularFile(path_);
   if (file.error == ENOENT) return std::nullopt;
   if (file.error != 0) {
     blocked_ = "The remembered births in " + path_ + " could not be read (" + Reason(file.error) +
                "), so Orvane will not write over them.";
     return blocked_;
   }
-  const auto mark = MarkOf(file.info);
-  if (file.bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
-    mark_ = mark;
+  if (file.blank) {
+    mark_ = file.mark;
     return std::nullopt;
   }
-
-  PeopleCsvRead read = ReadPeopleBytes(file.bytes);
+  PeopleCsvRead& read = file.read;
   if (!read.unreadable && read.rejected.empty()) {
     SetPeople(std::move(read.people));
-    mark_ = mark;
+    mark_ = file.mark;
     return std::nullopt;
   }
   const std::string why = read.unreadable ? *read.unreadable
@@ -732,26 +755,20 @@ std::optional<std::string> PeopleStore::ReadAgain() {
   }
   if (mark_ && *mark_ == MarkOf(info)) return std::nullopt;
 
-  FileBytes file = ReadRegularFile(path_);
+  Snapshot file = ReadSnapshot(path_);
   if (file.error == ENOENT) {
     SetPeople({});
     mark_.reset();
     return std::nullopt;
   }
   if (file.error != 0) return Reason(file.error);
-  const auto mark = MarkOf(file.info);
-  if (file.bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
-    SetPeople({});
-    mark_ = mark;
-    return std::nullopt;
-  }
-  PeopleCsvRead read = ReadPeopleBytes(file.bytes);
+  const PeopleCsvRead& read = file.read;
   if (read.unreadable) return *read.unreadable;
   if (!read.rejected.empty()) {
     return "row " + std::to_string(read.rejected.front().row) + ": " + read.rejected.front().problem;
   }
-  SetPeople(std::move(read.people));
-  mark_ = mark;
+  SetPeople(std::move(file.read.people));
+  mark_ = file.mark;
   return std::nullopt;
 }
 

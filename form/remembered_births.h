@@ -163,7 +163,8 @@ struct PeopleCsvRead {
 // A row is rejected when it is not a well-formed record of the header's
 // width, has no name, or a cell cannot be read; the form's own checks (a
 // day the month lacks, an unknown zone) are left to the form it opens in.
-PeopleCsvRead ReadPeopleCsv(std::istream& in);
+// `expectedRows` makes room for that many people at once.
+PeopleCsvRead ReadPeopleCsv(std::istream& in, std::size_t expectedRows = 0);
 
 // The same from a file, which must be a regular file; `unreadable` says why
 // when it cannot be opened or read.
@@ -200,12 +201,35 @@ std::string PeopleFilePath(const char* xdgDataHome, const char* home);
 // empty; one damaged later stops the writes.
 class PeopleStore {
  public:
+  // The file as one read or write left it; another mark means it changed.
+  struct FileMark {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+    friend bool operator==(const FileMark&, const FileMark&) = default;
+  };
+
+  // The file read and its births made, before a store takes them: made on
+  // any thread, so that a long file is read off the user's way.
+  struct Snapshot {
+    int error = 0;  // 0, or why the file could not be read; ENOENT when there is none
+    std::optional<FileMark> mark;
+    bool blank = false;  // nothing but white space
+    PeopleCsvRead read;
+  };
+  static Snapshot ReadSnapshot(const std::string& path);
+
   PeopleStore(std::string path, const Clock& clock);
 
   // Reads the file if it has not been read, or again if it has changed.
   // Returns, once, what the user should be told: where a damaged file was
   // kept, or why it could not be read at all.
   std::optional<std::string> Load();
+  // The same, the first time from `ahead` (ReadSnapshot of this store's
+  // path) unless the file has changed since it was made.
+  std::optional<std::string> Load(Snapshot ahead);
 
   const std::vector<RememberedBirth>& People() const { return people_; }
   // People()'s names as FoldForSearch gives them, for PeopleMatching.
@@ -238,16 +262,8 @@ class PeopleStore {
   std::optional<std::string> Export(const std::string& path);
 
  private:
-  // The file as one read or write left it; another mark means it changed.
-  struct FileMark {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
-    long long changedNs = 0;
-    friend bool operator==(const FileMark&, const FileMark&) = default;
-  };
   static FileMark MarkOf(const struct stat& info);
+  std::optional<std::string> TakeFirstRead(Snapshot read);
 
   // Reads the file again when its mark is not the one last seen. The reason
   // when it now cannot be read; the list is then as it was.

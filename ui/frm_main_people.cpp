@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <future>
 
 #include "form/place_lookup.h"
 #include "form/window_messages.h"
@@ -76,6 +77,7 @@ void SelectText(QComboBox* list, const std::string& text) {
 void frmMain::BuildPeopleEntries(QMenu* file, QAction* before) {
   if (!services_.peopleFile.empty()) {
     people_ = std::make_unique<PeopleStore>(services_.peopleFile, services_.clock);
+    peopleAhead_ = std::async(std::launch::async, &PeopleStore::ReadSnapshot, services_.peopleFile);
   }
   mnuRemember = new QAction(QStringLiteral("&Remember This Birth"), this);
   mnuRemember->setObjectName(QStringLiteral("mnuRemember"));
@@ -99,7 +101,8 @@ void frmMain::PassRememberKeys() {
 
 PeopleStore* frmMain::People() {
   if (people_ == nullptr) return nullptr;
-  if (const auto notice = people_->Load()) services_.messages.Show(*notice, MessageIcon::Information);
+  const auto notice = peopleAhead_.valid() ? people_->Load(peopleAhead_.get()) : people_->Load();
+  if (notice) services_.messages.Show(*notice, MessageIcon::Information);
   return people_.get();
 }
 

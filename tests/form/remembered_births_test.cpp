@@ -649,5 +649,30 @@ TEST(RememberedBirths, RememberingSaysWhatWasKept) {
             "narrow the list.");
 }
 
+// A file read ahead on another thread is taken only while the file is as it
+// was read; a damaged one is still kept aside and told of.
+TEST_F(DataHome, AFileReadAheadIsTakenOnlyWhileUnchanged) {
+  fs::create_directories(File().parent_path());
+  PeopleStore first(File(), kClock);
+  ASSERT_FALSE(first.Keep(RememberBirth(Form("ANNA"), {})));
+  PeopleStore::Snapshot ahead = PeopleStore::ReadSnapshot(File());
+  PeopleStore same(File(), kClock);
+  EXPECT_FALSE(same.Load(ahead));
+  EXPECT_EQ(same.People().size(), 1U);
+
+  ASSERT_FALSE(first.Keep(RememberBirth(Form("BERT"), {})));
+  PeopleStore changed(File(), kClock);
+  EXPECT_FALSE(changed.Load(ahead));
+  EXPECT_EQ(changed.People().size(), 2U);
+
+  const PeopleStore::Snapshot none = PeopleStore::ReadSnapshot((folder_ / "none.csv").string());
+  WriteAll(File(), "name,date\nA,not a date\n");
+  PeopleStore damaged(File(), kClock);
+  const auto notice = damaged.Load(none);
+  ASSERT_TRUE(notice);
+  EXPECT_NE(notice->find("kept as"), std::string::npos) << *notice;
+  EXPECT_TRUE(damaged.People().empty());
+}
+
 }  // namespace
 }  // namespace orvane
