@@ -1,10 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "form/remembered_births.h"
@@ -17,7 +16,8 @@ std::string PeopleText(long rows) {
   std::ostringstream text;
   text << "name,date,time,zone,tz,fold,place,lon,lat,dst,today,zodiac\n";
   for (long i = 0; i < rows; ++i) {
-    text << "PERSON " << i << ",1990-06-14,08:00,29,,,\"Cambridge, England, United Kingdom\",0:07E,52:12N,no,,"
+    text << "PERSON " << i
+         << ",1990-06-14,08:00,29,,,\"Cambridge, England, United Kingdom\",0:07E,52:12N,no,,"
          << (i % 2 == 0 ? "tropical" : "sidereal") << '\n';
   }
   return text.str();

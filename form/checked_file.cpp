@@ -66,7 +66,8 @@ int WriteTarget(const std::string& path, std::string& target) {
 }
 
 bool IsNewFileName(std::string_view name) {
-  if (!name.starts_with(kNewFilePrefix) || name.size() != kNewFilePrefix.size() + kNewFileSuffix) return false;
+  if (!name.starts_with(kNewFilePrefix) || name.size() != kNewFilePrefix.size() + kNewFileSuffix)
+    return false;
   for (const char c : name.substr(kNewFilePrefix.size())) {
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (!letter) return false;
@@ -87,7 +88,8 @@ std::optional<std::string> WriteFileWhole(const std::string& path, std::string_v
     mode &= ~CurrentUmask();
   }
 
-  std::string temporary = FolderOf(target) + '/' + std::string(kNewFilePrefix) + std::string(kNewFileSuffix, 'X');
+  std::string temporary =
+      FolderOf(target) + '/' + std::string(kNewFilePrefix) + std::string(kNewFileSuffix, 'X');
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return Reason(errno);
 

@@ -626,7 +626,8 @@ std::optional<std::string> FindRefusal(const RememberedBirth& birth, const Place
   if (opened.problem) return opened.problem;
   BirthForm& form = opened.form;
   if (form.lonDeg.empty() || form.latDeg.empty()) {
-    if (opened.place.city.empty()) return std::string("lon, lat: no coordinates and no place to find them by");
+    if (opened.place.city.empty())
+      return std::string("lon, lat: no coordinates and no place to find them by");
     if (findPlace && !findPlace(opened.place)) {
       return Problem("place", birth.place, "no coordinates, and the atlas does not find the place");
     }
@@ -710,7 +711,8 @@ std::optional<std::string> PeopleStore::Load(Snapshot ahead) {
   if (loaded_) return Load();
   struct stat info {};
   const bool exists = ::stat(path_.c_str(), &info) == 0;
-  const bool same = exists ? ahead.mark && *ahead.mark == MarkOf(info) : errno == ENOENT && ahead.error == ENOENT;
+  const bool same =
+      exists ? ahead.mark && *ahead.mark == MarkOf(info) : errno == ENOENT && ahead.error == ENOENT;
   return TakeFirstRead(same ? std::move(ahead) : ReadSnapshot(path_));
 }
 
@@ -809,8 +811,9 @@ std::optional<std::string> PeopleStore::Change(
 
 std::optional<std::string> PeopleStore::Keep(const RememberedBirth& birth) {
   return Change([&birth](std::vector<RememberedBirth>& people) {
-    const auto same = std::find_if(people.begin(), people.end(),
-                                   [&](const RememberedBirth& kept) { return SameName(kept.name, birth.name); });
+    const auto same = std::find_if(people.begin(), people.end(), [&](const RememberedBirth& kept) {
+      return SameName(kept.name, birth.name);
+    });
     if (same == people.end()) {
       people.push_back(birth);
     } else {

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     std::ofstream out(file, std::ios::binary);
     out << "name,date,time,zone,tz,fold,place,lon,lat,dst,today,zodiac\n";
     for (long i = 0; i < rows; ++i) {
-      out << "PERSON " << i << ",1990-06-14,08:00,29,,,\"Cambridge, England, United Kingdom\",0:07E,52:12N,no,,"
+      out << "PERSON " << i
+          << ",1990-06-14,08:00,29,,,\"Cambridge, England, United Kingdom\",0:07E,52:12N,no,,"
           << (i % 2 == 0 ? "tropical" : "sidereal") << '\n';
     }
   }

@@ -103,13 +103,14 @@ int main(int argc, char* argv[]) {
   const QTemporaryDir dataHome;
   const std::string peopleFile = orvane::PeopleFilePath(qPrintable(dataHome.path()), nullptr);
   std::filesystem::create_directories(std::filesystem::path(peopleFile).parent_path());
-  std::ofstream(peopleFile) << "name,date,time,zone,tz,fold,place,lon,lat,dst,today,zodiac\n"
-                               "ANNA BERG,2007-10-28,01:00,,Europe/London,later,\"London, England, United "
-                               "Kingdom\",0:7W,51:30N,,,tropical\n"
-                               "Ánna Ölund,1988-03-02,14:10,20,,,\"Uppsala, , Sweden\",17:38E,59:52N,no,,sidereal\n"
-                               "ALEXANDRA PAPADOPOULOU-KARAMANLI,1979-11-30,unknown,26,,,\"Thessaloniki, "
-                               "Central Macedonia, Greece\",22:56E,40:38N,no,,\n"
-                               "\"Smith, Jo \"\"JJ\"\"\",2000-01-01,12:00,29,,,,0:00E,0:00N,no,,tropical\n";
+  std::ofstream(peopleFile)
+      << "name,date,time,zone,tz,fold,place,lon,lat,dst,today,zodiac\n"
+         "ANNA BERG,2007-10-28,01:00,,Europe/London,later,\"London, England, United "
+         "Kingdom\",0:7W,51:30N,,,tropical\n"
+         "Ánna Ölund,1988-03-02,14:10,20,,,\"Uppsala, , Sweden\",17:38E,59:52N,no,,sidereal\n"
+         "ALEXANDRA PAPADOPOULOU-KARAMANLI,1979-11-30,unknown,26,,,\"Thessaloniki, "
+         "Central Macedonia, Greece\",22:56E,40:38N,no,,\n"
+         "\"Smith, Jo \"\"JJ\"\"\",2000-01-01,12:00,29,,,,0:00E,0:00N,no,,tropical\n";
   orvane::WindowServices services{messages, browser, clock, &dialogs, &orvane::BuiltPrintModule()};
   services.peopleFile = peopleFile;
   orvane::frmMain window(services);

@@ -51,8 +51,9 @@ frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messa
   lstPeople->setObjectName(QStringLiteral("lstPeople"));
   lstPeople->setAccessibleName(QStringLiteral("Remembered births"));
   lstPeople->setColumnCount(kColumnCount);
-  lstPeople->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date of Birth"), QStringLiteral("Place"),
-                              QStringLiteral("Zodiac"), QStringLiteral("Moon Sign")});
+  lstPeople->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date of Birth"),
+                              QStringLiteral("Place"), QStringLiteral("Zodiac"),
+                              QStringLiteral("Moon Sign")});
   lstPeople->setRootIsDecorated(false);
   lstPeople->setUniformRowHeights(true);
   lstPeople->setAllColumnsShowFocus(true);
@@ -135,8 +136,9 @@ void frmPeople::Refresh() {
     item->setText(kName, FromUtf8(birth.name));
     item->setText(kDate, FromUtf8(BirthDateText(birth)));
     item->setText(kPlace, FromUtf8(birth.place));
-    item->setText(kZodiacColumn, BirthZodiac(birth, windowChoice) == Zodiac::kSidereal ? QStringLiteral("Sidereal")
-                                                                                 : QStringLiteral("Tropical"));
+    item->setText(kZodiacColumn, BirthZodiac(birth, windowChoice) == Zodiac::kSidereal
+                                     ? QStringLiteral("Sidereal")
+                                     : QStringLiteral("Tropical"));
     item->setText(kSign, FromUtf8(MoonSignName(birth, clock_, windowChoice)));
     item->setData(kName, Qt::UserRole, static_cast<qulonglong>(i));
     if (static_cast<long long>(i) == chosen) chosenItem = item;

@@ -114,11 +114,20 @@ TEST(CsvRecords, WrittenCellsReadBackAsTheyWere) {
 // loses exactly that one again; other cells, a hand-written apostrophe among
 // them, pass both ways as they are.
 TEST(CsvRecords, FormulaGuardsRoundTrip) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"=1+1", "'=1+1"}, {"+44 20", "'+44 20"}, {"-3", "'-3"},         {"@SUM(A1)", "'@SUM(A1)"},
-      {"\tx", "'\tx"},   {"\rx", "'\rx"},       {"'t Hooft", "''t Hooft"}, {"''", "'''"},
-      {"'", "''"},       {"plain", "plain"},    {"", ""},              {"a=b", "a=b"},
-      {" =x", " =x"},    {"Zoë", "Zoë"}};
+  const std::vector<std::pair<std::string, std::string>> cases{{"=1+1", "'=1+1"},
+                                                               {"+44 20", "'+44 20"},
+                                                               {"-3", "'-3"},
+                                                               {"@SUM(A1)", "'@SUM(A1)"},
+                                                               {"\tx", "'\tx"},
+                                                               {"\rx", "'\rx"},
+                                                               {"'t Hooft", "''t Hooft"},
+                                                               {"''", "'''"},
+                                                               {"'", "''"},
+                                                               {"plain", "plain"},
+                                                               {"", ""},
+                                                               {"a=b", "a=b"},
+                                                               {" =x", " =x"},
+                                                               {"Zoë", "Zoë"}};
   for (const auto& [text, guarded] : cases) {
     EXPECT_EQ(GuardedCell(text), guarded) << text;
     EXPECT_EQ(UnguardedCell(guarded), text) << guarded;

@@ -565,8 +565,8 @@ TEST_F(DataHome, LeftoverNewFilesGoAtTheNextWrite) {
 // before them, and read back exactly, an apostrophe of their own included.
 TEST_F(DataHome, FormulaCellsAreGuardedAndReadBackExactly) {
   std::vector<RememberedBirth> people;
-  for (const char* name :
-       {"=HYPERLINK(\"http://x\")", "+1", "-MINUS", "@SUM(A1)", "'t Hooft", "''quoted", "'", "plain 'inner"}) {
+  for (const char* name : {"=HYPERLINK(\"http://x\")", "+1", "-MINUS", "@SUM(A1)", "'t Hooft", "''quoted",
+                           "'", "plain 'inner"}) {
     RememberedBirth birth = RememberBirth(Form(name), {"'s-Hertogenbosch", "", "Netherlands"});
     birth.name = name;
     people.push_back(birth);

@@ -434,13 +434,12 @@ void FrmMainPeopleTest::openingAPersonLeavesTheZodiacSettingAlone() {
 // Import brings in only what Find could read, and names each refused row.
 void FrmMainPeopleTest::importRefusesWhatFindWouldRefuse() {
   const QString import = dataHome_->filePath(QStringLiteral("import.csv"));
-  std::ofstream(import.toStdString(), std::ios::binary)
-      << "name,date,time,zone,lon,lat,place\n"
-         "GOOD,1988-02-28,10:00,29,0:10W,51:30N,\n"
-         "LEAP,1988-02-30,10:00,29,0:10W,51:30N,\n"
-         "NOWHERE,1988-02-28,10:00,29,,,\n"
-         "PUNE,1988-02-28,10:00,29,,,Pune\n"
-         "ATLANTIS,1988-02-28,10:00,29,,,Atlantis Xq\n";
+  std::ofstream(import.toStdString(), std::ios::binary) << "name,date,time,zone,lon,lat,place\n"
+                                                           "GOOD,1988-02-28,10:00,29,0:10W,51:30N,\n"
+                                                           "LEAP,1988-02-30,10:00,29,0:10W,51:30N,\n"
+                                                           "NOWHERE,1988-02-28,10:00,29,,,\n"
+                                                           "PUNE,1988-02-28,10:00,29,,,Pune\n"
+                                                           "ATLANTIS,1988-02-28,10:00,29,,,Atlantis Xq\n";
   files_.importFile = import;
   Find<QAction>("mnuRememberedBirths")->trigger();
   QTRY_VERIFY(List() != nullptr && List()->isVisible());
@@ -477,7 +476,8 @@ void FrmMainPeopleTest::ctrlDAfterAnEditSaysWhy() {
   QCOMPARE(messages_->shown.size(), std::size_t{3});
   QVERIFY2(messages_->shown[1].text.starts_with("RAVI is remembered: 12 April 1992"),
            messages_->shown[1].text.c_str());
-  QVERIFY2(messages_->shown[2].text.starts_with("RAVI is remembered already"), messages_->shown[2].text.c_str());
+  QVERIFY2(messages_->shown[2].text.starts_with("RAVI is remembered already"),
+           messages_->shown[2].text.c_str());
 }
 
 // A long list: the Name box's drop-down and the list window list a part and
@@ -508,8 +508,9 @@ void FrmMainPeopleTest::aLongListIsCutShortAndSaysSo() {
   auto* listed = FindChild<QLabel>(*List(), "lblPeopleListed");
   QCOMPARE(rows->topLevelItemCount(), 1000);
   QVERIFY(listed->isVisible());
-  QCOMPARE(listed->text(), QStringLiteral("The first 1,000 of 1,500 births are listed. Type the first letters of "
-                                          "a name in Find to narrow the list."));
+  QCOMPARE(listed->text(),
+           QStringLiteral("The first 1,000 of 1,500 births are listed. Type the first letters of "
+                          "a name in Find to narrow the list."));
   QTest::keyClicks(FindChild<QLineEdit>(*List(), "txtFindPerson"), QStringLiteral("person 11499"));
   QCOMPARE(rows->topLevelItemCount(), 1);
   QVERIFY(!listed->isVisible());
