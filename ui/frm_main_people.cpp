@@ -217,8 +217,15 @@ QCompleter& frmMain::NameCompleter() {
   connect(nameCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
           [this](const QModelIndex& index) {
             if (people_ == nullptr || !index.data(Qt::UserRole).isValid()) return;
-            const auto row = index.data(Qt::UserRole).toULongLong();
-            if (row < people_->People().size()) OpenPerson(RememberedBirth(people_->People()[row]), false);
+            // The store may have read the file again since the list was filled.
+            auto row = static_cast<std::size_t>(index.data(Qt::UserRole).toULongLong());
+            const std::string name = index.data().toString().toStdString();
+            if (row >= people_->People().size() || people_->People()[row].name != name) {
+              const auto found = people_->IndexOf(name);
+              if (!found) return;
+              row = *found;
+            }
+            OpenPerson(RememberedBirth(people_->People()[row]), false);
           });
   return *nameCompleter_;
 }

@@ -160,8 +160,12 @@ void frmPeople::Refresh() {
 long long frmPeople::ChosenRow() const {
   const QTreeWidgetItem* item = lstPeople->currentItem();
   if (item == nullptr) return -1;
+  // The store may have read the file again since the list was filled.
   const auto row = item->data(kName, Qt::UserRole).toULongLong();
-  return row < store_.People().size() ? static_cast<long long>(row) : -1;
+  const std::string name = item->text(kName).toStdString();
+  if (row < store_.People().size() && store_.People()[row].name == name) return static_cast<long long>(row);
+  const auto found = store_.IndexOf(name);
+  return found ? static_cast<long long>(*found) : -1;
 }
 
 void frmPeople::UpdateButtons() {
