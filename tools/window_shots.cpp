@@ -331,6 +331,16 @@ int main(int argc, char* argv[]) {
   Find<QAction>(window, "mnuRememberedBirths")->trigger();
   ok &= Shoot(folder, "17-remembered-births");
   if (QWidget* list = window.findChild<QWidget*>(QStringLiteral("frmPeople"))) list->close();
+  // A list longer than the window shows, written beside the window: read
+  // again when the list opens, cut short, and said so under it.
+  QTest::qWait(100);  // the closed list is gone
+  {
+    std::ofstream more(peopleFile, std::ios::app);
+    for (int i = 1; i <= 1500; ++i) more << "PERSON " << i << ",1990-06-14,08:00,29,,,,0:07E,52:12N,no,,\n";
+  }
+  Find<QAction>(window, "mnuRememberedBirths")->trigger();
+  ok &= Shoot(folder, "18-remembered-births-cut-short");
+  if (QWidget* list = window.findChild<QWidget*>(QStringLiteral("frmPeople"))) list->close();
 
   // The About box with the program's icon.
   orvane::frmAbout about(browser, &window);
