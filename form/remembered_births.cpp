@@ -641,9 +641,20 @@ std::optional<std::string> FindRefusal(const RememberedBirth& birth, const Place
 void RefuseWhatFindRefuses(PeopleCsvRead& read, const PlaceFinder& findPlace) {
   std::vector<RememberedBirth> people;
   std::vector<unsigned long long> rows;
+  // Each place looked up once, however many rows name it.
+  std::unordered_map<std::string, bool> found;
+  PlaceFinder findOnce;
+  if (findPlace) {
+    findOnce = [&](const BirthPlace& place) {
+      const std::string key = place.city + '\n' + place.state + '\n' + place.country;
+      const auto known = found.find(key);
+      if (known != found.end()) return known->second;
+      return found.emplace(key, findPlace(place)).first->second;
+    };
+  }
   for (std::size_t i = 0; i < read.people.size(); ++i) {
     const unsigned long long row = i < read.rows.size() ? read.rows[i] : 0;
-    if (auto problem = FindRefusal(read.people[i], findPlace)) {
+    if (auto problem = FindRefusal(read.people[i], findOnce)) {
       read.rejected.push_back({row, std::move(*problem)});
     } else {
       people.push_back(std::move(read.people[i]));
