@@ -277,7 +277,8 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
       RowGives gives;
       for (std::size_t i = 0; i < columns.size() && !problem; ++i) {
         if (fields[i].empty()) continue;
-        problem = columns[i]->set(args, columns[i]->name, fields[i]);
+        // A cell guarded against a spreadsheet's formulas loses its guard.
+        problem = columns[i]->set(args, columns[i]->name, UnguardedCell(fields[i]));
         gives.tz = gives.tz || columns[i]->name == "tz";
         gives.zone = gives.zone || columns[i]->name == "zone";
       }

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,18 +47,49 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+// The new file's name before the six characters mkstemp fills in.
+constexpr std::string_view kNewFilePrefix = ".orvane-";
+constexpr std::size_t kNewFileSuffix = 6;
+
+// The file a write to `path` lands in: `path` itself, or, for a symbolic
+// link, the file the link leads to. 0 or the reason it cannot be written.
+int WriteTarget(const std::string& path, std::string& target) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+    target = path;
+    return 0;
+  }
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+  if (!resolved) return errno;
+  target = resolved.get();
+  return 0;
+}
+
+bool IsNewFileName(std::string_view name) {
+  if (!name.starts_with(kNewFilePrefix) || name.size() != kNewFilePrefix.size() + kNewFileSuffix)
+    return false;
+  for (const char c : name.substr(kNewFilePrefix.size())) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letter) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> WriteFileWhole(const std::string& path, std::string_view bytes, mode_t mode) {
+  std::string target;
+  if (const int error = WriteTarget(path, target); error != 0) return Reason(error);
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) {
+  if (::stat(target.c_str(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) return Reason(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
     mode = existing.st_mode & 07777;
   } else {
     mode &= ~CurrentUmask();
   }
 
-  std::string temporary = FolderOf(path) + "/.orvane-XXXXXX";
+  std::string temporary =
+      FolderOf(target) + '/' + std::string(kNewFilePrefix) + std::string(kNewFileSuffix, 'X');
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return Reason(errno);
 
@@ -63,18 +97,39 @@ std::optional<std::string> WriteFileWhole(const std::string& path, std::string_v
   if (error == 0) error = WriteAll(fd, bytes);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     return Reason(error);
   }
   // The rename itself reaches the disk with the folder's own flush.
-  const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);
   }
   return std::nullopt;
+}
+
+void RemoveLeftoverWrites(const std::string& path) {
+  std::string target;
+  if (WriteTarget(path, target) != 0) return;
+  const std::string folder = FolderOf(target);
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return;
+  DIR* entries = ::fdopendir(folderFd);
+  if (entries == nullptr) {
+    ::close(folderFd);
+    return;
+  }
+  const uid_t user = ::geteuid();
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!IsNewFileName(entry->d_name)) continue;
+    struct stat info {};
+    if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == user) ::unlinkat(folderFd, entry->d_name, 0);
+  }
+  ::closedir(entries);
 }
 
 }  // namespace orvane

@@ -196,4 +196,21 @@ std::string CsvRecordLine(std::span<const std::string> cells) {
   return line + '\n';
 }
 
+namespace {
+
+bool StartsLikeAFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string GuardedCell(std::string_view text) {
+  return StartsLikeAFormula(text) ? '\'' + std::string(text) : std::string(text);
+}
+
+std::string_view UnguardedCell(std::string_view cell) {
+  if (cell.starts_with('\'') && StartsLikeAFormula(cell.substr(1))) cell.remove_prefix(1);
+  return cell;
+}
+
 }  // namespace orvane

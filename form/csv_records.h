@@ -79,4 +79,16 @@ std::string CsvCell(std::string_view text);
 // is not read back as an empty line.
 std::string CsvRecordLine(std::span<const std::string> cells);
 
+// A spreadsheet takes a cell that starts with '=', '+', '-', '@', a tab or a
+// carriage return for a formula; a leading apostrophe makes it text, and is
+// itself hidden. A cell starting with one of those characters, or with an
+// apostrophe, is written with one apostrophe put in front.
+std::string GuardedCell(std::string_view text);
+
+// The cell as it was before GuardedCell: one apostrophe taken off where it
+// stands before one of those characters, anything else as it stands (so that
+// "'t Hooft" written by hand stays as it is, and "''t Hooft" reads as
+// "'t Hooft").
+std::string_view UnguardedCell(std::string_view cell);
+
 }  // namespace orvane

@@ -1,11 +1,16 @@
 #include "form/remembered_births.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
+#include <streambuf>
+#include <thread>
+#include <unordered_map>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +196,7 @@ int MakeFolders(const std::string& folder) {
 struct FileBytes {
   std::string bytes;
   int error = 0;  // 0, or why the file could not be read; ENOENT when there is none
+  struct stat info {};
 };
 
 // The whole of a regular file; a FIFO or a device is refused without waiting
@@ -202,11 +208,13 @@ FileBytes ReadRegularFile(const std::string& path) {
     file.error = errno;
     return file;
   }
-  struct stat info {};
+  struct stat& info = file.info;
   if (::fstat(fd, &info) != 0) {
     file.error = errno;
   } else if (!S_ISREG(info.st_mode)) {
     file.error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  } else {
+    file.bytes.reserve(static_cast<std::size_t>(info.st_size));
   }
   std::array<char, 65536> buffer{};
   while (file.error == 0) {
@@ -256,6 +264,85 @@ std::optional<std::string> KeepAside(const std::string& path, const CivilDate& t
 
 std::string CountText(std::size_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
+// Reads the bytes of a string in place, without the copy a stringstream makes.
+class BytesReader final : public std::streambuf {
+ public:
+  explicit BytesReader(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
+};
+
+PeopleCsvRead ReadPeopleBytes(std::string& bytes) {
+  BytesReader buffer(bytes);
+  std::istream in(&buffer);
+  // About one person a line; far fewer only when cells hold line ends.
+  return ReadPeopleCsv(in, static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+}
+
+// The exclusive lock on "<people file>.lock", held while the file is read
+// again and written. Another holder is waited for a few seconds at most.
+class PeopleFileLock {
+ public:
+  explicit PeopleFileLock(const std::string& peoplePath) {
+    const std::string path = peoplePath + ".lock";
+    // Never followed through a link, and never waiting on a FIFO or device.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kFileMode);
+    if (fd_ < 0) {
+      problem_ = path + ": " + std::strerror(errno);
+      return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+      problem_ = path + " is not a regular file";
+      return;
+    }
+    constexpr int kTries = 500;
+    constexpr auto kPause = std::chrono::milliseconds(10);
+    for (int i = 0; i < kTries; ++i) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        problem_ = path + ": " + std::strerror(errno);
+        return;
+      }
+      std::this_thread::sleep_for(kPause);
+    }
+    problem_ = "another program has held " + path + " for too long";
+  }
+  ~PeopleFileLock() {
+    if (fd_ >= 0) ::close(fd_);  // lets the lock go
+  }
+  PeopleFileLock(const PeopleFileLock&) = delete;
+  PeopleFileLock& operator=(const PeopleFileLock&) = delete;
+
+  // Why the lock could not be taken; nothing when it is held.
+  const std::optional<std::string>& Problem() const { return problem_; }
+
+ private:
+  int fd_ = -1;
+  std::optional<std::string> problem_;
+};
+
+// What Find says of the form, with the column it comes from.
+std::string FormProblem(const FormMessage& message, const RememberedBirth& birth) {
+  switch (message.focus) {
+    case FormField::Name:
+      return Problem("name", birth.name, message.text);
+    case FormField::LonDeg:
+    case FormField::LonMin:
+      return Problem("lon", birth.lon, message.text);
+    case FormField::LatDeg:
+    case FormField::LatMin:
+      return Problem("lat", birth.lat, message.text);
+    case FormField::None:
+    case FormField::City:
+    case FormField::State:
+    case FormField::Country:
+      break;
+  }
+  if (message.text == kMsgFebruaryDay || message.text == kMsgThirtyDayMonth) {
+    return Problem("date", birth.date, message.text);
+  }
+  return std::string(message.text);
 }
 
 }  // namespace
@@ -353,16 +440,17 @@ std::string NameBoxText(std::string_view name) {
 
 bool SameName(std::string_view a, std::string_view b) { return FoldForSearch(a) == FoldForSearch(b); }
 
-std::vector<std::size_t> PeopleMatching(std::span<const RememberedBirth> people, std::string_view typed) {
+std::vector<std::size_t> PeopleMatching(std::span<const std::string> foldedNames, std::string_view typed) {
   const std::string prefix = FoldForSearch(typed);
   std::vector<std::size_t> whole;
   std::vector<std::size_t> word;
   if (prefix.empty()) return whole;
-  for (std::size_t i = 0; i < people.size(); ++i) {
-    const std::string name = FoldForSearch(people[i].name);
+  const std::string wordStart = ' ' + prefix;
+  for (std::size_t i = 0; i < foldedNames.size(); ++i) {
+    const std::string& name = foldedNames[i];
     if (name.starts_with(prefix)) {
       whole.push_back(i);
-    } else if (name.find(' ' + prefix) != std::string::npos) {
+    } else if (name.find(wordStart) != std::string::npos) {
       word.push_back(i);
     }
   }
@@ -380,14 +468,49 @@ std::string BirthDateText(const RememberedBirth& birth) {
   return text + ", " + TwoDigits(LeadingNumber(form.hour)) + ':' + TwoDigits(LeadingNumber(form.minute));
 }
 
-std::string MoonSignName(const RememberedBirth& birth, const Clock& clock) {
-  const OpenedBirth opened = OpenBirth(birth);
+Zodiac BirthZodiac(const RememberedBirth& birth, Zodiac windowChoice) {
+  return ZodiacFromWord(birth.zodiac).value_or(windowChoice);
+}
+
+std::string MoonSignName(const RememberedBirth& birth, const Clock& clock, Zodiac windowChoice) {
+  OpenedBirth opened = OpenBirth(birth);
   if (opened.problem) return {};
+  opened.form.zodiac = BirthZodiac(birth, windowChoice);
   FindSession session;
   NoPanel panel;
   if (RunFindCommand(opened.form, session, clock, panel)) return {};
   const Sign* sign = FindSign(session.strSignCode);
   return sign != nullptr ? std::string(sign->name) : std::string();
+}
+
+namespace {
+
+// 1234567 as "1,234,567".
+std::string GroupedNumber(std::size_t number) {
+  std::string digits = std::to_string(number);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+  return digits;
+}
+
+}  // namespace
+
+std::string MoreNameMatchesText(std::size_t more) {
+  return "and " + GroupedNumber(more) + " more: type more of the name";
+}
+
+std::string PeopleListedText(std::size_t listed, std::size_t kept) {
+  return "The first " + GroupedNumber(listed) + " of " + GroupedNumber(kept) +
+         " births are listed. Type the first letters of a name in Find to narrow the list.";
+}
+
+std::string RememberedMessage(const RememberedBirth& birth, bool already) {
+  std::string text = birth.name + (already ? " is remembered already, just so: " : " is remembered: ");
+  text += BirthDateText(birth);
+  if (!birth.place.empty()) text += ", " + birth.place;
+  if (const auto zodiac = ZodiacFromWord(birth.zodiac)) {
+    text += zodiac == Zodiac::kSidereal ? ", sidereal zodiac" : ", tropical zodiac";
+  }
+  return text + '.';
 }
 
 std::string PeopleCsv(std::span<const RememberedBirth> people) {
@@ -397,14 +520,16 @@ std::string PeopleCsv(std::span<const RememberedBirth> people) {
   std::string text = CsvRecordLine(cells);
   for (const RememberedBirth& birth : people) {
     cells.clear();
-    for (const BirthColumn& column : kBirthColumns) cells.push_back(birth.*column.cell);
+    for (const BirthColumn& column : kBirthColumns) cells.push_back(GuardedCell(birth.*column.cell));
     text += CsvRecordLine(cells);
   }
   return text;
 }
 
-PeopleCsvRead ReadPeopleCsv(std::istream& in) {
+PeopleCsvRead ReadPeopleCsv(std::istream& in, std::size_t expectedRows) {
   PeopleCsvRead read;
+  read.people.reserve(expectedRows);
+  read.rows.reserve(expectedRows);
   CsvRecordReader reader(in);
   CsvRecord record;
   switch (reader.Next(record)) {
@@ -479,7 +604,9 @@ PeopleCsvRead ReadPeopleCsv(std::istream& in) {
       continue;
     }
     RememberedBirth birth;
-    for (std::size_t i = 0; i < cellOf.size(); ++i) birth.*cellOf[i] = TrimSpaces(record.cells[i]);
+    for (std::size_t i = 0; i < cellOf.size(); ++i) {
+      birth.*cellOf[i] = UnguardedCell(TrimSpaces(record.cells[i]));
+    }
     if (birth.name.empty()) {
       reject("the row has no name");
       continue;
@@ -489,19 +616,65 @@ PeopleCsvRead ReadPeopleCsv(std::istream& in) {
       continue;
     }
     read.people.push_back(std::move(birth));
+    read.rows.push_back(row);
   }
   return read;
 }
 
+std::optional<std::string> FindRefusal(const RememberedBirth& birth, const PlaceFinder& findPlace) {
+  OpenedBirth opened = OpenBirth(birth);
+  if (opened.problem) return opened.problem;
+  BirthForm& form = opened.form;
+  if (form.lonDeg.empty() || form.latDeg.empty()) {
+    if (opened.place.city.empty())
+      return std::string("lon, lat: no coordinates and no place to find them by");
+    if (findPlace && !findPlace(opened.place)) {
+      return Problem("place", birth.place, "no coordinates, and the atlas does not find the place");
+    }
+    // The place brings them when the birth is opened.
+    form.lonDeg = form.latDeg = form.lonMin = form.latMin = "0";
+  }
+  if (const auto message = ValidateBirthData(form)) return FormProblem(*message, birth);
+  return std::nullopt;
+}
+
+void RefuseWhatFindRefuses(PeopleCsvRead& read, const PlaceFinder& findPlace) {
+  std::vector<RememberedBirth> people;
+  std::vector<unsigned long long> rows;
+  // Each place looked up once, however many rows name it.
+  std::unordered_map<std::string, bool> found;
+  PlaceFinder findOnce;
+  if (findPlace) {
+    findOnce = [&](const BirthPlace& place) {
+      const std::string key = place.city + '\n' + place.state + '\n' + place.country;
+      const auto known = found.find(key);
+      if (known != found.end()) return known->second;
+      return found.emplace(key, findPlace(place)).first->second;
+    };
+  }
+  for (std::size_t i = 0; i < read.people.size(); ++i) {
+    const unsigned long long row = i < read.rows.size() ? read.rows[i] : 0;
+    if (auto problem = FindRefusal(read.people[i], findOnce)) {
+      read.rejected.push_back({row, std::move(*problem)});
+    } else {
+      people.push_back(std::move(read.people[i]));
+      rows.push_back(row);
+    }
+  }
+  read.people = std::move(people);
+  read.rows = std::move(rows);
+  std::stable_sort(read.rejected.begin(), read.rejected.end(),
+                   [](const RejectedRow& a, const RejectedRow& b) { return a.row < b.row; });
+}
+
 PeopleCsvRead ReadPeopleFile(const std::string& path) {
-  const FileBytes file = ReadRegularFile(path);
+  FileBytes file = ReadRegularFile(path);
   if (file.error != 0) {
     PeopleCsvRead read;
     read.unreadable = Reason(file.error);
     return read;
   }
-  std::istringstream in(file.bytes);
-  return ReadPeopleCsv(in);
+  return ReadPeopleBytes(file.bytes);
 }
 
 std::string PeopleFilePath(const char* xdgDataHome, const char* home) {
@@ -513,22 +686,63 @@ std::string PeopleFilePath(const char* xdgDataHome, const char* home) {
 
 PeopleStore::PeopleStore(std::string path, const Clock& clock) : path_(std::move(path)), clock_(clock) {}
 
+PeopleStore::FileMark PeopleStore::MarkOf(const struct stat& info) {
+  constexpr long long kNsPerSecond = 1'000'000'000;
+  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec * kNsPerSecond + info.st_mtim.tv_nsec,
+          info.st_ctim.tv_sec * kNsPerSecond + info.st_ctim.tv_nsec};
+}
+
+void PeopleStore::SetPeople(std::vector<RememberedBirth> people) {
+  people_ = std::move(people);
+  folded_.clear();
+  folded_.reserve(people_.size());
+  for (const RememberedBirth& birth : people_) folded_.push_back(FoldForSearch(birth.name));
+}
+
+PeopleStore::Snapshot PeopleStore::ReadSnapshot(const std::string& path) {
+  Snapshot snapshot;
+  FileBytes file = ReadRegularFile(path);
+  snapshot.error = file.error;
+  if (file.error != 0) return snapshot;
+  snapshot.mark = MarkOf(file.info);
+  snapshot.blank = file.bytes.find_first_not_of(" \t\r\n") == std::string::npos;
+  if (!snapshot.blank) snapshot.read = ReadPeopleBytes(file.bytes);
+  return snapshot;
+}
+
 std::optional<std::string> PeopleStore::Load() {
-  if (loaded_) return std::nullopt;
+  if (loaded_) {
+    if (!blocked_) ReadAgain();  // a damaged file stops the next write, which says so
+    return std::nullopt;
+  }
+  return TakeFirstRead(ReadSnapshot(path_));
+}
+
+std::optional<std::string> PeopleStore::Load(Snapshot ahead) {
+  if (loaded_) return Load();
+  struct stat info {};
+  const bool exists = ::stat(path_.c_str(), &info) == 0;
+  const bool same =
+      exists ? ahead.mark && *ahead.mark == MarkOf(info) : errno == ENOENT && ahead.error == ENOENT;
+  return TakeFirstRead(same ? std::move(ahead) : ReadSnapshot(path_));
+}
+
+std::optional<std::string> PeopleStore::TakeFirstRead(Snapshot file) {
   loaded_ = true;
-  const FileBytes file = ReadRegularFile(path_);
   if (file.error == ENOENT) return std::nullopt;
   if (file.error != 0) {
     blocked_ = "The remembered births in " + path_ + " could not be read (" + Reason(file.error) +
                "), so Orvane will not write over them.";
     return blocked_;
   }
-  if (file.bytes.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
-
-  std::istringstream in(file.bytes);
-  PeopleCsvRead read = ReadPeopleCsv(in);
+  if (file.blank) {
+    mark_ = file.mark;
+    return std::nullopt;
+  }
+  PeopleCsvRead& read = file.read;
   if (!read.unreadable && read.rejected.empty()) {
-    people_ = std::move(read.people);
+    SetPeople(std::move(read.people));
+    mark_ = file.mark;
     return std::nullopt;
   }
   const std::string why = read.unreadable ? *read.unreadable
@@ -544,41 +758,92 @@ std::optional<std::string> PeopleStore::Load() {
          *kept + " and the list starts empty.";
 }
 
+std::optional<std::string> PeopleStore::ReadAgain() {
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) != 0) {
+    if (errno != ENOENT) return Reason(errno);
+    if (mark_) SetPeople({});  // forgotten elsewhere
+    mark_.reset();
+    return std::nullopt;
+  }
+  if (mark_ && *mark_ == MarkOf(info)) return std::nullopt;
+
+  Snapshot file = ReadSnapshot(path_);
+  if (file.error == ENOENT) {
+    SetPeople({});
+    mark_.reset();
+    return std::nullopt;
+  }
+  if (file.error != 0) return Reason(file.error);
+  const PeopleCsvRead& read = file.read;
+  if (read.unreadable) return *read.unreadable;
+  if (!read.rejected.empty()) {
+    return "row " + std::to_string(read.rejected.front().row) + ": " + read.rejected.front().problem;
+  }
+  SetPeople(std::move(file.read.people));
+  mark_ = file.mark;
+  return std::nullopt;
+}
+
 std::optional<std::size_t> PeopleStore::IndexOf(std::string_view name) const {
-  for (std::size_t i = 0; i < people_.size(); ++i) {
-    if (SameName(people_[i].name, name)) return i;
+  const std::string folded = FoldForSearch(name);
+  for (std::size_t i = 0; i < folded_.size(); ++i) {
+    if (folded_[i] == folded) return i;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> PeopleStore::Write(const std::vector<RememberedBirth>& people) {
+std::optional<std::string> PeopleStore::Change(
+    const std::function<bool(std::vector<RememberedBirth>&)>& change) {
+  Load();
   if (blocked_) return blocked_;
   const std::string failed = "The remembered births could not be written to " + path_ + ": ";
   if (const int error = MakeFolders(FolderOf(path_)); error != 0) return failed + Reason(error);
+  const PeopleFileLock lock(path_);
+  if (lock.Problem()) return failed + *lock.Problem() + '.';
+  if (const auto problem = ReadAgain()) {
+    return "The remembered births in " + path_ + " were changed elsewhere and cannot be read now (" +
+           *problem + "), so Orvane will not write over them.";
+  }
+  std::vector<RememberedBirth> people = people_;
+  if (!change(people)) return std::nullopt;
+  RemoveLeftoverWrites(path_);
   if (auto error = WriteFileWhole(path_, PeopleCsv(people), kFileMode)) return failed + *error;
+  SetPeople(std::move(people));
+  // Still under the lock: what was just written is what the file holds.
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) == 0) {
+    mark_ = MarkOf(info);
+  } else {
+    mark_.reset();
+  }
   return std::nullopt;
 }
 
 std::optional<std::string> PeopleStore::Keep(const RememberedBirth& birth) {
-  Load();
-  std::vector<RememberedBirth> people = people_;
-  if (const auto at = IndexOf(birth.name)) {
-    people[*at] = birth;
-  } else {
-    people.push_back(birth);
-  }
-  if (auto error = Write(people)) return error;
-  people_ = std::move(people);
-  return std::nullopt;
+  return Change([&birth](std::vector<RememberedBirth>& people) {
+    const auto same = std::find_if(people.begin(), people.end(), [&](const RememberedBirth& kept) {
+      return SameName(kept.name, birth.name);
+    });
+    if (same == people.end()) {
+      people.push_back(birth);
+    } else {
+      *same = birth;
+    }
+    return true;
+  });
 }
 
 std::optional<std::string> PeopleStore::Remove(std::size_t index) {
   if (index >= people_.size()) return std::nullopt;
-  std::vector<RememberedBirth> people = people_;
-  people.erase(people.begin() + static_cast<std::ptrdiff_t>(index));
-  if (auto error = Write(people)) return error;
-  people_ = std::move(people);
-  return std::nullopt;
+  const std::string name = people_[index].name;
+  return Change([&name](std::vector<RememberedBirth>& people) {
+    const auto same = std::find_if(people.begin(), people.end(),
+                                   [&](const RememberedBirth& kept) { return SameName(kept.name, name); });
+    if (same == people.end()) return false;  // forgotten elsewhere already
+    people.erase(same);
+    return true;
+  });
 }
 
 std::size_t PeopleStore::CountSameNames(const PeopleCsvRead& read) const {
@@ -588,41 +853,42 @@ std::size_t PeopleStore::CountSameNames(const PeopleCsvRead& read) const {
 }
 
 PeopleStore::ImportOutcome PeopleStore::Import(const PeopleCsvRead& read, bool replaceSameNames) {
-  Load();
   ImportOutcome outcome;
   outcome.rejected = read.rejected;
   if (read.unreadable) {
     outcome.failed = *read.unreadable;
     return outcome;
   }
-  std::vector<RememberedBirth> people = people_;
-  for (const RememberedBirth& birth : read.people) {
-    std::optional<std::size_t> at;
-    for (std::size_t i = 0; i < people.size() && !at; ++i) {
-      if (SameName(people[i].name, birth.name)) at = i;
+  const auto error = Change([&](std::vector<RememberedBirth>& people) {
+    outcome.added = outcome.replaced = outcome.skipped = 0;
+    // Each name folded once, whatever the sizes.
+    std::unordered_map<std::string, std::size_t> positions;
+    positions.reserve(people.size() + read.people.size());
+    for (std::size_t i = 0; i < people.size(); ++i) positions.emplace(FoldForSearch(people[i].name), i);
+    for (const RememberedBirth& birth : read.people) {
+      const auto [at, isNew] = positions.emplace(FoldForSearch(birth.name), people.size());
+      const std::size_t same = at->second;
+      if (isNew) {
+        people.push_back(birth);
+        ++outcome.added;
+      } else if (replaceSameNames) {
+        people[same] = birth;
+        ++outcome.replaced;
+      } else {
+        ++outcome.skipped;
+      }
     }
-    if (!at) {
-      people.push_back(birth);
-      ++outcome.added;
-    } else if (replaceSameNames) {
-      people[*at] = birth;
-      ++outcome.replaced;
-    } else {
-      ++outcome.skipped;
-    }
-  }
-  if (outcome.added + outcome.replaced > 0) {
-    if (auto error = Write(people)) {
-      outcome.failed = std::move(error);
-      outcome.added = outcome.replaced = 0;
-      return outcome;
-    }
-    people_ = std::move(people);
+    return outcome.added + outcome.replaced > 0;
+  });
+  if (error) {
+    outcome.failed = error;
+    outcome.added = outcome.replaced = 0;
   }
   return outcome;
 }
 
-std::optional<std::string> PeopleStore::Export(const std::string& path) const {
+std::optional<std::string> PeopleStore::Export(const std::string& path) {
+  Load();
   if (auto error = WriteFileWhole(path, PeopleCsv(people_), kFileMode)) {
     return "The list could not be written to " + path + ": " + *error;
   }

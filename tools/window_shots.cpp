@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -103,13 +104,14 @@ int main(int argc, char* argv[]) {
   const QTemporaryDir dataHome;
   const std::string peopleFile = orvane::PeopleFilePath(qPrintable(dataHome.path()), nullptr);
   std::filesystem::create_directories(std::filesystem::path(peopleFile).parent_path());
-  std::ofstream(peopleFile) << "name,date,time,zone,tz,fold,place,lon,lat,dst,today\n"
-                               "ANNA BERG,2007-10-28,01:00,,Europe/London,later,\"London, England, United "
-                               "Kingdom\",0:7W,51:30N,,\n"
-                               "Ánna Ölund,1988-03-02,14:10,20,,,\"Uppsala, , Sweden\",17:38E,59:52N,no,\n"
-                               "ALEXANDRA PAPADOPOULOU-KARAMANLI,1979-11-30,unknown,26,,,\"Thessaloniki, "
-                               "Central Macedonia, Greece\",22:56E,40:38N,no,\n"
-                               "\"Smith, Jo \"\"JJ\"\"\",2000-01-01,12:00,29,,,,0:00E,0:00N,no,\n";
+  std::ofstream(peopleFile)
+      << "name,date,time,zone,tz,fold,place,lon,lat,dst,today,zodiac\n"
+         "ANNA BERG,2007-10-28,01:00,,Europe/London,later,\"London, England, United "
+         "Kingdom\",0:7W,51:30N,,,tropical\n"
+         "Ánna Ölund,1988-03-02,14:10,20,,,\"Uppsala, , Sweden\",17:38E,59:52N,no,,sidereal\n"
+         "ALEXANDRA PAPADOPOULOU-KARAMANLI,1979-11-30,unknown,26,,,\"Thessaloniki, "
+         "Central Macedonia, Greece\",22:56E,40:38N,no,,\n"
+         "\"Smith, Jo \"\"JJ\"\"\",2000-01-01,12:00,29,,,,0:00E,0:00N,no,,tropical\n";
   orvane::WindowServices services{messages, browser, clock, &dialogs, &orvane::BuiltPrintModule()};
   services.peopleFile = peopleFile;
   orvane::frmMain window(services);
@@ -343,6 +345,11 @@ int main(int argc, char* argv[]) {
   // The remembered births: the reading just made is kept, the Name box
   // offers the people whose name or a word of it begins with "A", and the
   // list window shows them all.
+  // Ctrl+D says what it kept, in a box photographed and closed.
+  QTimer::singleShot(800, [&] {
+    ok &= Shoot(folder, "16-remembered-said");
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
   Find<QAction>(window, "mnuRemember")->trigger();
   Find<QPushButton>(window, "cmdBack")->click();
   window.activateWindow();
@@ -355,6 +362,16 @@ int main(int argc, char* argv[]) {
   }
   Find<QAction>(window, "mnuRememberedBirths")->trigger();
   ok &= Shoot(folder, "17-remembered-births");
+  if (QWidget* list = window.findChild<QWidget*>(QStringLiteral("frmPeople"))) list->close();
+  // A list longer than the window shows, written beside the window: read
+  // again when the list opens, cut short, and said so under it.
+  QTest::qWait(100);  // the closed list is gone
+  {
+    std::ofstream more(peopleFile, std::ios::app);
+    for (int i = 1; i <= 1500; ++i) more << "PERSON " << i << ",1990-06-14,08:00,29,,,,0:07E,52:12N,no,,\n";
+  }
+  Find<QAction>(window, "mnuRememberedBirths")->trigger();
+  ok &= Shoot(folder, "18-remembered-births-cut-short");
   if (QWidget* list = window.findChild<QWidget*>(QStringLiteral("frmPeople"))) list->close();
 
   // The About box with the program's icon.

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -196,6 +197,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // The remembered births: the store, the Name box's drop-down, the birth of
   // the last reading and the list window.
   std::unique_ptr<PeopleStore> people_;
+  // The people file, read on another thread from the start until the store
+  // first needs it.
+  std::future<PeopleStore::Snapshot> peopleAhead_;
   std::unique_ptr<PeopleFileDialogs> ownPeopleDialogs_;  // used when the services bring none
   QCompleter* nameCompleter_ = nullptr;
   QStandardItemModel* nameMatches_ = nullptr;

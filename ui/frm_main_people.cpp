@@ -14,11 +14,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <future>
 
 #include "form/place_lookup.h"
 #include "form/window_messages.h"
+#include "form/zodiac_lines.h"
 #include "ui/accessible_controls.h"
 #include "ui/frm_main.h"
 #include "ui/frm_people.h"
@@ -29,6 +32,9 @@ namespace orvane {
 namespace {
 
 const QKeySequence kRememberKeys(Qt::CTRL | Qt::Key_D);
+
+// The most names the Name box's drop-down lists.
+constexpr std::size_t kNameMatchesListed = 100;
 
 // Lets Remember This Birth's keys through the text boxes, which would
 // otherwise take Ctrl+D to delete a character.
@@ -72,6 +78,7 @@ void SelectText(QComboBox* list, const std::string& text) {
 void frmMain::BuildPeopleEntries(QMenu* file, QAction* before) {
   if (!services_.peopleFile.empty()) {
     people_ = std::make_unique<PeopleStore>(services_.peopleFile, services_.clock);
+    peopleAhead_ = std::async(std::launch::async, &PeopleStore::ReadSnapshot, services_.peopleFile);
   }
   mnuRemember = new QAction(QStringLiteral("&Remember This Birth"), this);
   mnuRemember->setObjectName(QStringLiteral("mnuRemember"));
@@ -95,7 +102,8 @@ void frmMain::PassRememberKeys() {
 
 PeopleStore* frmMain::People() {
   if (people_ == nullptr) return nullptr;
-  if (const auto notice = people_->Load()) services_.messages.Show(*notice, MessageIcon::Information);
+  const auto notice = peopleAhead_.valid() ? people_->Load(peopleAhead_.get()) : people_->Load();
+  if (notice) services_.messages.Show(*notice, MessageIcon::Information);
   return people_.get();
 }
 
@@ -109,15 +117,30 @@ void frmMain::mnuRemember_Click() {
   PeopleStore* store = People();
   if (store == nullptr || !lastReadBirth_) return;
   const RememberedBirth& birth = *lastReadBirth_;
+  // After Back the form may no longer be the birth that was read; the
+  // clock's answer (the fold) is only settled by Find, so it is not compared.
+  if (!fraResult->isVisible()) {
+    RememberedBirth shown = RememberBirth(ReadBirthForm(), ReadBirthPlace());
+    shown.fold = birth.fold;
+    if (shown != birth) {
+      services_.messages.Show(std::string(kMsgRememberAfterEdit), MessageIcon::Information);
+      return;
+    }
+  }
   if (const auto at = store->IndexOf(birth.name)) {
-    if (store->People()[*at] == birth) return;  // kept already, just as it is
+    if (store->People()[*at] == birth) {
+      services_.messages.Show(RememberedMessage(birth, true), MessageIcon::Information);
+      return;
+    }
     if (!services_.messages.AskYesNo(ReplaceRememberedQuestion(store->People()[*at].name))) return;
   }
-  if (const auto error = store->Keep(birth)) {
+  const auto error = store->Keep(birth);
+  if (peopleList_ != nullptr) peopleList_->Refresh();
+  if (error) {
     services_.messages.Show(*error, MessageIcon::Error);
     return;
   }
-  if (peopleList_ != nullptr) peopleList_->Refresh();
+  services_.messages.Show(RememberedMessage(birth, false), MessageIcon::Information);
 }
 
 void frmMain::mnuRememberedBirths_Click() {
@@ -132,6 +155,10 @@ void frmMain::mnuRememberedBirths_Click() {
     peopleList_ = new frmPeople(
         *store, services_.clock, services_.messages, *files,
         [this](const RememberedBirth& birth) { OpenPerson(birth, true); }, this);
+    peopleList_->SetZodiacChoice([this] { return ZodiacAt(cboZodiac->currentIndex()); });
+    peopleList_->SetPlaceFinder([this](const BirthPlace& place) {
+      return LookUpBirthPlace(atlas_, place).outcome == AtlasLookup::Outcome::Fill;
+    });
     peopleList_->setAttribute(Qt::WA_DeleteOnClose);
   }
   peopleList_->show();
@@ -143,16 +170,25 @@ void frmMain::txtName_TextEdited(const QString& text) {
   birthplaceClock_.KeepFold(Fold::Earlier);  // a birth typed anew
   PeopleStore* store = People();
   if (store == nullptr) return;
-  const std::vector<std::size_t> rows = PeopleMatching(store->People(), text.toStdString());
+  const std::vector<std::size_t> rows = PeopleMatching(store->FoldedNames(), text.toStdString());
   if (rows.empty() && nameCompleter_ == nullptr) return;
   QCompleter& completer = NameCompleter();
   nameMatches_->clear();
-  for (const std::size_t row : rows) {
-    auto* item = new QStandardItem(FromUtf8(store->People()[row].name));
-    item->setData(QVariant::fromValue<qulonglong>(row), Qt::UserRole);
-    item->setToolTip(FromUtf8(BirthDateText(store->People()[row])));
+  // A long list helps nobody choose; the rest are told of, and found by
+  // typing more of the name.
+  const std::size_t listed = std::min(rows.size(), kNameMatchesListed);
+  for (std::size_t i = 0; i < listed; ++i) {
+    const RememberedBirth& birth = store->People()[rows[i]];
+    auto* item = new QStandardItem(FromUtf8(birth.name));
+    item->setData(QVariant::fromValue<qulonglong>(rows[i]), Qt::UserRole);
+    item->setToolTip(FromUtf8(BirthDateText(birth)));
     item->setEditable(false);
     nameMatches_->appendRow(item);
+  }
+  if (rows.size() > listed) {
+    auto* more = new QStandardItem(FromUtf8(MoreNameMatchesText(rows.size() - listed)));
+    more->setFlags(Qt::NoItemFlags);
+    nameMatches_->appendRow(more);
   }
   if (rows.empty()) {
     completer.popup()->hide();
@@ -182,10 +218,16 @@ QCompleter& frmMain::NameCompleter() {
   nameCompleter_->popup()->installEventFilter(new EscapeClosesPopup(nameCompleter_));
   connect(nameCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
           [this](const QModelIndex& index) {
-            const auto row = index.data(Qt::UserRole).toULongLong();
-            if (people_ != nullptr && row < people_->People().size()) {
-              OpenPerson(RememberedBirth(people_->People()[row]), false);
+            if (people_ == nullptr || !index.data(Qt::UserRole).isValid()) return;
+            // The store may have read the file again since the list was filled.
+            auto row = static_cast<std::size_t>(index.data(Qt::UserRole).toULongLong());
+            const std::string name = index.data().toString().toStdString();
+            if (row >= people_->People().size() || people_->People()[row].name != name) {
+              const auto found = people_->IndexOf(name);
+              if (!found) return;
+              row = *found;
             }
+            OpenPerson(RememberedBirth(people_->People()[row]), false);
           });
   return *nameCompleter_;
 }
@@ -212,7 +254,12 @@ void frmMain::OpenPerson(const RememberedBirth& birth, bool read) {
   txtLatM->setText(FromUtf8(form.latMin));
   optLong[form.east ? 0 : 1]->setChecked(true);
   optLat[form.south ? 1 : 0]->setChecked(true);
-  if (opened.zodiacGiven) cboZodiac->setCurrentIndex(form.zodiac == Zodiac::kSidereal ? 1 : 0);
+  if (opened.zodiacGiven) {
+    // The person's zodiac is for this reading; the user's own choice, kept
+    // between runs, changes only when the user picks it.
+    const QSignalBlocker notChosen(cboZodiac);
+    cboZodiac->setCurrentIndex(form.zodiac == Zodiac::kSidereal ? 1 : 0);
+  }
 
   // A place kept without its coordinates is looked up in the atlas, as the
   // look-up button does; a clear match brings them and its clock.

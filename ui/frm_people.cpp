@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,7 +16,7 @@
 namespace orvane {
 namespace {
 
-enum Column { kName, kDate, kPlace, kSign, kColumnCount };
+enum Column { kName, kDate, kPlace, kZodiacColumn, kSign, kColumnCount };
 
 QPushButton* Button(const char* objectName, const char* caption, const char* spoken, QWidget* parent) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -38,12 +39,21 @@ frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messa
   setObjectName(QStringLiteral("frmPeople"));
   setWindowTitle(QStringLiteral("Remembered Births"));
 
+  txtFindPerson = new QLineEdit(this);
+  txtFindPerson->setObjectName(QStringLiteral("txtFindPerson"));
+  txtFindPerson->setAccessibleName(QStringLiteral("Find a remembered birth by name"));
+  txtFindPerson->setClearButtonEnabled(true);
+  auto* lblFindPerson = new QLabel(QStringLiteral("&Find:"), this);
+  lblFindPerson->setObjectName(QStringLiteral("lblFindPerson"));
+  lblFindPerson->setBuddy(txtFindPerson);
+
   lstPeople = new QTreeWidget(this);
   lstPeople->setObjectName(QStringLiteral("lstPeople"));
   lstPeople->setAccessibleName(QStringLiteral("Remembered births"));
   lstPeople->setColumnCount(kColumnCount);
   lstPeople->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date of Birth"),
-                              QStringLiteral("Place"), QStringLiteral("Moon Sign")});
+                              QStringLiteral("Place"), QStringLiteral("Zodiac"),
+                              QStringLiteral("Moon Sign")});
   lstPeople->setRootIsDecorated(false);
   lstPeople->setUniformRowHeights(true);
   lstPeople->setAllColumnsShowFocus(true);
@@ -57,6 +67,9 @@ frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messa
       this);
   lblNoPeople->setObjectName(QStringLiteral("lblNoPeople"));
   lblNoPeople->setWordWrap(true);
+  lblPeopleListed = new QLabel(this);
+  lblPeopleListed->setObjectName(QStringLiteral("lblPeopleListed"));
+  lblPeopleListed->setWordWrap(true);
 
   cmdOpenPerson = Button("cmdOpenPerson", "&Open", "Open the chosen birth in the form", this);
   cmdRemovePerson = Button("cmdRemovePerson", "&Remove", "Forget the chosen birth", this);
@@ -73,9 +86,14 @@ frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messa
   buttons->addWidget(cmdExportPeople);
   buttons->addStretch(1);
   buttons->addWidget(cmdClosePeople);
+  auto* find = new QHBoxLayout;
+  find->addWidget(lblFindPerson);
+  find->addWidget(txtFindPerson, 1);
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(find);
   layout->addWidget(lstPeople, 1);
   layout->addWidget(lblNoPeople);
+  layout->addWidget(lblPeopleListed);
   layout->addLayout(buttons);
 
   connect(cmdOpenPerson, &QPushButton::clicked, this, &frmPeople::cmdOpenPerson_Click);
@@ -85,41 +103,69 @@ frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messa
   connect(cmdClosePeople, &QPushButton::clicked, this, &QDialog::close);
   connect(lstPeople, &QTreeWidget::itemActivated, this, &frmPeople::cmdOpenPerson_Click);
   connect(lstPeople, &QTreeWidget::currentItemChanged, this, &frmPeople::UpdateButtons);
+  connect(txtFindPerson, &QLineEdit::textChanged, this, &frmPeople::Refresh);
 
   resize(760, 340);
   Refresh();
 }
 
+void frmPeople::SetZodiacChoice(std::function<Zodiac()> choice) {
+  zodiacChoice_ = std::move(choice);
+  Refresh();
+}
+
+void frmPeople::SetPlaceFinder(PlaceFinder findPlace) { findPlace_ = std::move(findPlace); }
+
 void frmPeople::Refresh() {
-  const int chosen = ChosenRow();
+  const long long chosen = ChosenRow();
   lstPeople->clear();
   const auto& people = store_.People();
-  for (std::size_t i = 0; i < people.size(); ++i) {
+  const Zodiac windowChoice = zodiacChoice_ ? zodiacChoice_() : Zodiac::kTropical;
+  // Everyone, or those whose name matches what is typed in Find; at most
+  // kPeopleListed of them.
+  const std::string typed = txtFindPerson->text().trimmed().toStdString();
+  std::vector<std::size_t> matching;
+  if (!typed.empty()) matching = PeopleMatching(store_.FoldedNames(), typed);
+  const std::size_t shown = typed.empty() ? people.size() : matching.size();
+  const std::size_t listed = std::min(shown, kPeopleListed);
+  QTreeWidgetItem* chosenItem = nullptr;
+  for (std::size_t k = 0; k < listed; ++k) {
+    const std::size_t i = typed.empty() ? k : matching[k];
     const RememberedBirth& birth = people[i];
     auto* item = new QTreeWidgetItem(lstPeople);
     item->setText(kName, FromUtf8(birth.name));
     item->setText(kDate, FromUtf8(BirthDateText(birth)));
     item->setText(kPlace, FromUtf8(birth.place));
-    item->setText(kSign, FromUtf8(MoonSignName(birth, clock_)));
+    item->setText(kZodiacColumn, BirthZodiac(birth, windowChoice) == Zodiac::kSidereal
+                                     ? QStringLiteral("Sidereal")
+                                     : QStringLiteral("Tropical"));
+    item->setText(kSign, FromUtf8(MoonSignName(birth, clock_, windowChoice)));
     item->setData(kName, Qt::UserRole, static_cast<qulonglong>(i));
+    if (static_cast<long long>(i) == chosen) chosenItem = item;
   }
   // Long names give way to the place, which needs room to be told apart.
   const int widest = fontMetrics().averageCharWidth() * 28;
-  for (const int column : {kName, kDate, kSign}) {
+  for (const int column : {kName, kDate, kZodiacColumn, kSign}) {
     lstPeople->resizeColumnToContents(column);
     if (column == kName) lstPeople->setColumnWidth(column, std::min(lstPeople->columnWidth(column), widest));
   }
-  if (lstPeople->topLevelItemCount() > 0) {
-    const int row = chosen >= 0 && chosen < lstPeople->topLevelItemCount() ? chosen : 0;
-    lstPeople->setCurrentItem(lstPeople->topLevelItem(row));
-  }
+  if (chosenItem == nullptr && lstPeople->topLevelItemCount() > 0) chosenItem = lstPeople->topLevelItem(0);
+  if (chosenItem != nullptr) lstPeople->setCurrentItem(chosenItem);
   lblNoPeople->setVisible(people.empty());
+  lblPeopleListed->setText(FromUtf8(PeopleListedText(listed, shown)));
+  lblPeopleListed->setVisible(listed < shown);
   UpdateButtons();
 }
 
-int frmPeople::ChosenRow() const {
-  QTreeWidgetItem* item = lstPeople->currentItem();
-  return item == nullptr ? -1 : lstPeople->indexOfTopLevelItem(item);
+long long frmPeople::ChosenRow() const {
+  const QTreeWidgetItem* item = lstPeople->currentItem();
+  if (item == nullptr) return -1;
+  // The store may have read the file again since the list was filled.
+  const auto row = item->data(kName, Qt::UserRole).toULongLong();
+  const std::string name = item->text(kName).toStdString();
+  if (row < store_.People().size() && store_.People()[row].name == name) return static_cast<long long>(row);
+  const auto found = store_.IndexOf(name);
+  return found ? static_cast<long long>(*found) : -1;
 }
 
 void frmPeople::UpdateButtons() {
@@ -130,14 +176,14 @@ void frmPeople::UpdateButtons() {
 }
 
 void frmPeople::cmdOpenPerson_Click() {
-  const int row = ChosenRow();
+  const long long row = ChosenRow();
   if (row < 0) return;
   const RememberedBirth birth = store_.People()[static_cast<std::size_t>(row)];
   open_(birth);
 }
 
 void frmPeople::cmdRemovePerson_Click() {
-  const int row = ChosenRow();
+  const long long row = ChosenRow();
   if (row < 0) return;
   const std::string& name = store_.People()[static_cast<std::size_t>(row)].name;
   if (!messages_.AskYesNo("Forget the birth of " + name + "?")) return;
@@ -150,13 +196,15 @@ void frmPeople::cmdRemovePerson_Click() {
 void frmPeople::cmdImportPeople_Click() {
   const auto path = files_.AskImportFile(this);
   if (!path) return;
-  const PeopleCsvRead read = ReadPeopleFile(path->toStdString());
+  PeopleCsvRead read = ReadPeopleFile(path->toStdString());
   if (read.unreadable) {
     messages_.Show(
         "The births in " + path->toStdString() + " could not be imported: " + *read.unreadable + ".",
         MessageIcon::Error);
     return;
   }
+  // What Find would refuse is not brought in, so that every birth listed can be opened.
+  RefuseWhatFindRefuses(read, findPlace_);
   bool replace = false;
   if (const std::size_t same = store_.CountSameNames(read); same > 0) {
     replace = messages_.AskYesNo(std::to_string(same) +

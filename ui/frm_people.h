@@ -12,6 +12,7 @@
 #include "form/remembered_births.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
@@ -29,6 +30,11 @@ class frmPeople final : public QDialog {
   frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messages, PeopleFileDialogs& files,
             Opener open, QWidget* parent);
 
+  // The zodiac the window reads a birth in that names none of its own.
+  void SetZodiacChoice(std::function<Zodiac()> choice);
+  // How an imported birth without coordinates has its place found.
+  void SetPlaceFinder(PlaceFinder findPlace);
+
   // Shows the store's list again, keeping the chosen person chosen.
   void Refresh();
 
@@ -37,8 +43,8 @@ class frmPeople final : public QDialog {
   void cmdRemovePerson_Click();
   void cmdImportPeople_Click();
   void cmdExportPeople_Click();
-  // The list row chosen, as an index into the store; -1 for none.
-  int ChosenRow() const;
+  // The person chosen, as an index into the store's list; -1 for none.
+  long long ChosenRow() const;
   void UpdateButtons();
 
   PeopleStore& store_;
@@ -46,9 +52,13 @@ class frmPeople final : public QDialog {
   MessageBoxes& messages_;
   PeopleFileDialogs& files_;
   Opener open_;
+  std::function<Zodiac()> zodiacChoice_;
+  PlaceFinder findPlace_;
 
+  QLineEdit* txtFindPerson = nullptr;
   QTreeWidget* lstPeople = nullptr;
   QLabel* lblNoPeople = nullptr;
+  QLabel* lblPeopleListed = nullptr;
   QPushButton* cmdOpenPerson = nullptr;
   QPushButton* cmdRemovePerson = nullptr;
   QPushButton* cmdImportPeople = nullptr;

@@ -3,6 +3,8 @@
 // Time of the window's own Find.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,32 @@ TEST(PeopleFileThroughBatch, GivesTheWindowsCharts) {
     EXPECT_EQ(lines[i]["dblMoonLongitude"].get<double>(), session.moon.dblMoonLongitude);
   }
   EXPECT_EQ(lines[1]["utcOffsetSeconds"], 0);  // the later reading, as kept
+}
+
+// A place that starts with an apostrophe is kept guarded in the file
+// ("''s-Hertogenbosch"), and --batch takes exactly that guard off again.
+TEST(PeopleFileThroughBatch, TakesTheFormulaGuardOff) {
+  const FixedClock clock(CivilDate{2026, 12, 13});
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("orvane-people-guard-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(home);
+  PeopleStore store(PeopleFilePath(home.c_str(), nullptr), clock);
+  BirthForm form = Birth("ANNA", 5, "14", "1990", "8", "0");
+  form.lonDeg.clear();
+  form.latDeg.clear();
+  ASSERT_FALSE(store.Keep(RememberBirth(form, {"'s-Hertogenbosch", "", "Netherlands"})));
+  std::ifstream file(store.Path());
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"''s-Hertogenbosch, Netherlands\""), std::string::npos) << text;
+
+  setenv("ORVANE_ATLAS", ORVANE_TEST_ATLAS, 1);
+  const testing::ProcessResult run =
+      testing::RunProcess(ORVANE_CHART_PATH, {"--batch", store.Path(), "--today", "2026-12-13"});
+  unsetenv("ORVANE_ATLAS");
+  std::filesystem::remove_all(home);
+  ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+  const nlohmann::json line = nlohmann::json::parse(run.out.substr(0, run.out.find('\n')));
+  EXPECT_EQ(line["place"]["name"], "'s-Hertogenbosch");
 }
 
 }  // namespace

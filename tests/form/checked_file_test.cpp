@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -98,6 +99,42 @@ TEST_F(CheckedFileTest, AFullDiskLeavesTheOldFileWholeAndSaysWhy) {
   EXPECT_EQ(said, "File too large");
   EXPECT_EQ(Read(path), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+// A file reached through a symbolic link is written where the link leads:
+// the link stays, the file keeps its own mode, and no copy is left beside
+// the link. A link that leads nowhere is refused.
+TEST_F(CheckedFileTest, ALinkIsWrittenThroughAndADanglingOneRefused) {
+  fs::create_directory(folder_ / "elsewhere");
+  const fs::path target = folder_ / "elsewhere" / "people.csv";
+  std::ofstream(target) << "old";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  const fs::path link = folder_ / "people.csv";
+  fs::create_symlink(target, link);
+  EXPECT_EQ(WriteFileWhole(link.string(), "new", 0644), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(ModeOf(target), 0600U);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "elsewhere"), fs::directory_iterator()), 1);
+
+  const fs::path dangling = folder_ / "dangling.csv";
+  fs::create_symlink(folder_ / "nowhere" / "file.csv", dangling);
+  EXPECT_EQ(WriteFileWhole(dangling.string(), "x"), "No such file or directory");
+  EXPECT_TRUE(fs::is_symlink(dangling));
+}
+
+TEST_F(CheckedFileTest, LeftoverNewFilesAreRemovedAndNothingElse) {
+  const std::vector<std::string> leftovers{".orvane-AbC123", ".orvane-000000"};
+  const std::vector<std::string> others{".orvane-AbC12", ".orvane-AbC1234", ".orvane-AbC-12", "orvane-AbC123",
+                                        "people.csv"};
+  for (const auto& name : leftovers) std::ofstream(folder_ / name) << "partial";
+  for (const auto& name : others) std::ofstream(folder_ / name) << "kept";
+  fs::create_directory(folder_ / ".orvane-Folder");
+  RemoveLeftoverWrites((folder_ / "people.csv").string());
+  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+  for (const auto& name : others) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+  EXPECT_TRUE(fs::is_directory(folder_ / ".orvane-Folder"));
 }
 
 }  // namespace

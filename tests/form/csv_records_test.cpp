@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,33 @@ TEST(CsvRecords, WrittenCellsReadBackAsTheyWere) {
   EXPECT_EQ(CsvCell("ab\"c"), "\"ab\"\"c\"");
   const Cells cells{"Ravi, the elder", "line\nend", "", "\"quoted\"", "cr\r\n", "x"};
   ExpectRecords(CsvRecordLine(cells) + CsvRecordLine(Cells{""}), {{1, kOk, cells}, {2, kOk, {""}}});
+}
+
+// Each cell a spreadsheet would take for a formula gets one apostrophe, and
+// loses exactly that one again; other cells, a hand-written apostrophe among
+// them, pass both ways as they are.
+TEST(CsvRecords, FormulaGuardsRoundTrip) {
+  const std::vector<std::pair<std::string, std::string>> cases{{"=1+1", "'=1+1"},
+                                                               {"+44 20", "'+44 20"},
+                                                               {"-3", "'-3"},
+                                                               {"@SUM(A1)", "'@SUM(A1)"},
+                                                               {"\tx", "'\tx"},
+                                                               {"\rx", "'\rx"},
+                                                               {"'t Hooft", "''t Hooft"},
+                                                               {"''", "'''"},
+                                                               {"'", "''"},
+                                                               {"plain", "plain"},
+                                                               {"", ""},
+                                                               {"a=b", "a=b"},
+                                                               {" =x", " =x"},
+                                                               {"Zoë", "Zoë"}};
+  for (const auto& [text, guarded] : cases) {
+    EXPECT_EQ(GuardedCell(text), guarded) << text;
+    EXPECT_EQ(UnguardedCell(guarded), text) << guarded;
+  }
+  for (const std::string_view byHand : {"'t Hooft", "'", "'x'", "plain"}) {
+    EXPECT_EQ(UnguardedCell(byHand), byHand);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "atlas/fold.h"
 #include "form/find_command.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
@@ -277,11 +278,13 @@ TEST(RememberedBirths, NamesMatchByTheirStartOrAWordsStartAccentsAndCaseAside) {
   people[1].name = "BOB ANNAN";
   people[2].name = "Ánna Ölund";
   people[3].name = "JOHN";
-  EXPECT_EQ(PeopleMatching(people, "ann"), (std::vector<std::size_t>{0, 2, 1}));
-  EXPECT_EQ(PeopleMatching(people, "OL"), (std::vector<std::size_t>{2}));
-  EXPECT_EQ(PeopleMatching(people, "ölu"), (std::vector<std::size_t>{2}));
-  EXPECT_TRUE(PeopleMatching(people, "").empty());
-  EXPECT_TRUE(PeopleMatching(people, "X").empty());
+  std::vector<std::string> folded;
+  for (const RememberedBirth& birth : people) folded.push_back(FoldForSearch(birth.name));
+  EXPECT_EQ(PeopleMatching(folded, "ann"), (std::vector<std::size_t>{0, 2, 1}));
+  EXPECT_EQ(PeopleMatching(folded, "OL"), (std::vector<std::size_t>{2}));
+  EXPECT_EQ(PeopleMatching(folded, "ölu"), (std::vector<std::size_t>{2}));
+  EXPECT_TRUE(PeopleMatching(folded, "").empty());
+  EXPECT_TRUE(PeopleMatching(folded, "X").empty());
   EXPECT_TRUE(SameName("Ánna Ölund ", "ANNA OLUND"));
   EXPECT_EQ(NameBoxText("Seán O'Brien, \"Jr.\" "), "SEAN O BRIEN JR");
   EXPECT_EQ(NameBoxText("Zoë"), "ZOE");
@@ -440,6 +443,235 @@ TEST_F(DataHome, AWriteCutShortLeavesTheOldFileWhole) {
     EXPECT_FALSE(reader.Load()) << "attempt " << attempt;
     EXPECT_GE(reader.People().size(), 1U);
   }
+}
+
+// Two processes that read the file before either wrote: each change is made
+// to what the file holds when it is written, so neither loses the other's.
+TEST_F(DataHome, TwoWritersKeepEachOthersBirths) {
+  PeopleStore window(File(), kClock);
+  ASSERT_FALSE(window.Keep(RememberBirth(Form("CARL"), {})));
+  PeopleStore other(File(), kClock);
+  EXPECT_FALSE(other.Load());
+
+  const int bert = InChild([&] {
+    PeopleStore child(File(), kClock);
+    child.Load();
+    ::_exit(child.Keep(RememberBirth(Form("BERT"), {})) ? 1 : 0);
+  });
+  ASSERT_TRUE(WIFEXITED(bert) && WEXITSTATUS(bert) == 0);
+  ASSERT_FALSE(window.Keep(RememberBirth(Form("ANNA"), {})));
+  const auto names = [](const PeopleStore& store) {
+    std::vector<std::string> list;
+    for (const RememberedBirth& birth : store.People()) list.push_back(birth.name);
+    return list;
+  };
+  EXPECT_EQ(names(window), (std::vector<std::string>{"CARL", "BERT", "ANNA"}));
+
+  // The same person changed by both: the later write wins, and each store
+  // then shows what the file holds.
+  BirthForm later = Form("CARL");
+  later.day = "20";
+  const int changed = InChild([&] {
+    PeopleStore child(File(), kClock);
+    BirthForm earlier = Form("CARL");
+    earlier.day = "15";
+    ::_exit(child.Keep(RememberBirth(earlier, {})) ? 1 : 0);
+  });
+  ASSERT_TRUE(WIFEXITED(changed) && WEXITSTATUS(changed) == 0);
+  ASSERT_FALSE(other.Keep(RememberBirth(later, {})));
+  EXPECT_EQ(names(other), (std::vector<std::string>{"CARL", "BERT", "ANNA"}));
+  EXPECT_EQ(other.People()[0].date, "1992-04-20");
+
+  // Removing forgets the person by name, wherever the file now has them.
+  ASSERT_FALSE(window.Remove(1));
+  EXPECT_EQ(names(window), (std::vector<std::string>{"CARL", "ANNA"}));
+  EXPECT_EQ(window.People()[0].date, "1992-04-20");
+
+  // A list read before a change elsewhere is read again without a write.
+  other.Load();
+  EXPECT_EQ(names(other), names(window));
+}
+
+// Many writes at once from two processes: the lock lets no write through
+// between another's read and its write.
+TEST_F(DataHome, WritesAtOnceFromTwoProcessesAllLand) {
+  constexpr int kEach = 25;
+  const auto keepMany = [this](const std::string& prefix) {
+    PeopleStore store(File(), kClock);
+    for (int i = 0; i < kEach; ++i) {
+      if (store.Keep(RememberBirth(Form(prefix + std::to_string(i)), {}))) return false;
+    }
+    return true;
+  };
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(keepMany("CHILD ") ? 0 : 1);
+  const bool parentKept = keepMany("PARENT ");
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(parentKept);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  PeopleStore reader(File(), kClock);
+  EXPECT_FALSE(reader.Load());
+  EXPECT_EQ(reader.People().size(), 2U * kEach);
+}
+
+TEST_F(DataHome, ALockThatIsNotAFileStopsTheWriteWithAMessage) {
+  fs::create_directories(File().string() + ".lock");
+  PeopleStore store(File(), kClock);
+  const auto refused = store.Keep(RememberBirth(Form("ANNA"), {}));
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->find("people.csv.lock"), std::string::npos) << *refused;
+  EXPECT_FALSE(fs::exists(File()));
+}
+
+// A people file that is a link to a file elsewhere is written through: the
+// link stays, the file it leads to gets the births and keeps its mode.
+TEST_F(DataHome, ALinkedPeopleFileIsWrittenThrough) {
+  const fs::path elsewhere = folder_ / "synced";
+  fs::create_directories(elsewhere);
+  fs::create_directories(File().parent_path());
+  const fs::path target = elsewhere / "people.csv";
+  WriteAll(target, PeopleCsv({}));
+  ::chmod(target.c_str(), 0600);
+  fs::create_symlink(target, File());
+
+  PeopleStore store(File(), kClock);
+  ASSERT_FALSE(store.Keep(RememberBirth(Form("ANNA"), {})));
+  ASSERT_FALSE(store.Keep(RememberBirth(Form("BERT"), {})));
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_EQ(ModeOf(target), 0600U);
+  EXPECT_NE(ReadAll(target).find("BERT"), std::string::npos);
+  for (const auto& entry : fs::directory_iterator(File().parent_path())) {
+    EXPECT_TRUE(entry.path() == File() || entry.path().filename() == "people.csv.lock") << entry.path();
+  }
+}
+
+// A write killed before its rename leaves its new file behind; the next
+// write takes it away, and nothing else.
+TEST_F(DataHome, LeftoverNewFilesGoAtTheNextWrite) {
+  fs::create_directories(File().parent_path());
+  const fs::path folder = File().parent_path();
+  WriteAll(folder / ".orvane-Ab3xYz", std::string(100000, 'x'));
+  WriteAll(folder / ".orvane-notes!", "kept");
+  WriteAll(folder / "orvane-Ab3xYz", "kept");
+  PeopleStore store(File(), kClock);
+  ASSERT_FALSE(store.Keep(RememberBirth(Form("ANNA"), {})));
+  EXPECT_FALSE(fs::exists(folder / ".orvane-Ab3xYz"));
+  EXPECT_TRUE(fs::exists(folder / ".orvane-notes!"));
+  EXPECT_TRUE(fs::exists(folder / "orvane-Ab3xYz"));
+}
+
+// Cells a spreadsheet would take for formulas are written with an apostrophe
+// before them, and read back exactly, an apostrophe of their own included.
+TEST_F(DataHome, FormulaCellsAreGuardedAndReadBackExactly) {
+  std::vector<RememberedBirth> people;
+  for (const char* name : {"=HYPERLINK(\"http://x\")", "+1", "-MINUS", "@SUM(A1)", "'t Hooft", "''quoted",
+                           "'", "plain 'inner"}) {
+    RememberedBirth birth = RememberBirth(Form(name), {"'s-Hertogenbosch", "", "Netherlands"});
+    birth.name = name;
+    people.push_back(birth);
+  }
+  const std::string text = PeopleCsv(people);
+  EXPECT_NE(text.find("\n\"'=HYPERLINK(\"\"http"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n''t Hooft,"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n'',"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nplain 'inner,"), std::string::npos) << text;
+  EXPECT_NE(text.find(",\"''s-Hertogenbosch, Netherlands\","), std::string::npos) << text;
+  std::istringstream file(text);
+  const PeopleCsvRead read = ReadPeopleCsv(file);
+  EXPECT_TRUE(read.rejected.empty());
+  EXPECT_EQ(read.people, people);
+
+  // Through the store and its file, and through export and import.
+  PeopleStore store(File(), kClock);
+  ASSERT_FALSE(store.Import(read, false).failed);
+  PeopleStore reopened(File(), kClock);
+  reopened.Load();
+  EXPECT_EQ(reopened.People(), people);
+  const fs::path exported = folder_ / "out.csv";
+  ASSERT_FALSE(reopened.Export(exported.string()));
+  EXPECT_EQ(ReadPeopleFile(exported.string()).people, people);
+
+  // A file written by hand, without guards, keeps its apostrophes.
+  std::istringstream byHand("name,date\n't Hooft,1990-01-01\n");
+  EXPECT_EQ(ReadPeopleCsv(byHand).people.at(0).name, "'t Hooft");
+}
+
+// Import takes only what Find could read, and says of each other row why.
+TEST(RememberedBirths, ImportRefusesWhatFindRefuses) {
+  std::istringstream file(
+      "name,date,time,zone,lon,lat,place\n"
+      "GOOD,1988-02-28,10:00,29,0:10W,51:30N,\n"
+      "LEAP,1988-02-30,10:00,29,0:10W,51:30N,\n"
+      "NOWHERE,1988-02-28,10:00,29,,,\n"
+      "ATLAS,1988-02-28,10:00,29,,,Pune\n"
+      "UNKNOWN,1988-02-28,10:00,29,,,Atlantis\n"
+      "BADHOUR,1988-02-28,25:00,29,0:10W,51:30N,\n"
+      "WIDE,1988-02-28,10:00,29,0:10W,95:00N,\n");
+  PeopleCsvRead read = ReadPeopleCsv(file);
+  ASSERT_EQ(read.rejected.size(), 1U);  // the hour, which the reader itself refuses
+  RefuseWhatFindRefuses(read, [](const BirthPlace& place) { return place.city == "Pune"; });
+  std::vector<std::string> kept;
+  for (const RememberedBirth& birth : read.people) kept.push_back(birth.name);
+  EXPECT_EQ(kept, (std::vector<std::string>{"GOOD", "ATLAS"}));
+  EXPECT_EQ(read.rows, (std::vector<unsigned long long>{1, 4}));
+  const std::vector<std::pair<unsigned long long, std::string>> want{
+      {2, "date '1988-02-30': " + std::string(kMsgFebruaryDay)},
+      {3, "lon, lat: no coordinates and no place to find them by"},
+      {5, "place 'Atlantis': no coordinates, and the atlas does not find the place"},
+      {6, "time '25:00': "},
+      {7, "lat '95:00N': " + std::string(kMsgLatitudeDegrees)}};
+  ASSERT_EQ(read.rejected.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(read.rejected[i].row, want[i].first);
+    EXPECT_TRUE(read.rejected[i].problem.starts_with(want[i].second)) << read.rejected[i].problem;
+  }
+
+  PeopleStore::ImportOutcome outcome;
+  outcome.added = 2;
+  outcome.rejected = read.rejected;
+  const std::string summary = ImportSummary(outcome);
+  EXPECT_NE(summary.find("2 births added. 5 rows could not be taken:\nrow 2: date '1988-02-30'"),
+            std::string::npos)
+      << summary;
+}
+
+TEST(RememberedBirths, RememberingSaysWhatWasKept) {
+  BirthForm sidereal = Form("RAVI KUMAR");
+  sidereal.zodiac = Zodiac::kSidereal;
+  EXPECT_EQ(RememberedMessage(RememberBirth(sidereal, {"Delhi", "", "India"}), false),
+            "RAVI KUMAR is remembered: 12 April 1992, 05:30, Delhi, India, sidereal zodiac.");
+  EXPECT_EQ(RememberedMessage(RememberBirth(Form("ZOE"), {}), true),
+            "ZOE is remembered already, just so: 12 April 1992, 05:30, tropical zodiac.");
+  EXPECT_EQ(MoreNameMatchesText(12345), "and 12,345 more: type more of the name");
+  EXPECT_EQ(PeopleListedText(1000, 1000000),
+            "The first 1,000 of 1,000,000 births are listed. Type the first letters of a name in Find to "
+            "narrow the list.");
+}
+
+// A file read ahead on another thread is taken only while the file is as it
+// was read; a damaged one is still kept aside and told of.
+TEST_F(DataHome, AFileReadAheadIsTakenOnlyWhileUnchanged) {
+  fs::create_directories(File().parent_path());
+  PeopleStore first(File(), kClock);
+  ASSERT_FALSE(first.Keep(RememberBirth(Form("ANNA"), {})));
+  PeopleStore::Snapshot ahead = PeopleStore::ReadSnapshot(File());
+  PeopleStore same(File(), kClock);
+  EXPECT_FALSE(same.Load(ahead));
+  EXPECT_EQ(same.People().size(), 1U);
+
+  ASSERT_FALSE(first.Keep(RememberBirth(Form("BERT"), {})));
+  PeopleStore changed(File(), kClock);
+  EXPECT_FALSE(changed.Load(ahead));
+  EXPECT_EQ(changed.People().size(), 2U);
+
+  const PeopleStore::Snapshot none = PeopleStore::ReadSnapshot((folder_ / "none.csv").string());
+  WriteAll(File(), "name,date\nA,not a date\n");
+  PeopleStore damaged(File(), kClock);
+  const auto notice = damaged.Load(none);
+  ASSERT_TRUE(notice);
+  EXPECT_NE(notice->find("kept as"), std::string::npos) << *notice;
+  EXPECT_TRUE(damaged.People().empty());
 }
 
 }  // namespace

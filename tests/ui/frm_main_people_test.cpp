@@ -21,6 +21,8 @@
 #include <memory>
 
 #include "form/remembered_births.h"
+#include "form/settings_store.h"
+#include "form/zodiac_lines.h"
 #include "tests/support/fakes.h"
 #include "tests/support/widgets.h"
 #include "ui/frm_main.h"
@@ -84,12 +86,18 @@ class FrmMainPeopleTest : public QObject {
   void aDamagedFileIsKeptAsideAndTheUserToldOnce();
   void theListOpensRemovesImportsAndExports();
   void aRowWithAnUnknownZoneOpensWithTheFormsMessage();
+  void aWriterBesideTheWindowLosesNothing();
+  void openingAPersonLeavesTheZodiacSettingAlone();
+  void importRefusesWhatFindWouldRefuse();
+  void ctrlDAfterAnEditSaysWhy();
+  void aLongListIsCutShortAndSaysSo();
 
  private:
   std::unique_ptr<frmMain> NewWindow() {
     WindowServices services{*messages_, browser_, clock_};
     services.peopleFile = PeopleFile();
     services.peopleDialogs = &files_;
+    services.settings = &settings_;
     auto window = std::make_unique<frmMain>(services);
     window->show();
     [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
@@ -122,6 +130,7 @@ class FrmMainPeopleTest : public QObject {
 
   const FixedClock clock_{CivilDate{2026, 12, 13}};
   RecordingBrowser browser_;
+  testing::MemorySettingsStore settings_;
   AnsweredFileDialogs files_;
   std::unique_ptr<RecordingMessageBoxes> messages_;
   std::unique_ptr<QTemporaryDir> dataHome_;
@@ -133,6 +142,7 @@ void FrmMainPeopleTest::init() {
   dataHome_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dataHome_->isValid());
   files_ = {};
+  settings_.values.clear();
   window_ = NewWindow();
 }
 
@@ -195,7 +205,14 @@ void FrmMainPeopleTest::rememberedBirthFillsTheFormInANewWindow() {
   QCOMPARE(londonSign, QStringLiteral("GEMINI"));
   Remember();
   messages_->choice = 0;
-  QVERIFY(messages_->shown.empty());
+  // Each Ctrl+D says what it kept.
+  QCOMPARE(messages_->shown.size(), std::size_t{2});
+  QCOMPARE(messages_->shown[0].text,
+           std::string("RAVI KUMAR is remembered: 12 April 1992, 05:30, Delhi, India, tropical zodiac."));
+  QCOMPARE(messages_->shown[1].text,
+           std::string("ANNA BERG is remembered: 28 October 2007, 01:00, tropical zodiac."));
+  QVERIFY(messages_->shown[1].icon == MessageIcon::Information);
+  messages_->shown.clear();
 
   // After a new start, the first letters offer the person; choosing fills
   // every box as it was, and Find reads the same sign.
@@ -278,7 +295,8 @@ void FrmMainPeopleTest::aDamagedFileIsKeptAsideAndTheUserToldOnce() {
   FillDelhiBirth(QString());
   Read();
   Remember();
-  QCOMPARE(messages_->shown.size(), std::size_t{1});
+  QCOMPARE(messages_->shown.size(), std::size_t{2});
+  QVERIFY2(messages_->shown[1].text.starts_with("RAV is remembered"), messages_->shown[1].text.c_str());
   QCOMPARE(ReadAll(kept), damaged);
   QVERIFY(ReadAll(file).find("RAV,1992-04-12") != std::string::npos);
 }
@@ -288,6 +306,7 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   Read();
   const QString delhiSign = Sign();
   Remember();
+  messages_->shown.clear();
 
   const QString import = dataHome_->filePath(QStringLiteral("import.csv"));
   std::ofstream(import.toStdString(), std::ios::binary)
@@ -303,12 +322,13 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   QCOMPARE(rows->topLevelItem(0)->text(0), QStringLiteral("RAVI"));
   QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("12 April 1992, 05:30"));
   QCOMPARE(rows->topLevelItem(0)->text(2), QStringLiteral("Delhi, India"));
-  QCOMPARE(rows->topLevelItem(0)->text(3).toUpper(), delhiSign);
+  QCOMPARE(rows->topLevelItem(0)->text(3), QStringLiteral("Tropical"));
+  QCOMPARE(rows->topLevelItem(0)->text(4).toUpper(), delhiSign);
 
   QTest::mouseClick(FindChild<QPushButton>(*List(), "cmdImportPeople"), Qt::LeftButton);
   QCOMPARE(rows->topLevelItemCount(), 3);
   QCOMPARE(rows->topLevelItem(1)->text(0), QStringLiteral("Smith, Jo \"JJ\""));
-  QCOMPARE(rows->topLevelItem(1)->text(3), QStringLiteral("Scorpio"));
+  QCOMPARE(rows->topLevelItem(1)->text(4), QStringLiteral("Scorpio"));
   QCOMPARE(rows->topLevelItem(2)->text(1), QStringLiteral("1 January 2000, time unknown"));
   QCOMPARE(messages_->shown.size(), std::size_t{1});
   QVERIFY2(messages_->shown[0].text.find(
@@ -359,6 +379,150 @@ void FrmMainPeopleTest::aRowWithAnUnknownZoneOpensWithTheFormsMessage() {
   QCOMPARE(Find<QComboBox>("cmbTimeZone")->currentIndex(), kBirthplaceClockPosition);
   QCOMPARE(messages_->shown.size(), std::size_t{1});
   QCOMPARE(messages_->shown[0].text, std::string(kMsgBirthplaceClock));
+}
+
+// Another writer keeps a birth between two of the window's: all three stay,
+// and the list shows them.
+void FrmMainPeopleTest::aWriterBesideTheWindowLosesNothing() {
+  FillDelhiBirth(QStringLiteral("Anna"));
+  Read();
+  Remember();
+  BirthForm bert;
+  bert.name = "BERT";
+  bert.lonDeg = bert.latDeg = "1";
+  bert.lonMin = bert.latMin = "0";
+  PeopleStore other(PeopleFile(), clock_);
+  QVERIFY(!other.Keep(RememberBirth(bert, {})));
+
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  Box("txtName")->clear();
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Carl"));
+  Read();
+  Remember();
+  const std::string file = ReadAll(PeopleFile());
+  for (const char* name : {"\nANNA,", "\nBERT,", "\nCARL,"}) {
+    QVERIFY2(file.find(name) != std::string::npos, file.c_str());
+  }
+  Find<QAction>("mnuRememberedBirths")->trigger();
+  QTRY_VERIFY(List() != nullptr && List()->isVisible());
+  QCOMPARE(FindChild<QTreeWidget>(*List(), "lstPeople")->topLevelItemCount(), 3);
+  List()->close();
+}
+
+// The person's zodiac is for their reading; the user's own choice stays kept.
+void FrmMainPeopleTest::openingAPersonLeavesTheZodiacSettingAlone() {
+  settings_.Write(kSettingsSection, kZodiacKey, "sidereal");
+  window_ = NewWindow();
+  QCOMPARE(Find<QComboBox>("cboZodiac")->currentIndex(), 1);
+  std::filesystem::create_directories(std::filesystem::path(PeopleFile()).parent_path());
+  std::ofstream(PeopleFile(), std::ios::binary)
+      << "name,date,time,zone,lon,lat,zodiac\nTROPICAL TOM,2000-01-04,12:00,29,0:00E,0:00N,tropical\n";
+  QTest::keyClicks(Box("txtName"), QStringLiteral("tr"));
+  ChooseFirstName();
+  QCOMPARE(Find<QComboBox>("cboZodiac")->currentIndex(), 0);  // this reading is tropical
+  Read();
+  QCOMPARE(Sign(), QStringLiteral("SAGITTARIUS"));
+  QCOMPARE(settings_.Read(kSettingsSection, kZodiacKey), std::string("sidereal"));
+
+  window_ = NewWindow();
+  QCOMPARE(Find<QComboBox>("cboZodiac")->currentIndex(), 1);
+  // A choice the user makes in the list is kept.
+  Pick("cboZodiac", QStringLiteral("Tropical (Western)"));
+  QCOMPARE(settings_.Read(kSettingsSection, kZodiacKey), std::string("tropical"));
+}
+
+// Import brings in only what Find could read, and names each refused row.
+void FrmMainPeopleTest::importRefusesWhatFindWouldRefuse() {
+  const QString import = dataHome_->filePath(QStringLiteral("import.csv"));
+  std::ofstream(import.toStdString(), std::ios::binary) << "name,date,time,zone,lon,lat,place\n"
+                                                           "GOOD,1988-02-28,10:00,29,0:10W,51:30N,\n"
+                                                           "LEAP,1988-02-30,10:00,29,0:10W,51:30N,\n"
+                                                           "NOWHERE,1988-02-28,10:00,29,,,\n"
+                                                           "PUNE,1988-02-28,10:00,29,,,Pune\n"
+                                                           "ATLANTIS,1988-02-28,10:00,29,,,Atlantis Xq\n";
+  files_.importFile = import;
+  Find<QAction>("mnuRememberedBirths")->trigger();
+  QTRY_VERIFY(List() != nullptr && List()->isVisible());
+  QTest::mouseClick(FindChild<QPushButton>(*List(), "cmdImportPeople"), Qt::LeftButton);
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
+  QCOMPARE(messages_->shown[0].text,
+           std::string("2 births added. 3 rows could not be taken:\n"
+                       "row 2: date '1988-02-30': Please Enter Correct Date Or Month!\n"
+                       "row 3: lon, lat: no coordinates and no place to find them by\n"
+                       "row 5: place 'Atlantis Xq': no coordinates, and the atlas does not find the place"));
+  auto* rows = FindChild<QTreeWidget>(*List(), "lstPeople");
+  QCOMPARE(rows->topLevelItemCount(), 2);
+  QCOMPARE(rows->topLevelItem(0)->text(0), QStringLiteral("GOOD"));
+  QVERIFY(!rows->topLevelItem(0)->text(4).isEmpty());
+  QCOMPARE(rows->topLevelItem(1)->text(0), QStringLiteral("PUNE"));  // opened through the atlas
+  List()->close();
+}
+
+// Ctrl+D after Back and an edit keeps nothing and says why; without an edit
+// it keeps the birth read, and says so again when nothing changed.
+void FrmMainPeopleTest::ctrlDAfterAnEditSaysWhy() {
+  FillDelhiBirth(QStringLiteral("Ravi"));
+  Read();
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  Pick("cboDate", QStringLiteral("13"));
+  Remember();
+  QCOMPARE(messages_->shown.size(), std::size_t{1});
+  QCOMPARE(messages_->shown[0].text, std::string(kMsgRememberAfterEdit));
+  QVERIFY(!std::filesystem::exists(PeopleFile()));
+
+  Pick("cboDate", QStringLiteral("12"));  // as read again
+  Remember();
+  Remember();
+  QCOMPARE(messages_->shown.size(), std::size_t{3});
+  QVERIFY2(messages_->shown[1].text.starts_with("RAVI is remembered: 12 April 1992"),
+           messages_->shown[1].text.c_str());
+  QVERIFY2(messages_->shown[2].text.starts_with("RAVI is remembered already"),
+           messages_->shown[2].text.c_str());
+}
+
+// A long list: the Name box's drop-down and the list window list a part and
+// say how many more there are; the file keeps every one.
+void FrmMainPeopleTest::aLongListIsCutShortAndSaysSo() {
+  std::vector<RememberedBirth> people;
+  for (int i = 0; i < 1500; ++i) {
+    BirthForm form;
+    form.name = "PERSON " + std::to_string(10000 + i);
+    form.lonDeg = form.latDeg = "1";
+    form.lonMin = form.latMin = "0";
+    people.push_back(RememberBirth(form, {}));
+  }
+  std::filesystem::create_directories(std::filesystem::path(PeopleFile()).parent_path());
+  std::ofstream(PeopleFile(), std::ios::binary) << PeopleCsv(people);
+
+  QTest::keyClicks(Box("txtName"), QStringLiteral("pe"));
+  QTRY_VERIFY(NameList()->isVisible());
+  const QAbstractItemModel* offered = NameList()->model();
+  QCOMPARE(offered->rowCount(), 101);
+  QCOMPARE(offered->index(100, 0).data().toString(), QStringLiteral("and 1,400 more: type more of the name"));
+  QVERIFY(!(offered->flags(offered->index(100, 0)) & Qt::ItemIsEnabled));
+  QTest::keyClick(NameList(), Qt::Key_Escape);
+
+  Find<QAction>("mnuRememberedBirths")->trigger();
+  QTRY_VERIFY(List() != nullptr && List()->isVisible());
+  auto* rows = FindChild<QTreeWidget>(*List(), "lstPeople");
+  auto* listed = FindChild<QLabel>(*List(), "lblPeopleListed");
+  QCOMPARE(rows->topLevelItemCount(), 1000);
+  QVERIFY(listed->isVisible());
+  QCOMPARE(listed->text(),
+           QStringLiteral("The first 1,000 of 1,500 births are listed. Type the first letters of "
+                          "a name in Find to narrow the list."));
+  QTest::keyClicks(FindChild<QLineEdit>(*List(), "txtFindPerson"), QStringLiteral("person 11499"));
+  QCOMPARE(rows->topLevelItemCount(), 1);
+  QVERIFY(!listed->isVisible());
+  rows->setCurrentItem(rows->topLevelItem(0));
+  messages_->answers = {true};
+  QTest::mouseClick(FindChild<QPushButton>(*List(), "cmdRemovePerson"), Qt::LeftButton);
+  QCOMPARE(rows->topLevelItemCount(), 0);
+  PeopleStore reread(PeopleFile(), clock_);
+  QVERIFY(!reread.Load());
+  QCOMPARE(reread.People().size(), std::size_t{1499});
+  QVERIFY(!reread.IndexOf("PERSON 11499"));
+  List()->close();
 }
 
 }  // namespace orvane
