@@ -64,6 +64,7 @@ std::optional<ReadingDocument> ShownReadingDocument(const FindSession& session, 
   }
   birth.moonDay = MoonDayLineOfSign(session, code);
   birth.zodiac = ZodiacCaption(session);
+  if (session.zodiac == Zodiac::kSidereal) birth.rashi = RashiName(code);
   // Noon's Moon names its own mansion and signs, which another sign of the
   // day would contradict.
   if (!otherSign) {

@@ -91,6 +91,7 @@ ReadingDocument MakeReadingDocument(const ReadingBirth& birth, const Sign& sign)
     document.attributes.push_back(
         {kResultHeadings[i], i == 0 ? UpperCase(values[i]) : std::string(values[i])});
   }
+  if (!birth.rashi.empty()) document.attributes.front().value += " (" + birth.rashi + ")";
   document.moonHeading = kResultHeadings[7];
   document.moonText = sign.moonText;
   document.interpretationHeading = kInterpretationHeading;

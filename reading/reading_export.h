@@ -75,6 +75,9 @@ struct ReadingBirth {
   std::string periodAtBirth;
   std::string otherZodiac;
   std::string moonPhase;  // the Moon's phase at birth; empty: not said
+  // The sign's rashi ("Thula"), said after its name in a sidereal reading;
+  // empty: the Western name alone.
+  std::string rashi;
 };
 
 struct ReadingField {

@@ -32,7 +32,7 @@ class SilentMessages final : public orvane::MessageBoxes {
   void Show(std::string_view text, orvane::MessageIcon /*icon*/) override {
     std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
   }
-  bool AskYesNo(std::string_view /*text*/) override { return false; }
+  bool AskYesNo(std::string_view /*text*/, orvane::DefaultAnswer /*defaultAnswer*/) override { return false; }
   int AskChoice(std::string_view /*text*/, std::string_view /*first*/, std::string_view /*second*/) override {
     return 0;
   }

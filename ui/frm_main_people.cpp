@@ -132,7 +132,8 @@ void frmMain::mnuRemember_Click() {
       services_.messages.Show(RememberedMessage(birth, true), MessageIcon::Information);
       return;
     }
-    if (!services_.messages.AskYesNo(ReplaceRememberedQuestion(store->People()[*at].name))) return;
+    if (!services_.messages.AskYesNo(ReplaceRememberedQuestion(store->People()[*at].name), DefaultAnswer::No))
+      return;
   }
   const auto error = store->Keep(birth);
   if (peopleList_ != nullptr) peopleList_->Refresh();

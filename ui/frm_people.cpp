@@ -186,7 +186,7 @@ void frmPeople::cmdRemovePerson_Click() {
   const long long row = ChosenRow();
   if (row < 0) return;
   const std::string& name = store_.People()[static_cast<std::size_t>(row)].name;
-  if (!messages_.AskYesNo("Forget the birth of " + name + "?")) return;
+  if (!messages_.AskYesNo("Forget the birth of " + name + "?", DefaultAnswer::No)) return;
   if (const auto error = store_.Remove(static_cast<std::size_t>(row))) {
     messages_.Show(*error, MessageIcon::Error);
   }
@@ -208,9 +208,10 @@ void frmPeople::cmdImportPeople_Click() {
   bool replace = false;
   if (const std::size_t same = store_.CountSameNames(read); same > 0) {
     replace = messages_.AskYesNo(std::to_string(same) +
-                                 (same == 1 ? " birth in the file has the name of one"
-                                            : " births in the file have the names of ones") +
-                                 " already remembered. Replace them with the file's?");
+                                     (same == 1 ? " birth in the file has the name of one"
+                                                : " births in the file have the names of ones") +
+                                     " already remembered. Replace them with the file's?",
+                                 DefaultAnswer::No);
   }
   const PeopleStore::ImportOutcome outcome = store_.Import(read, replace);
   Refresh();

@@ -57,6 +57,15 @@ TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
   EXPECT_EQ(document->birth[2].value, "Indian Time, IST, +5.3, standard time (UTC+05:30)");
   EXPECT_EQ(document->attributes[0].value, "SCORPIO");
 
+  // Read in the sidereal zodiac, the sign is Libra, said with its rashi as
+  // the window shows it.
+  form.zodiac = Zodiac::kSidereal;
+  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
+  const auto sidereal = ShownReadingDocument(session, form.zonePosition, {});
+  ASSERT_TRUE(sidereal.has_value());
+  EXPECT_EQ(sidereal->attributes[0].value, "LIBRA (Thula)");
+  form.zodiac = Zodiac::kTropical;
+
   // Daylight saving and the western and southern hemispheres as stored.
   form.daylightSaving = true;
   form.east = false;

@@ -205,7 +205,7 @@ TEST(ZodiacLines, TheKeptReadingNamesTheZodiac) {
   EXPECT_EQ(
       headings(*vedic),
       "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;Moon's phase;");
-  EXPECT_EQ(vedic->attributes[0].value, "SCORPIO");
+  EXPECT_EQ(vedic->attributes[0].value, "SCORPIO (Vrishcika)");  // with its rashi, as the window shows it
   const std::string text = ReadingText(*vedic);
   EXPECT_NE(text.find("Zodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"),
             std::string::npos);

@@ -261,6 +261,8 @@ void FrmMainPeopleTest::theSameNameAsksBeforeReplacing() {
   QCOMPARE(messages_->asked.size(), std::size_t{1});
   QVERIFY2(messages_->asked[0].find("RAVI is already remembered") != std::string::npos,
            messages_->asked[0].c_str());
+  // Enter keeps the birth remembered before; replacing it must be chosen.
+  QCOMPARE(messages_->askedDefaults.back(), DefaultAnswer::No);
   QCOMPARE(ReadAll(PeopleFile()), kept);
   Remember();
   QVERIFY(ReadAll(PeopleFile()).find("1992-04-13") != std::string::npos);
@@ -349,6 +351,7 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   messages_->answers = {true};
   QTest::mouseClick(FindChild<QPushButton>(*List(), "cmdRemovePerson"), Qt::LeftButton);
   QCOMPARE(rows->topLevelItemCount(), 2);
+  QCOMPARE(messages_->askedDefaults.back(), DefaultAnswer::No);  // Enter forgets nobody
   QVERIFY(ReadAll(PeopleFile()).find("RAVI") == std::string::npos);
 
   files_.exportFile = dataHome_->filePath(QStringLiteral("export.csv"));

@@ -269,7 +269,7 @@ void ZodiacWindowTest::copiedReadingNamesTheZodiac() {
       QStringLiteral("\nZodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n")));
   QVERIFY(copied.contains(QStringLiteral("\nLunar mansion   ")));
   QVERIFY(copied.contains(QStringLiteral("\nPeriod at birth ")));
-  QVERIFY(copied.contains(QStringLiteral("\nMoon Sign       SCORPIO\n")));
+  QVERIFY(copied.contains(QStringLiteral("\nMoon Sign       SCORPIO (Vrishcika)\n")));
 }
 
 // The new controls keep clear of every other control of their panel, inside
