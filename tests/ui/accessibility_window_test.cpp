@@ -230,6 +230,8 @@ void AccessibilityWindowTest::helpTellsWhatIsStoredWhere() {
                            "$XDG_CONFIG_HOME/orvane/orvane.conf",
                            "orvane.lock",
                            "orvane.socket",
+                           "people.csv.lock",
+                           "$XDG_CACHE_HOME/orvane/checked-atlases",
                            "people-damaged-",
                            "Zodiac=tropical",
                            "Remembered Births",
