@@ -128,8 +128,7 @@ double DaysToNextNewMoon(double T) {
   return ahead - MoonAgeDays(later);
 }
 
-MoonPhase ComputeMoonPhase(double T) {
-  const LunarPosition moon = LunarSeries(T);
+MoonPhase ComputeMoonPhase(double T, const LunarPosition& moon) {
   const SolarPosition sun = SunOfDate(T);
   MoonPhase phase;
   phase.elongation = ReduceBelowTurn(moon.lambda - sun.longitude, 360.0);

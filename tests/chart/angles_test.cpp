@@ -34,10 +34,10 @@ TEST(Normalize360, WrapsOnce) {
 }
 
 TEST(ReduceTurns, KeepsTheTurnItself) {
-  for (const Case c : {Case{0, 0}, Case{-0.0, 0}, Case{360, 360}, Case{720, 360}, Case{1080, 360},
-                       Case{-360, 0}, Case{-720, 0}, Case{-1e-17, 360}, Case{-30, 330}, Case{370, 10},
-                       Case{725, 5}, Case{-725, 355}, Case{359.5, 359.5}, Case{kNaN, kNaN},
-                       Case{kInfinity, kNaN}, Case{-kInfinity, kNaN}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{-0.0, 0}, Case{360, 360}, Case{720, 360}, Case{1080, 360}, Case{-360, 0},
+        Case{-720, 0}, Case{-1e-17, 360}, Case{-30, 330}, Case{370, 10}, Case{725, 5}, Case{-725, 355},
+        Case{359.5, 359.5}, Case{kNaN, kNaN}, Case{kInfinity, kNaN}, Case{-kInfinity, kNaN}}) {
     ExpectSame(ReduceTurns(c.in, 360.0), c.out, c.in);
   }
   for (const Case c : {Case{24, 24}, Case{48, 24}, Case{-48, 0}, Case{-1e-17, 24}, Case{25.5, 1.5},
@@ -63,8 +63,8 @@ TEST(ReduceTurns, GivesWhatTurnByTurnStepsGive) {
 
 TEST(ReduceBelowTurn, FoldsTheTurnToZero) {
   for (const Case c : {Case{0, 0}, Case{-0.0, 0}, Case{360, 0}, Case{720, 0}, Case{-360, 0}, Case{-720, 0},
-                       Case{-1e-17, 0}, Case{-30, 330}, Case{370, 10}, Case{-725, 355},
-                       Case{359.5, 359.5}, Case{kNaN, 0}, Case{kInfinity, 0}, Case{-kInfinity, 0}}) {
+                       Case{-1e-17, 0}, Case{-30, 330}, Case{370, 10}, Case{-725, 355}, Case{359.5, 359.5},
+                       Case{kNaN, 0}, Case{kInfinity, 0}, Case{-kInfinity, 0}}) {
     ExpectSame(ReduceBelowTurn(c.in, 360.0), c.out, c.in);
   }
   for (const Case c : {Case{9, 0}, Case{-1e-17, 0}, Case{9.5, 0.5}, Case{-0.5, 8.5}}) {
