@@ -6,6 +6,7 @@
 #include "chart/chart_table.h"
 #include "chart/planets.h"
 #include "chart/time_scale.h"
+#include "moon/lunar_series.h"
 #include "moon/moon_chart.h"
 #include "moon/moon_phase.h"
 #include "moon/sidereal_moon.h"
@@ -37,7 +38,7 @@ void BM_FindComputation(benchmark::State& bench) {
     const ChartAngles angles = ComputeAngles(kBostonSummerEvening);
     const MoonChart moon = ComputeMoonChart(kBostonSummerEvening, today);
     AssembleChart(angles, ComputePlanets(kBostonSummerEvening), moon.position, state);
-    const MoonPhase phase = ComputeMoonPhase(moon.dblMoonCenturies);
+    const MoonPhase phase = ComputeMoonPhase(moon.dblMoonCenturies, moon.geocentric);
     benchmark::DoNotOptimize(state.astrChartPositions);
     benchmark::DoNotOptimize(moon.strTopoDashaNow);
     benchmark::DoNotOptimize(phase);
@@ -51,7 +52,7 @@ void BM_MoonPhase(benchmark::State& bench) {
   constexpr double kDay = 1.0 / 36525;
   double T = -0.145;  // 1985 July
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(ComputeMoonPhase(T));
+    benchmark::DoNotOptimize(ComputeMoonPhase(T, LunarSeries(T)));
     T += 1.37 * kDay;
     if (T > -0.14) T -= 0.005;
   }

@@ -113,10 +113,4 @@ std::string ShortPosition(std::string_view longText) {
   return text;
 }
 
-double Normalize360(double angle) {
-  if (angle < 0) angle += 360.0;
-  if (angle > 360.0) angle -= 360.0;
-  return angle;
-}
-
 }  // namespace orvane

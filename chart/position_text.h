@@ -30,7 +30,4 @@ std::string ShortPosition(std::string_view longText);
 // The same text written into `text`, in the storage it already has.
 void ShortPositionInto(std::string_view longText, std::string& text);
 
-// Wraps once into 0..360: below 0 adds 360, then above 360 subtracts 360.
-double Normalize360(double angle);
-
 }  // namespace orvane

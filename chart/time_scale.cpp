@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/angles.h"
 #include "chart/position_text.h"
 #include "chart/universal_time.h"
 
@@ -23,7 +24,7 @@ double Ayanamsa(double T) {
   // Mean longitude of the Moon's ascending node, degrees; a negative value is
   // left as it is, only the sine of it is used.
   double N = (933060.0 - 6962911.0 * T + 7.5 * T * T) / 3600.0;
-  if (N >= 360.0) N = std::fmod(N, 360.0);
+  N = ReduceFromAbove360(N);
   // Twice the Sun's mean longitude, degrees.
   const double L2 = (2013816.0 + 259205536.0 * T) / 3600.0;
   // Nutation in longitude, arcseconds.
@@ -46,11 +47,10 @@ ChartAngles ComputeAngles(const BirthInputs& birth) {
   angles.ayanamsa = Ayanamsa(T);
   angles.ayanamsaText = FormatDMS(angles.ayanamsa);
 
-  // Local sidereal angle, degrees. fmod is exact here, so it gives the same
-  // value as taking 360 off repeatedly. A negative theta (before 1900) is not
+  // Local sidereal angle, degrees. A negative theta (before 1900) is not
   // wrapped: the quadrant rules below place the angles all the same.
   double theta = 15.0 * (ut.dblUT + (6.6460656 + 2400.0513 * T) + 0.0000258 * T * T) - ut.dblLongitude;
-  if (theta >= 360.0) theta = std::fmod(theta, 360.0);
+  theta = ReduceFromAbove360(theta);
   angles.ramc = theta * dblRadPerDeg;
   angles.obliquity = (23.452294 - 0.0130125 * T) * dblRadPerDeg;
 

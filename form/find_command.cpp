@@ -70,7 +70,7 @@ void RunFindCommand(const BirthData& birth, FindSession& session, const Clock& c
   const ChartAngles angles = ComputeAngles(inputs);
   StoreMoonChart(ComputeMoonChart(inputs, today), session.moon);
   AssembleChart(angles, ComputePlanets(inputs), session.moon.position, session.chart);
-  session.moonPhase = ComputeMoonPhase(session.moon.dblMoonCenturies);
+  session.moonPhase = ComputeMoonPhase(session.moon.dblMoonCenturies, session.moon.geocentric);
   session.strMoonPhaseLine = MoonPhaseLine(session.moonPhase);
 
   // The same longitude MoonSignCode would compute again from the birth inputs.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "chart/angles.h"
 #include "chart/time_scale.h"
 
 namespace orvane {
@@ -247,20 +248,6 @@ double SumParallaxTerms(const Arguments& a, const LongitudeCosines& cosines, std
   return sum;
 }
 
-// Whole turns off: while below 0 add 360, then while above 360 take 360
-// away, so 360 itself (or a whole multiple from above) ends as 360. fmod is
-// exact, so this gives what turn-by-turn steps give, in one step.
-double ReduceTurns(double degrees) {
-  if (degrees < 0) {
-    degrees = std::fmod(degrees, 360.0);
-    if (degrees < 0) degrees += 360.0;
-  } else if (degrees > 360.0) {
-    degrees = std::fmod(degrees, 360.0);
-    if (degrees == 0) degrees = 360.0;
-  }
-  return degrees + 0.0;  // no negative zero
-}
-
 // L′, degrees, not reduced.
 double MeanLongitude(double T) { return 218.3164591 + 481267.88134236 * T; }
 
@@ -277,8 +264,9 @@ Arguments ArgumentsAt(double T) {
 }  // namespace
 
 double LunarLongitude(double T) {
-  return ReduceTurns(MeanLongitude(T) +
-                     SumLongitudeSines(ArgumentsAt(T), std::make_index_sequence<kLongitudeTerms.size()>()));
+  return ReduceTurns(MeanLongitude(T) + SumLongitudeSines(ArgumentsAt(T),
+                                                          std::make_index_sequence<kLongitudeTerms.size()>()),
+                     360.0);
 }
 
 LunarPosition LunarSeries(double T) {
@@ -290,7 +278,7 @@ LunarPosition LunarSeries(double T) {
   const double SigmaP = SumParallaxTerms(a, cosines, std::make_index_sequence<kParallaxTerms.size()>());
 
   LunarPosition position;
-  position.lambda = ReduceTurns(Ldash + SigmaL);
+  position.lambda = ReduceTurns(Ldash + SigmaL, 360.0);
   position.beta = SigmaB;
   position.parallax = kParallaxConstant + SigmaP;
   return position;

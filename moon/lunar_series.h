@@ -10,6 +10,8 @@ struct LunarPosition {
   double lambda = 0;    // ecliptic longitude, degrees, 0..360 (360 itself kept)
   double beta = 0;      // ecliptic latitude, degrees, about -5.3..+5.3
   double parallax = 0;  // equatorial horizontal parallax, degrees, about 0.9..1.03
+
+  friend bool operator==(const LunarPosition&, const LunarPosition&) = default;
 };
 
 // T: Julian centuries of 36525 days from JD 2451545.0.

@@ -49,7 +49,7 @@ MoonChart ComputeMoonChart(const BirthInputs& birth, CivilDate today) {
   // The obliquity's constants count centuries from JD 2415020.0, which is T + 1.
   moon.dblMoonObliquity = 23.452294 - 0.0130125 * (T + 1.0);
 
-  const LunarPosition geocentric = LunarSeries(T);
+  const LunarPosition& geocentric = moon.geocentric = LunarSeries(T);
   moon.dblMoonLongitude = geocentric.lambda;
   const Equatorial seenFromCentre =
       EclipticToEquatorial(geocentric.lambda, geocentric.beta, moon.dblMoonObliquity);

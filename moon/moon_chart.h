@@ -10,6 +10,7 @@
 #include "chart/birth_inputs.h"
 #include "chart/chart_state.h"
 #include "chart/clock.h"
+#include "moon/lunar_series.h"
 
 namespace orvane {
 
@@ -30,6 +31,7 @@ struct MoonChart {
   double dblMoonRA = 0;             // hours; topocentric once the parallax is applied
   double dblMoonDecl = 0;           // degrees; topocentric once the parallax is applied
   double dblTopoMoonLongitude = 0;  // topocentric λ′, degrees, 0 to under 360
+  LunarPosition geocentric;         // the lunar series at T, for the phase; its λ is dblMoonLongitude
 
   std::string strTopoMoonPosition;  // long-form text of λ′
   std::string strMoonNakshatra;     // lunar mansion of λ

@@ -29,13 +29,6 @@ constexpr double kAgeBracketDays = 1.5;
 constexpr double kAgeToleranceDays = 1e-3;
 constexpr double kElongationTolerance = 1e-3;
 
-// Into 0 to under 360 degrees.
-double Reduce360(double degrees) {
-  double reduced = std::fmod(degrees, 360.0);
-  if (reduced < 0) reduced += 360.0;
-  return reduced < 360.0 ? reduced + 0.0 : 0.0;  // -1e-17 + 360 rounds to 360
-}
-
 // Into -180 to under 180 degrees: the elongation either side of a new Moon.
 double AroundZero(double elongation) { return elongation >= 180.0 ? elongation - 360.0 : elongation; }
 
@@ -105,22 +98,22 @@ SolarPosition SunOfDate(double T) {
   // nutation is left out, as the lunar series leaves it out.
   constexpr double kAberration = 0.00569;  // degrees
   SolarPosition sun;
-  sun.longitude = Reduce360(trueLongitude - kAberration);
+  sun.longitude = ReduceBelowTurn(trueLongitude - kAberration, 360.0);
   sun.distance = 1.000001018 * (1 - e * e) / (1 + e * std::cos(nu));
   return sun;
 }
 
-double Elongation(double T) { return Reduce360(LunarLongitude(T) - SunOfDate(T).longitude); }
+double Elongation(double T) { return ReduceBelowTurn(LunarLongitude(T) - SunOfDate(T).longitude, 360.0); }
 
 int PhaseOfElongation(double E) {
   constexpr double kPhaseWidth = 45.0;
-  return static_cast<int>(std::floor(Reduce360(E + kPhaseWidth / 2) / kPhaseWidth)) %
+  return static_cast<int>(std::floor(ReduceBelowTurn(E + kPhaseWidth / 2, 360.0) / kPhaseWidth)) %
          static_cast<int>(kMoonPhaseNames.size());
 }
 
 int TithiOfElongation(double E) {
   constexpr double kTithiWidth = 360.0 / kTithis;
-  return std::min(static_cast<int>(std::floor(Reduce360(E) / kTithiWidth)), kTithis - 1) + 1;
+  return std::min(static_cast<int>(std::floor(ReduceBelowTurn(E, 360.0) / kTithiWidth)), kTithis - 1) + 1;
 }
 
 std::string_view Paksha(int tithi) { return tithi <= kTithis / 2 ? "Shukla" : "Krishna"; }
@@ -135,11 +128,10 @@ double DaysToNextNewMoon(double T) {
   return ahead - MoonAgeDays(later);
 }
 
-MoonPhase ComputeMoonPhase(double T) {
-  const LunarPosition moon = LunarSeries(T);
+MoonPhase ComputeMoonPhase(double T, const LunarPosition& moon) {
   const SolarPosition sun = SunOfDate(T);
   MoonPhase phase;
-  phase.elongation = Reduce360(moon.lambda - sun.longitude);
+  phase.elongation = ReduceBelowTurn(moon.lambda - sun.longitude, 360.0);
 
   // Meeus 48.2 and 48.3: the Moon's angular distance psi from the Sun, and
   // the phase angle i at the Moon between the Sun and the Earth.

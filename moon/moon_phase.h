@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "moon/lunar_series.h"
+
 namespace orvane {
 
 struct SolarPosition {
@@ -65,8 +67,9 @@ double MoonAgeDays(double T);
 // (the next new Moon), as MoonAgeDays finds the last one.
 double DaysToNextNewMoon(double T);
 
-// Everything above for the instant T.
-MoonPhase ComputeMoonPhase(double T);
+// Everything above for the instant T, with `moon` the lunar series at T
+// (LunarSeries(T), as the Moon chart keeps it).
+MoonPhase ComputeMoonPhase(double T, const LunarPosition& moon);
 
 // "Waxing Gibbous, 78% lit, 10.6 days after the new Moon; tithi 11, Shukla".
 // A waxing Moon counts from the last new Moon, a waning one to the next:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/angles.h"
 #include "chart/signs.h"
 #include "chart/time_scale.h"
 #include "moon/moon_sign.h"
@@ -22,10 +23,7 @@ std::optional<Zodiac> ZodiacFromWord(std::string_view word) {
 double SiderealCorrection(const UniversalTime& ut) { return std::fabs(Ayanamsa(ChartCenturies(ut))); }
 
 double SiderealLongitude(double tropicalLongitude, double ayanamsa) {
-  double longitude = std::fmod(tropicalLongitude - ayanamsa, 360.0);
-  if (longitude < 0.0) longitude += 360.0;
-  if (longitude >= 360.0) longitude -= 360.0;  // a hair below 0, rounded up by the addition
-  return longitude;
+  return ReduceBelowTurn(tropicalLongitude - ayanamsa, 360.0);
 }
 
 SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, double N, CivilDate today) {

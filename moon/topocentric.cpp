@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/angles.h"
 #include "chart/time_scale.h"
 
 namespace orvane {
@@ -9,26 +10,13 @@ namespace {
 
 constexpr double kPolarToEquatorialRadius = 0.996647;  // the Earth's b / a
 
-// Hours into 0..24: while below 0 add 24, then while above 24 take 24
-// away; 24 itself stays. Values more than a day out are first brought near
-// by an exact fmod, so that no argument can keep the loops turning.
-double ReduceHours(double hours) {
-  if (hours < -24.0) {
-    hours = std::fmod(hours, 24.0);
-  } else if (hours > 48.0) {
-    hours = std::fmod(hours, 24.0);
-    if (hours == 0) hours = 24.0;
-  }
-  while (hours < 0) hours += 24.0;
-  while (hours > 24.0) hours -= 24.0;
-  return hours + 0.0;  // no negative zero
-}
+constexpr double kHoursPerTurn = 24.0;
 
 }  // namespace
 
 double GreenwichSiderealTime(double T0, double UT) {
   const double theta0 = 6.697374558 + 2400.051336 * T0 + 0.000025862 * T0 * T0;  // hours at 0h UT
-  return ReduceHours(theta0 + 1.002737909 * UT);
+  return ReduceTurns(theta0 + 1.002737909 * UT, kHoursPerTurn);
 }
 
 double ArcSin(double x) {
@@ -71,7 +59,7 @@ TopocentricPlace CorrectForParallax(const Equatorial& geocentric, double paralla
                                     const Observer& observer) {
   const double alpha = geocentric.dblMoonRA;                   // hours
   const double delta = geocentric.dblMoonDecl * dblRadPerDeg;  // radians
-  const double thetaL = ReduceHours(-observer.longitude / 15.0 + sky.siderealTime);
+  const double thetaL = ReduceTurns(-observer.longitude / 15.0 + sky.siderealTime, kHoursPerTurn);
   const double H = 15.0 * (thetaL - alpha);  // hour angle, degrees, not reduced
 
   // The observer's geocentric latitude terms, at sea level.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "chart/angles.h"
 #include "chart/calendar.h"
 #include "chart/text.h"
 
@@ -164,11 +165,8 @@ std::string PeriodLordsOnDay(double d, int L) {
 
 void WritePeriodLordsOnDay(double d, int L, std::string& text) {
   // Whole cycles off in both directions, so that d lies in 0 to under one
-  // cycle and the search below always stops inside it. fmod is exact.
-  if (!std::isfinite(d)) d = 0;
-  if (d < 0 || d >= kCycleDays) d = std::fmod(d, kCycleDays);  // else d is its own remainder
-  if (d < 0) d += kCycleDays;
-  if (d >= kCycleDays) d = 0;  // a hair before a cycle's start, rounded up
+  // cycle and the search below always stops inside it.
+  d = ReduceBelowTurn(d, kCycleDays);
 
   int j = WrapLord(L);
   double c = 0;

@@ -69,15 +69,5 @@ TEST(SignedDms, WritesWholeNumbersOfAnySizeAndNoneBeyondAnAngle) {
   EXPECT_EQ(FormatDMS(-1e300), "-0\u00B0 0' 0\"");
 }
 
-TEST(Normalize360, WrapsOnce) {
-  struct Case {
-    double in;
-    double out;
-  };
-  for (const Case c : {Case{-30, 330}, Case{370, 10}, Case{360, 360}, Case{-400, -40}, Case{0, 0}}) {
-    EXPECT_DOUBLE_EQ(Normalize360(c.in), c.out) << c.in;
-  }
-}
-
 }  // namespace
 }  // namespace orvane

@@ -41,6 +41,13 @@ TEST_F(EpochBirth, GeocentricAndTopocentricPlaces) {
   EXPECT_EQ(moon.strMoonRashi, "Scorpio (Vrishcika)");
 }
 
+// The series the Moon's phase is handed is the one at the chart's own
+// instant, to the bit.
+TEST_F(EpochBirth, KeepsTheLunarSeriesAtItsInstant) {
+  EXPECT_EQ(moon.geocentric, LunarSeries(moon.dblMoonCenturies));
+  EXPECT_EQ(moon.geocentric.lambda, moon.dblMoonLongitude);
+}
+
 TEST_F(EpochBirth, MansionsAndPeriods) {
   EXPECT_EQ(moon.strMoonNakshatra, "Anuradha");
   EXPECT_EQ(moon.strTopoNakshatra, "Anuradha");

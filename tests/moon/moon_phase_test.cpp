@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/calendar.h"
+#include "moon/lunar_series.h"
 
 namespace orvane {
 namespace {
@@ -17,6 +18,9 @@ double Centuries(int year, int month, int day, int hour, int minute, int second 
 }
 
 constexpr double kDay = 1.0 / 36525.0;  // one day in centuries
+
+// The phase at T from the lunar series at T, as the Moon chart hands it on.
+MoonPhase PhaseAt(double T) { return ComputeMoonPhase(T, LunarSeries(T)); }
 
 struct Instant {
   const char* name;
@@ -77,7 +81,7 @@ class PhaseAgainstSwissEphemeris : public ::testing::TestWithParam<PhaseRow> {};
 
 TEST_P(PhaseAgainstSwissEphemeris, ElongationAndLitShare) {
   const PhaseRow& row = GetParam();
-  const MoonPhase phase = ComputeMoonPhase(row.at.T());
+  const MoonPhase phase = PhaseAt(row.at.T());
   EXPECT_NEAR(std::remainder(phase.elongation - row.elongation, 360.0), 0.0, 0.06);
   EXPECT_NEAR(phase.illuminatedFraction, row.illuminatedFraction, 0.005);
   EXPECT_GE(phase.elongation, 0.0);
@@ -134,7 +138,7 @@ TEST_P(Lunations, AgeCountsFromTheNewMoon) {
     // And the same new Moon seen from before it.
     EXPECT_NEAR(DaysToNextNewMoon(newMoon - days * kDay), days, kAgeTolerance);
   }
-  const MoonPhase atFull = ComputeMoonPhase(fullMoon);
+  const MoonPhase atFull = PhaseAt(fullMoon);
   EXPECT_NEAR(atFull.ageDays, (fullMoon - newMoon) / kDay, kAgeTolerance);
   EXPECT_NEAR(atFull.elongation, 180.0, 0.06);
   EXPECT_EQ(kMoonPhaseNames[static_cast<std::size_t>(atFull.phase)], "Full Moon");
@@ -142,8 +146,8 @@ TEST_P(Lunations, AgeCountsFromTheNewMoon) {
 
   // Either side of the full Moon by two hours (a degree of elongation):
   // the bright half ends, the Moon wanes.
-  const MoonPhase before = ComputeMoonPhase(fullMoon - kDay / 12);
-  const MoonPhase after = ComputeMoonPhase(fullMoon + kDay / 12);
+  const MoonPhase before = PhaseAt(fullMoon - kDay / 12);
+  const MoonPhase after = PhaseAt(fullMoon + kDay / 12);
   EXPECT_TRUE(before.waxing);
   EXPECT_FALSE(after.waxing);
   EXPECT_EQ(before.tithi, 15);
@@ -153,8 +157,8 @@ TEST_P(Lunations, AgeCountsFromTheNewMoon) {
 
   // And either side of the new Moon: the last lunar day of the old month,
   // the first of the new.
-  const MoonPhase lastOfOld = ComputeMoonPhase(newMoon - kDay / 12);
-  const MoonPhase firstOfNew = ComputeMoonPhase(newMoon + kDay / 12);
+  const MoonPhase lastOfOld = PhaseAt(newMoon - kDay / 12);
+  const MoonPhase firstOfNew = PhaseAt(newMoon + kDay / 12);
   EXPECT_EQ(lastOfOld.tithi, 30);
   EXPECT_EQ(firstOfNew.tithi, 1);
   EXPECT_FALSE(lastOfOld.waxing);
@@ -305,10 +309,10 @@ TEST(MoonPhaseLine, ReadsNaturallyAtEveryAge) {
 // down to the new Moon that swetest gives (2000 January 6, 18:13:39 UT).
 TEST(MoonPhaseLine, CountsDownToTheNextNewMoon) {
   const double newMoon = Centuries(2000, 1, 6, 18, 13, 39);
-  const MoonPhase sixHoursBefore = ComputeMoonPhase(newMoon - 0.25 * kDay);
+  const MoonPhase sixHoursBefore = PhaseAt(newMoon - 0.25 * kDay);
   EXPECT_EQ(MoonPhaseLine(sixHoursBefore),
             "New Moon, 0% lit, 6 hours before the new Moon; tithi 30, Krishna");
-  const MoonPhase twoDaysBefore = ComputeMoonPhase(newMoon - 2.0 * kDay);
+  const MoonPhase twoDaysBefore = PhaseAt(newMoon - 2.0 * kDay);
   EXPECT_NE(MoonPhaseLine(twoDaysBefore).find("2.0 days before the new Moon"), std::string::npos)
       << MoonPhaseLine(twoDaysBefore);
 }
