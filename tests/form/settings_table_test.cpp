@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "form/scrambler.h"
 #include "form/settings_store.h"
@@ -22,7 +22,8 @@ TEST(SettingsTableTest, KeepsTheStoredNames) {
 TEST(SettingsTableTest, EachKeyOnceAndEachDefaultReadable) {
   std::set<std::string> paths;
   for (const Setting& setting : kSettings) {
-    EXPECT_TRUE(paths.insert(std::string(setting.section) + '/' + std::string(setting.key)).second) << setting.key;
+    EXPECT_TRUE(paths.insert(std::string(setting.section) + '/' + std::string(setting.key)).second)
+        << setting.key;
     switch (setting.type) {
       case SettingType::kZodiacWord:
         EXPECT_TRUE(ZodiacFromWord(setting.defaultValue).has_value()) << setting.key;
