@@ -17,8 +17,8 @@ void StoreTable(const ChartTable& table, ChartState& state) {
   state.astrChartPositions = table.positions;
 }
 
-}  // namespace
-
+// The fourteen rows from the long-form texts of the bodies, the Moon and the
+// two angles; row 1 is the Moon.
 ChartTable MakeChartTable(const Planets& planets, std::string_view moonPosition, std::string_view ascendant,
                           std::string_view midheaven) {
   const auto planet = [&planets](int slot) -> std::string_view {
@@ -53,6 +53,8 @@ ChartTable MakeChartTable(const Planets& planets, std::string_view moonPosition,
   }
   return table;
 }
+
+}  // namespace
 
 void AssembleChart(const ChartAngles& angles, const Planets& planets, std::string_view moonPosition,
                    ChartState& state) {

@@ -19,11 +19,6 @@ struct ChartTable {
   std::array<std::string, kChartRows> positions{};
 };
 
-// The fourteen rows from the long-form texts of the bodies, the Moon and the
-// two angles; row 1 is the Moon.
-ChartTable MakeChartTable(const Planets& planets, std::string_view moonPosition, std::string_view ascendant,
-                          std::string_view midheaven);
-
 // The one place where a birth's chart state is put together: its birth
 // inputs stay as they are; every computed field is written from the chart
 // angles, the planet step and the Moon's long-form position text.

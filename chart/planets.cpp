@@ -211,42 +211,19 @@ void StorePlanets(const Planets& planets, ChartState& state) {
   state.strKetu = planets.ketu;
 }
 
-void ComputePlanetPositions(ChartState& state, double d) {
-  const Planets planets = PlanetPositionsAt(d, state.dblKeplerTolerance);
-  state.astrPlanetPositions = planets.positions;
-  state.dblPlanetLongitude = planets.lastLongitude;
-  StoreOrbitalElements(planets.earth, state);
-}
-
-void ComputeLunarNodes(ChartState& state, double d) {
-  LunarNodes nodes = LunarNodesAt(d);
-  state.strRahu = std::move(nodes.rahu);
-  state.strKetu = std::move(nodes.ketu);
-}
-
 std::string_view PlanetName(int slot) {
   if (slot < 0 || slot >= kPlanetSlots) return {};
   return kElementTable[static_cast<std::size_t>(slot)].body;
 }
 
-namespace {
-
-Planets PlanetsOf(const BirthInputs& birth, double tolerance) {
+Planets ComputePlanets(const BirthInputs& birth) {
   const CivilMoment ut = UniversalBirthMoment(birth);
   const double d = DayNumber(ut.year, ut.month, ut.day, ut.hour, ut.minute);
-  Planets planets = PlanetPositionsAt(d, tolerance);
+  Planets planets = PlanetPositionsAt(d, kKeplerTolerance);
   LunarNodes nodes = LunarNodesAt(d);
   planets.rahu = std::move(nodes.rahu);
   planets.ketu = std::move(nodes.ketu);
   return planets;
-}
-
-}  // namespace
-
-Planets ComputePlanets(const BirthInputs& birth) { return PlanetsOf(birth, kKeplerTolerance); }
-
-void ComputePlanets(ChartState& state) {
-  StorePlanets(PlanetsOf(BirthInputsOf(state), state.dblKeplerTolerance), state);
 }
 
 }  // namespace orvane

@@ -95,16 +95,4 @@ Planets ComputePlanets(const BirthInputs& birth);
 // nodes into the chart state's fields.
 void StorePlanets(const Planets& planets, ChartState& state);
 
-// Long-form texts of the nine slots into astrPlanetPositions, using the
-// state's dblKeplerTolerance. Leaves the Earth's elements (slot 2) and the
-// last slot's longitude in the state.
-void ComputePlanetPositions(ChartState& state, double d);
-
-// Mean ascending node (Rahu) and its opposite (Ketu) into strRahu, strKetu.
-void ComputeLunarNodes(ChartState& state, double d);
-
-// The planet step for the birth inputs held in the state, with the state's
-// dblKeplerTolerance, stored into it.
-void ComputePlanets(ChartState& state);
-
 }  // namespace orvane

@@ -52,8 +52,8 @@ void AppendPaddedTwo(std::string_view part, std::string& out) {
   out += part;
 }
 
-}  // namespace
-
+// The long form written into `out`, in the storage it already has: a chart
+// computed again into the same state allocates nothing for it.
 void FormatSignPositionInto(double longitude, std::string& out) {
   const double x = std::fabs(longitude);
   Dms dms = SplitDms(x);
@@ -71,6 +71,8 @@ void FormatSignPositionInto(double longitude, std::string& out) {
   // holds one as long.
   out.assign(text.data(), end);
 }
+
+}  // namespace
 
 std::string FormatSignPosition(double longitude) {
   std::string text;

@@ -16,10 +16,6 @@ namespace orvane {
 // sign index of 12 or more and so no abbreviation.
 std::string FormatSignPosition(double longitude);
 
-// The same text written into `text`, in the storage it already has: a chart
-// computed again into the same state allocates nothing for it.
-void FormatSignPositionInto(double longitude, std::string& text);
-
 // Signed degrees-minutes-seconds text: -22.5 gives -22° 30' 0".
 std::string FormatDMS(double angle);
 

@@ -14,8 +14,6 @@ std::string AngleText(const std::string& degrees, const std::string& minutes, ch
 
 const std::string kNoName;
 
-}  // namespace
-
 bool SameNames(const BirthPlace& a, const BirthPlace& b) {
   return a.city == b.city && a.state == b.state && a.country == b.country;
 }
@@ -24,6 +22,8 @@ bool SameCoordinates(const PlaceBoxes& a, const PlaceBoxes& b) {
   return a.lonDeg == b.lonDeg && a.lonMin == b.lonMin && a.latDeg == b.latDeg && a.latMin == b.latMin &&
          a.east == b.east && a.south == b.south;
 }
+
+}  // namespace
 
 PlaceBoxes BoxesForPlace(const AtlasPlace& place) {
   const DegreesMinutes longitude = RoundToMinutes(place.longitude);

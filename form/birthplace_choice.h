@@ -31,9 +31,6 @@ struct PlaceBoxes {
   bool south = false;
 };
 
-bool SameNames(const BirthPlace& a, const BirthPlace& b);
-bool SameCoordinates(const PlaceBoxes& a, const PlaceBoxes& b);
-
 // What choosing `place` puts in the boxes: its name, region and country, and
 // its coordinates rounded to the minute.
 PlaceBoxes BoxesForPlace(const AtlasPlace& place);

@@ -22,8 +22,6 @@ char32_t Keep(KeyFilter filter, char32_t c) {
   return IsUpper(c) || c == U' ' ? c : 0;
 }
 
-}  // namespace
-
 KeyPressResult FilterNameKey(char32_t key) {
   if (IsUpper(key) || key == U' ' || key == kEnter || key == kBackspace) return {key, std::nullopt};
   if (IsLower(key)) return {key - (U'a' - U'A'), std::nullopt};
@@ -34,6 +32,8 @@ KeyPressResult FilterCoordinateKey(char32_t key) {
   if (IsDigit(key) || key == kBackspace) return {key, std::nullopt};
   return {0, Refusal(KeyFilter::Coordinate)};
 }
+
+}  // namespace
 
 KeyPressResult FilterKey(KeyFilter filter, char32_t key) {
   return filter == KeyFilter::Name ? FilterNameKey(key) : FilterCoordinateKey(key);

@@ -36,13 +36,9 @@ struct KeyPressResult {
 
 // txtName_KeyPress: A-Z pass, a-z become A-Z, space, Enter and Backspace pass,
 // anything else is discarded with "Please Enter only Letters" (information).
-KeyPressResult FilterNameKey(char32_t key);
-
 // txtLatD/txtLatM/txtLonD/txtLonM_KeyPress: 0-9 and Backspace pass, anything
 // else, control characters included, is discarded with "Only Numbers Are
 // Accepted" (error).
-KeyPressResult FilterCoordinateKey(char32_t key);
-
 KeyPressResult FilterKey(KeyFilter filter, char32_t key);
 
 // Text inserted in one piece. Only what a typed character could add to the

@@ -3,13 +3,34 @@
 // application's name. The start-up code and the window reach it only
 // through this interface, so tests can use a store of their own.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace orvane {
 
-// The section of every value the program keeps.
-inline constexpr std::string_view kSettingsSection = "Settings";
+// How a setting's value is written in the store.
+enum class SettingType {
+  kZodiacWord,     // ZodiacWord's "tropical" or "sidereal"
+  kScrambledDate,  // the day as "2026-12-13", key and value through ScrambleText
+};
+
+struct Setting {
+  std::string_view section;
+  std::string_view key;  // as written in the store, before any scrambling
+  // What an unwritten or unreadable value counts as; empty for none.
+  std::string_view defaultValue;
+  SettingType type;
+};
+
+// The zodiac last chosen in the window.
+inline constexpr Setting kZodiacSetting{"Settings", "Zodiac", "tropical", SettingType::kZodiacWord};
+// The day the update reminder last asked or was first met; none counts as a
+// first start.
+inline constexpr Setting kReminderSetting{"Settings", "Duration", "", SettingType::kScrambledDate};
+
+// Every value the program keeps.
+inline constexpr std::array kSettings{kZodiacSetting, kReminderSetting};
 
 class SettingsStore {
  public:

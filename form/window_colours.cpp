@@ -13,11 +13,12 @@ double Linear(std::uint8_t channel) {
   return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-}  // namespace
-
+// WCAG 2 relative luminance of an sRGB colour, 0 (black) to 1 (white).
 double RelativeLuminance(Rgb colour) {
   return 0.2126 * Linear(colour.r) + 0.7152 * Linear(colour.g) + 0.0722 * Linear(colour.b);
 }
+
+}  // namespace
 
 double ContrastRatio(Rgb a, Rgb b) {
   const double la = RelativeLuminance(a);

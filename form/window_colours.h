@@ -25,9 +25,6 @@ inline constexpr Rgb kLightOrange{255, 192, 128};  // About box: offer
 inline constexpr Rgb kLinkPink{255, 176, 255};     // About box: links
 }  // namespace colours
 
-// WCAG 2 relative luminance of an sRGB colour, 0 (black) to 1 (white).
-double RelativeLuminance(Rgb colour);
-
 // WCAG 2 contrast ratio of two colours, (L1 + 0.05) / (L2 + 0.05) with L1 the
 // lighter: 1 for equal colours, 21 for black on white. Symmetric.
 double ContrastRatio(Rgb a, Rgb b);

@@ -20,10 +20,6 @@ inline constexpr std::array<std::string_view, 2> kZodiacChoices{"Tropical (Weste
 // other.
 Zodiac ZodiacAt(int index);
 
-// The settings store's key (in kSettingsSection) of the last zodiac chosen,
-// kept as its ZodiacWord.
-inline constexpr std::string_view kZodiacKey = "Zodiac";
-
 // "Tropical zodiac (Western)" or "Sidereal zodiac (Vedic, Lahiri 23° 51′)"
 // for the session's last run.
 std::string ZodiacCaption(const FindSession& session);

@@ -39,12 +39,13 @@ QDate ReadReminderDate(const QString& text, const QLocale& locale) {
 }
 
 void RemindOfUpdate(const ReminderServices& services, const QLocale& locale) {
-  const std::string key = ScrambleText(kReminderKey);
-  const std::string recorded = UnscrambleText(services.settings.Read(kSettingsSection, key));
+  const Setting& setting = kReminderSetting;
+  const std::string key = ScrambleText(setting.key);
+  const std::string recorded = UnscrambleText(services.settings.Read(setting.section, key));
   const CivilDate civil = services.clock.Today();
   const QDate today(civil.year, civil.month, civil.day);
   const auto recordToday = [&] {
-    services.settings.Write(kSettingsSection, key, ScrambleText(ReminderDateText(today).toStdString()));
+    services.settings.Write(setting.section, key, ScrambleText(ReminderDateText(today).toStdString()));
   };
 
   // A value that cannot be read (damaged, or written in a format this locale

@@ -13,7 +13,6 @@
 
 namespace orvane {
 
-inline constexpr std::string_view kReminderKey = "Duration";
 // One carriage return between the two sentences.
 inline constexpr std::string_view kUpdateQuestion =
     "There maybe an update to this software available\rDo you want to check for an update?";

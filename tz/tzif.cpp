@@ -310,11 +310,22 @@ std::optional<Zone> LoadZoneFile(const std::string& path, std::string* why) {
   return Zone::Parse(*bytes, why);
 }
 
+namespace {
+
+// The instants at which a rule with summer time starts and ends it in a
+// year (in either order: in the southern hemisphere the end comes first).
+struct RuleYear {
+  std::int64_t summerStarts = 0;
+  std::int64_t summerEnds = 0;
+};
+
 RuleYear RuleChangesIn(const PosixRule& rule, long long year) {
   const std::int32_t summerOffset = rule.summer ? rule.summer->utcOffset : rule.standard.utcOffset;
   return {DayOfRule(rule.start.date, year) * kSecondsPerDay + rule.start.timeOfDay - rule.standard.utcOffset,
           DayOfRule(rule.end.date, year) * kSecondsPerDay + rule.end.timeOfDay - summerOffset};
 }
+
+}  // namespace
 
 std::int64_t LocalSecondsOf(long long year, long long month, long long day, long long hour, long long minute,
                             long long second) {

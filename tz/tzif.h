@@ -73,14 +73,6 @@ struct PosixRule {
 // The rule of a TZ string, or nothing for a malformed one.
 std::optional<PosixRule> ParsePosixRule(std::string_view text);
 
-// The instants at which a rule with summer time starts and ends it in a
-// year (in either order: in the southern hemisphere the end comes first).
-struct RuleYear {
-  std::int64_t summerStarts = 0;
-  std::int64_t summerEnds = 0;
-};
-RuleYear RuleChangesIn(const PosixRule& rule, long long year);
-
 // Local seconds of a clock reading; months, days, hours, minutes and
 // seconds out of range are carried over (13/1 is 1/1 of the next year).
 std::int64_t LocalSecondsOf(long long year, long long month, long long day, long long hour, long long minute,

@@ -542,10 +542,11 @@ void frmMain::BuildZodiacChoice() {
   QWidget::setTabOrder(cboYear, cboZodiac);
   QWidget::setTabOrder(cboZodiac, cboHH);
 
-  // The zodiac last chosen, or tropical.
-  Zodiac zodiac = Zodiac::kTropical;
+  // The zodiac last chosen, or the setting's default.
+  Zodiac zodiac = ZodiacFromWord(kZodiacSetting.defaultValue).value_or(Zodiac::kTropical);
   if (services_.settings != nullptr) {
-    zodiac = ZodiacFromWord(services_.settings->Read(kSettingsSection, kZodiacKey)).value_or(zodiac);
+    zodiac =
+        ZodiacFromWord(services_.settings->Read(kZodiacSetting.section, kZodiacSetting.key)).value_or(zodiac);
   }
   cboZodiac->setCurrentIndex(zodiac == Zodiac::kSidereal ? 1 : 0);
   connect(cboZodiac, &QComboBox::currentIndexChanged, this, &frmMain::cboZodiac_Changed);
@@ -553,7 +554,7 @@ void frmMain::BuildZodiacChoice() {
 
 void frmMain::cboZodiac_Changed(int index) {
   if (services_.settings == nullptr || index < 0) return;
-  services_.settings->Write(kSettingsSection, kZodiacKey, ZodiacWord(ZodiacAt(index)));
+  services_.settings->Write(kZodiacSetting.section, kZodiacSetting.key, ZodiacWord(ZodiacAt(index)));
   SaySettingsProblemOnce();
 }
 

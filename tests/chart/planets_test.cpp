@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chart/birth_inputs.h"
 #include "chart/position_text.h"
 #include "tests/support/birth.h"
 
@@ -114,46 +115,41 @@ TEST(GeocentricLongitude, SunIsOppositeTheEarth) {
 }
 
 TEST(LunarNodes, AtTheEpoch) {
-  ChartState s;
-  ComputeLunarNodes(s, 0);
+  const LunarNodes nodes = LunarNodesAt(0);
   // 124.1225 and 304.1225 degrees.
-  EXPECT_EQ(s.strRahu, FormatSignPosition(124.1225));
-  EXPECT_EQ(s.strKetu, FormatSignPosition(304.1225));
-  EXPECT_EQ(s.strRahu, "4\u00B0 7' 21\" Leo");
-  EXPECT_EQ(s.strKetu, "4\u00B0 7' 21\" Aqu");
+  EXPECT_EQ(nodes.rahu, FormatSignPosition(124.1225));
+  EXPECT_EQ(nodes.ketu, FormatSignPosition(304.1225));
+  EXPECT_EQ(nodes.rahu, "4\u00B0 7' 21\" Leo");
+  EXPECT_EQ(nodes.ketu, "4\u00B0 7' 21\" Aqu");
 }
 
 // When the node lies within a degree of the equinox, Rahu falls back into
 // Pisces rather than into Aries.
 TEST(LunarNodes, JustPastTheEquinoxRahuIsInPisces) {
-  ChartState s;
   const double d = (125.1228 - 0.5) / 0.0529538083;  // N = 0.5 degrees
-  ComputeLunarNodes(s, d);
-  EXPECT_EQ(s.strRahu, "29\u00B0 29' 59\" Pis");
-  EXPECT_EQ(s.strKetu, "29\u00B0 29' 59\" Vir");
+  const LunarNodes nodes = LunarNodesAt(d);
+  EXPECT_EQ(nodes.rahu, "29\u00B0 29' 59\" Pis");
+  EXPECT_EQ(nodes.ketu, "29\u00B0 29' 59\" Vir");
 }
 
 // The planet step takes the birth moment to Universal Time before its day
 // number: a birth at 00:30 on Indian time is 19:00 UT the day before, and
 // daylight saving takes one hour more off.
 TEST(ComputePlanets, UsesTheUniversalTimeMomentWithCalendarCarry) {
-  const auto planets = [](ChartState s) {
-    s.dblKeplerTolerance = 1e-12;
-    ComputePlanets(s);
-    return s;
-  };
-  const ChartState utc = planets(Birth(1999, 12, 31, 19, 0, 0, 0, false));
-  for (const ChartState& same :
+  const auto planets = [](const ChartState& s) { return ComputePlanets(BirthInputsOf(s)); };
+  const Planets utc = planets(Birth(1999, 12, 31, 19, 0, 0, 0, false));
+  int hour = 0;
+  for (const Planets& same :
        {planets(Birth(2000, 1, 1, 0, 30, -5, -30, false)), planets(Birth(2000, 1, 1, 1, 30, -5, -30, true)),
         planets(Birth(1999, 12, 31, 20, 0, 0, 0, true)), planets(Birth(1999, 12, 31, 14, 0, 5, 0, false))}) {
-    EXPECT_EQ(same.astrPlanetPositions, utc.astrPlanetPositions) << same.intBirthHour;
-    EXPECT_EQ(same.strRahu, utc.strRahu);
-    EXPECT_EQ(same.strKetu, utc.strKetu);
+    EXPECT_EQ(same.positions, utc.positions) << "case " << hour++;
+    EXPECT_EQ(same.rahu, utc.rahu);
+    EXPECT_EQ(same.ketu, utc.ketu);
   }
   // An hour makes a difference that the texts show.
-  EXPECT_NE(planets(Birth(1999, 12, 31, 20, 0, 0, 0, false)).astrPlanetPositions, utc.astrPlanetPositions);
+  EXPECT_NE(planets(Birth(1999, 12, 31, 20, 0, 0, 0, false)).positions, utc.positions);
 
-  EXPECT_EQ(utc.astrPlanetPositions[kSlotSun],
+  EXPECT_EQ(utc.positions[kSlotSun],
             FormatSignPosition(GeocentricLongitude(kSlotSun, DayNumber(1999, 12, 31, 19, 0), 1e-12)));
 }
 

@@ -314,7 +314,7 @@ class StartupTest : public QObject {
       QVERIFY2(messages_.shown[0].text.starts_with("Orvane cannot save its settings in "),
                messages_.shown[0].text.c_str());
       // What the reminder recorded holds for this run.
-      QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))),
+      QCOMPARE(UnscrambleText(settings.Read(kReminderSetting.section, ScrambleText(kReminderSetting.key))),
                std::string("2026-12-13"));
       // Another setting later is not said again.
       testing::PickItem(*testing::FindChild<QComboBox>(*running.window, "cboZodiac"),
@@ -354,7 +354,7 @@ class StartupTest : public QObject {
     QVERIFY(messages_.shown.empty() && messages_.asked.empty());
     QVERIFY(running.intCoBrandRandomNumber >= 1 && running.intCoBrandRandomNumber <= 7);
     QtSettingsStore settings = QtSettingsStore::ForFile(settingsFile);
-    QCOMPARE(UnscrambleText(settings.Read(kSettingsSection, ScrambleText(kReminderKey))),
+    QCOMPARE(UnscrambleText(settings.Read(kReminderSetting.section, ScrambleText(kReminderSetting.key))),
              std::string("2026-12-13"));
   }
 
@@ -369,7 +369,7 @@ class StartupTest : public QObject {
   void reminderAnsweredYesOpensTheDownloadPageBeforeTheWindow() {
     const QString settingsFile = config_->filePath(QStringLiteral("here.conf"));
     QtSettingsStore(QtSettingsStore::ForFile(settingsFile))
-        .Write(kSettingsSection, ScrambleText(kReminderKey), ScrambleText("11/1/2026"));
+        .Write(kReminderSetting.section, ScrambleText(kReminderSetting.key), ScrambleText("11/1/2026"));
     messages_.answers = {true};
     bool windowExistedAtOpen = true;
     browser_.onOpen = [&] { windowExistedAtOpen = !QApplication::topLevelWidgets().isEmpty(); };

@@ -37,14 +37,17 @@ class UpdateReminderTest : public QObject {
   RecordingBrowser browser_;
   const QLocale us_{QLocale::English, QLocale::UnitedStates};
 
-  std::string StoredValue() const { return store_->Read(kSettingsSection, ScrambleText(kReminderKey)); }
+  std::string StoredValue() const {
+    return store_->Read(kReminderSetting.section, ScrambleText(kReminderSetting.key));
+  }
   void Record(QDate date) { RecordText(ReminderDateText(date)); }
   // As earlier versions recorded it: the locale's short form.
   void RecordShortForm(QDate date, const QLocale& locale) {
     RecordText(locale.toString(date, ReminderDateFormat(locale)));
   }
   void RecordText(const QString& text) {
-    store_->Write(kSettingsSection, ScrambleText(kReminderKey), ScrambleText(text.toStdString()));
+    store_->Write(kReminderSetting.section, ScrambleText(kReminderSetting.key),
+                  ScrambleText(text.toStdString()));
   }
   // The recorded date as this locale reads it back.
   QDate Recorded(const QLocale& locale) const {
@@ -150,7 +153,7 @@ class UpdateReminderTest : public QObject {
   }
   void damagedValueCountsAsAFirstStart() {
     QFETCH(QByteArray, stored);
-    store_->Write(kSettingsSection, ScrambleText(kReminderKey), stored.toStdString());
+    store_->Write(kReminderSetting.section, ScrambleText(kReminderSetting.key), stored.toStdString());
     Start(kToday, us_);
     QVERIFY(messages_.asked.empty());
     QVERIFY(browser_.opened.empty());

@@ -414,7 +414,7 @@ void FrmMainPeopleTest::aWriterBesideTheWindowLosesNothing() {
 
 // The person's zodiac is for their reading; the user's own choice stays kept.
 void FrmMainPeopleTest::openingAPersonLeavesTheZodiacSettingAlone() {
-  settings_.Write(kSettingsSection, kZodiacKey, "sidereal");
+  settings_.Write(kZodiacSetting.section, kZodiacSetting.key, "sidereal");
   window_ = NewWindow();
   QCOMPARE(Find<QComboBox>("cboZodiac")->currentIndex(), 1);
   std::filesystem::create_directories(std::filesystem::path(PeopleFile()).parent_path());
@@ -425,13 +425,13 @@ void FrmMainPeopleTest::openingAPersonLeavesTheZodiacSettingAlone() {
   QCOMPARE(Find<QComboBox>("cboZodiac")->currentIndex(), 0);  // this reading is tropical
   Read();
   QCOMPARE(Sign(), QStringLiteral("SAGITTARIUS"));
-  QCOMPARE(settings_.Read(kSettingsSection, kZodiacKey), std::string("sidereal"));
+  QCOMPARE(settings_.Read(kZodiacSetting.section, kZodiacSetting.key), std::string("sidereal"));
 
   window_ = NewWindow();
   QCOMPARE(Find<QComboBox>("cboZodiac")->currentIndex(), 1);
   // A choice the user makes in the list is kept.
   Pick("cboZodiac", QStringLiteral("Tropical (Western)"));
-  QCOMPARE(settings_.Read(kSettingsSection, kZodiacKey), std::string("tropical"));
+  QCOMPARE(settings_.Read(kZodiacSetting.section, kZodiacSetting.key), std::string("tropical"));
 }
 
 // Import brings in only what Find could read, and names each refused row.

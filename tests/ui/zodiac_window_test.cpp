@@ -208,7 +208,7 @@ void ZodiacWindowTest::moonDayFollowsTheZodiac() {
 
 void ZodiacWindowTest::choiceIsKeptAfterARestart() {
   Choose(kSidereal);
-  QCOMPARE(settings_->Read(kSettingsSection, kZodiacKey), std::string("sidereal"));
+  QCOMPARE(settings_->Read(kZodiacSetting.section, kZodiacSetting.key), std::string("sidereal"));
   window_.reset();
   Open();
   QCOMPARE(Find<QComboBox>("cboZodiac")->currentText(), kSidereal);
@@ -223,7 +223,7 @@ void ZodiacWindowTest::choiceIsKeptAfterARestart() {
   QCOMPARE(Find<QComboBox>("cboZodiac")->currentText(), kTropical);
 
   // A kept value this program never writes counts as tropical.
-  settings_->Write(kSettingsSection, kZodiacKey, "Vedic");
+  settings_->Write(kZodiacSetting.section, kZodiacSetting.key, "Vedic");
   window_.reset();
   Open();
   QCOMPARE(Find<QComboBox>("cboZodiac")->currentText(), kTropical);
