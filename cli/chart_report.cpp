@@ -14,17 +14,6 @@
 namespace orvane::cli {
 namespace {
 
-// The panel's paragraphs are separated by CR LF; a terminal wants LF alone.
-std::string UnixLines(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  return out;
-}
-
 // The birth date's Moon day: the date, the signs at 00:00 and 23:59 and
 // each change with the first clock minute in the new sign.
 void WriteMoonDay(const MoonDay& day, JsonWriter& j) {
@@ -120,51 +109,11 @@ std::string_view ReadingLines::For(const Sign& sign) {
   return line;
 }
 
-bool RecordedReading::SetResultText(int index, std::string_view text) {
-  if (index < 0 || index >= kResultLabels) return false;
-  results_[static_cast<std::size_t>(index)] = text;
-  ++written_;
-  return true;
+std::string TextReport(const FindResult& result) {
+  return result.reading ? ReadingText(*result.reading) : std::string();
 }
 
-bool RecordedReading::SetInterpretation(std::string_view text) {
-  interpretation_ = text;
-  ++written_;
-  return true;
-}
-
-bool RecordedReading::SetPicture(int /*entry*/) {
-  ++written_;
-  return true;
-}
-
-std::string TextReport(const RecordedReading& reading, const FindSession& session, const AtlasPlace* place) {
-  std::string out;
-  const auto row = [&out](std::string_view heading, std::string_view value) {
-    std::string padded(heading);
-    padded.resize(19, ' ');
-    out += padded;
-    out += UnixLines(value);
-    out += '\n';
-  };
-  if (place != nullptr) row("Place", PlaceLabel(*place));
-  row("Zodiac", ZodiacCaption(session));
-  if (session.zodiac == Zodiac::kSidereal) {
-    row("Lunar Mansion", MansionText(session.sidereal));
-    row("Period at Birth", PeriodText(session.sidereal.periodsAtBirth));
-  }
-  if (OtherZodiacDiffers(session)) {
-    row(session.zodiac == Zodiac::kSidereal ? "Tropical Sign" : "Sidereal Sign", OtherZodiacRashi(session));
-  }
-  for (std::size_t i = 0; i < kResultHeadings.size(); ++i) row(kResultHeadings[i], reading.results()[i]);
-  if (!session.strMoonPhaseLine.empty()) row("Moon Phase", session.strMoonPhaseLine);
-  out += "\nInterpretation\n";
-  out += UnixLines(reading.interpretation());
-  out += '\n';
-  return out;
-}
-
-std::string JsonReport(const FindSession& session, const ClockDetails& clock, const AtlasPlace* place,
+std::string JsonReport(const FindResult& session, const ClockDetails& clock, const AtlasPlace* place,
                        int indent, ReadingLines* lines) {
   const Sign* sign = FindSign(session.strSignCode);
   if (sign == nullptr) return {};

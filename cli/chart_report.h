@@ -1,5 +1,5 @@
 #pragma once
-// What orvane-chart prints: the reading as the result panel shows it, the
+// What orvane-chart prints: the reading as the window copies it, the
 // whole chart as JSON, and the time-zone list.
 
 #include <array>
@@ -9,34 +9,13 @@
 
 #include "atlas/atlas.h"
 #include "form/find_command.h"
-#include "reading/reading_panel.h"
 #include "reading/sign_table.h"
 
 namespace orvane::cli {
 
-// Keeps what the reading writes, for printing afterwards.
-class RecordedReading final : public ReadingPanel {
- public:
-  bool SetResultText(int index, std::string_view text) override;
-  bool SetInterpretation(std::string_view text) override;
-  bool SetPicture(int entry) override;
-
-  bool Complete() const { return written_ == kResultLabels + 2; }
-  const std::array<std::string, kResultLabels>& results() const { return results_; }
-  const std::string& interpretation() const { return interpretation_; }
-
- private:
-  std::array<std::string, kResultLabels> results_{};
-  std::string interpretation_;
-  int written_ = 0;
-};
-
-// The eight headings with their values, the Moon's phase, then the
-// interpretation, with Unix line ends. First the place, when the birthplace
-// came from the atlas, then the session's zodiac (with the sidereal Moon's
-// mansion and period at birth, and the other zodiac's sign when it differs).
-std::string TextReport(const RecordedReading& reading, const FindSession& session,
-                       const AtlasPlace* place = nullptr);
+// The reading as the window copies it for the same birth: the Find's one
+// reading document as plain text. Empty when the Find named no sign.
+std::string TextReport(const FindResult& result);
 
 // What the JSON says about the clock beyond the chart state.
 struct ClockDetails {
@@ -63,7 +42,7 @@ class ReadingLines {
 // a line end. Empty when the session holds no sign code. "place" is the
 // atlas's place, or null. A one-line report takes the reading from `lines`
 // when given.
-std::string JsonReport(const FindSession& session, const ClockDetails& clock = {},
+std::string JsonReport(const FindResult& session, const ClockDetails& clock = {},
                        const AtlasPlace* place = nullptr, int indent = 2, ReadingLines* lines = nullptr);
 
 // "<position>  <list text>", one line per zone.

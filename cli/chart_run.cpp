@@ -5,6 +5,7 @@
 #include "cli/place_options.h"
 #include "form/birth_clock.h"
 #include "form/birth_form.h"
+#include "form/birthplace_choice.h"
 #include "form/find_command.h"
 #include "form/place_lookup.h"
 #include "form/time_zones.h"
@@ -67,14 +68,14 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   if (const auto* refused = std::get_if<FormMessage>(&parsedBirth))
     return {false, std::string(refused->text), OptionOf(*refused)};
   const BirthData& birth = std::get<BirthData>(parsedBirth);
-  FindSession session;
-  RecordedReading reading;
-  RunFindCommand(birth, session, clock, reading);
+  ReadingContext context;
+  if (place) context.place = BoxesForPlace(*place).names;
+  const FindResult session = Find(birth, clock.Today(), context);
   constexpr std::string_view kNoSign = "the Moon's sign could not be determined";
-  if (!reading.Complete()) return {false, std::string(kNoSign)};
+  if (!session.reading) return {false, std::string(kNoSign)};
 
   const AtlasPlace* usedPlace = place ? &*place : nullptr;
-  if (form == ReportForm::kText) return {true, TextReport(reading, session, usedPlace)};
+  if (form == ReportForm::kText) return {true, TextReport(session)};
   ClockDetails details;
   if (!UsesBirthplaceClock(birth) && birth.zonePosition >= 0 && birth.zonePosition < kTimeZoneCount) {
     details.listAbbreviation = kTimeZones[static_cast<std::size_t>(birth.zonePosition)].abbreviation;
@@ -84,8 +85,7 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
     // "signCode", it is the tropical sign.
     BirthData tropical = birth;
     tropical.zodiac = Zodiac::kTropical;
-    details.alternativeSignCode =
-        SignCodeForOffset(tropical, session.birthClock->other->utcOffsetSeconds, clock);
+    details.alternativeSignCode = SignCodeForOffset(tropical, session.birthClock->other->utcOffsetSeconds);
   }
   std::string report = JsonReport(session, details, usedPlace, form == ReportForm::kJson ? 2 : -1, lines);
   if (report.empty()) return {false, std::string(kNoSign)};

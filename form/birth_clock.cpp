@@ -9,7 +9,6 @@
 #include "chart/time_scale.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
-#include "moon/moon_chart.h"
 #include "moon/moon_sign.h"
 #include "moon/sidereal_moon.h"
 
@@ -74,17 +73,18 @@ void StoreBirth(const BirthData& birth, const std::optional<LocalTimeResolution>
   StoreBirth(inputs, chart);
 }
 
-std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds, const Clock& clock) {
+std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds) {
   ChartState chart;
   StoreBirth(birth, std::nullopt, chart);
   StoreZoneOffset(utcOffsetSeconds, chart);
-  const BirthInputs inputs = BirthInputsOf(chart);
-  const MoonChart moon = ComputeMoonChart(inputs, clock.Today());
-  // The Moon's row of the chart table is the short form of its position.
-  const auto code = birth.zodiac == Zodiac::kSidereal
-                        ? SignCodeOfMoonLongitude(SiderealLongitude(
-                              moon.dblMoonLongitude, std::fabs(ComputeAngles(inputs).ayanamsa)))
-                        : SignCodeOfMoonRow(ShortPosition(moon.position));
+  const auto code = MoonSignOfBirth(BirthInputsOf(chart), birth.zodiac);
+  return code ? std::string(*code) : std::string();
+}
+
+std::string SignCodeOf(const BirthData& birth) {
+  ChartState chart;
+  StoreBirth(birth, chart);
+  const auto code = MoonSignOfBirth(BirthInputsOf(chart), birth.zodiac);
   return code ? std::string(*code) : std::string();
 }
 

@@ -32,7 +32,12 @@ void StoreBirth(const BirthData& birth, const std::optional<LocalTimeResolution>
 
 // The Moon's sign code in the birth's zodiac when its clock time is read with
 // the given offset (seconds east of Greenwich); empty when no sign comes out.
-std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds, const Clock& clock);
+std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds);
+
+// The Moon's sign code in the birth's zodiac, as Find names it (noon for an
+// unknown time, the birthplace's own clock when the birth follows it), with
+// no chart around it; empty when no sign comes out.
+std::string SignCodeOf(const BirthData& birth);
 
 // "On 31 October 2021 the clocks in London went back from 02:00 to 01:00,
 // so 01:30 happened twice." `place` may be empty: the zone id's last part

@@ -79,16 +79,15 @@ BirthplaceClockShown BirthplaceClockView::Update(BirthForm form, const PlaceBoxe
   return view;
 }
 
-std::optional<AmbiguousClockTime> BirthplaceClockView::Ambiguity(const BirthData& birth,
-                                                                 const Clock& clock) const {
+std::optional<AmbiguousClockTime> BirthplaceClockView::Ambiguity(const BirthData& birth) const {
   if (birth.timeUnknown) return std::nullopt;  // the reading is for noon, which no clock skips or repeats
   const auto resolved = ResolveBirthClock(birth);
   if (!resolved || !resolved->other) return std::nullopt;
 
   AmbiguousClockTime ambiguity;
   ambiguity.resolution = *resolved;
-  const std::string usedCode = SignCodeForOffset(birth, resolved->used.utcOffsetSeconds, clock);
-  const std::string otherCode = SignCodeForOffset(birth, resolved->other->utcOffsetSeconds, clock);
+  const std::string usedCode = SignCodeForOffset(birth, resolved->used.utcOffsetSeconds);
+  const std::string otherCode = SignCodeForOffset(birth, resolved->other->utcOffsetSeconds);
   ambiguity.usedReading = DescribeClockReading(birth, resolved->used);
   ambiguity.otherReading = DescribeClockReading(birth, *resolved->other);
   if (usedCode == otherCode) {

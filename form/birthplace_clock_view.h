@@ -97,7 +97,7 @@ class BirthplaceClockView {
 
   // For a completed form with a clock time the birthplace's clock skipped
   // or repeated: the texts of the question; nothing otherwise.
-  std::optional<AmbiguousClockTime> Ambiguity(const BirthData& birth, const Clock& clock) const;
+  std::optional<AmbiguousClockTime> Ambiguity(const BirthData& birth) const;
   // The user's answer (kUsedReadingAnswer or the other): the other turns
   // the form's fold round. The note's outcome: "read as 01:30 BST (UTC+01:00)".
   static std::string Answer(const AmbiguousClockTime& ambiguity, int answer, BirthData& birth);

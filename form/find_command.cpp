@@ -5,6 +5,7 @@
 #include "form/birth_clock.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
+#include "form/zodiac_lines.h"
 #include "moon/moon_sign.h"
 #include "reading/sign_table.h"
 
@@ -14,11 +15,11 @@ namespace {
 // How the Moon day's line names clock times that the birthplace's clock
 // repeated. The day is scanned on the offset in force before a change
 // (Fold::Earlier), so a change in a repeated stretch lies in its first pass.
-MoonDayPasses PassesOfTheDay(const BirthData& computed, const FindSession& session) {
+MoonDayPasses PassesOfTheDay(const BirthData& computed, const FindResult& result) {
   MoonDayPasses passes;
-  if (!session.birthClock) return passes;
-  const ChartState& c = session.chart;
-  const auto resolve = [zone = session.zoneId, year = int{c.intBirthYear}, month = int{c.intBirthMonth},
+  if (!result.birthClock) return passes;
+  const ChartState& c = result.chart;
+  const auto resolve = [zone = result.zoneId, year = int{c.intBirthYear}, month = int{c.intBirthMonth},
                         day = int{c.intBirthDay}, longitude = LongitudeEastOf(computed)](int minuteOfDay) {
     return ResolveLocalTime(zone, year, month, day, minuteOfDay / 60, minuteOfDay % 60, 0, longitude,
                             Fold::Earlier);
@@ -30,77 +31,145 @@ MoonDayPasses PassesOfTheDay(const BirthData& computed, const FindSession& sessi
            ClockText(minuteOfDay) + " of two";
   };
   const int birthMinute = c.intBirthHour * 60 + c.intBirthMinute;
-  const int birthOffset = session.birthClock->used.utcOffsetSeconds;
+  const int birthOffset = result.birthClock->used.utcOffsetSeconds;
   passes.minutesFromBirth = [resolve, birthMinute, birthOffset](int minuteOfDay) {
     const auto resolved = resolve(minuteOfDay);
     const int offset = resolved ? resolved->used.utcOffsetSeconds : birthOffset;
     return ((minuteOfDay - birthMinute) * 60 - offset + birthOffset) / 60;
   };
-  if (session.birthClock->kind == LocalTimeKind::Repeated) {
-    passes.birthTime = ClockWithZone(c.intBirthHour, c.intBirthMinute, session.birthClock->used);
-    passes.birthSign = session.strSignCode;
+  if (result.birthClock->kind == LocalTimeKind::Repeated) {
+    passes.birthTime = ClockWithZone(c.intBirthHour, c.intBirthMinute, result.birthClock->used);
+    passes.birthSign = result.strSignCode;
   }
   return passes;
 }
 
-}  // namespace
-
-std::optional<FormMessage> RunFindCommand(const BirthForm& form, FindSession& session, const Clock& clock,
-                                          ReadingPanel& panel, const ZoneShiftRule& zoneRule) {
-  auto parsed = ParseBirth(form);
-  if (auto* message = std::get_if<FormMessage>(&parsed)) return *message;
-  RunFindCommand(std::get<BirthData>(parsed), session, clock, panel, zoneRule);
-  return std::nullopt;
+// The birth as the chart computed it, with the place texts and the zone.
+ReadingBirth ReadingBirthOf(const FindResult& result, int zonePosition, const ReadingContext& context) {
+  const ChartState& chart = result.chart;
+  ReadingBirth birth;
+  birth.name = chart.strBirthName;
+  birth.year = chart.intBirthYear;
+  birth.month = chart.intBirthMonth;
+  birth.day = chart.intBirthDay;
+  birth.hour = chart.intBirthHour;
+  birth.minute = chart.intBirthMinute;
+  birth.city = context.place.city;
+  birth.state = context.place.state;
+  birth.country = context.place.country;
+  birth.lonDeg = chart.intLongDeg;
+  birth.lonMin = chart.intLongMin;
+  birth.east = chart.bLongEast != kFalse;
+  birth.latDeg = chart.intLatDeg;
+  birth.latMin = chart.intLatMin;
+  birth.south = chart.bLatSouth != kFalse;
+  if (result.birthClock) {
+    birth.zone.zoneName = result.zoneId;
+    birth.zone.birthplaceClock = DescribeOffset(result.birthClock->used);
+  } else if (zonePosition >= 0 && zonePosition < kTimeZoneCount) {
+    birth.zone.zoneName = kTimeZones[static_cast<std::size_t>(zonePosition)].text;
+  }
+  birth.zone.daylightSaving = chart.bDaylightSaving != kFalse;
+  birth.zone.shiftMinutes = 60 * chart.intZoneShiftHours + chart.intZoneShiftMinutes;
+  birth.clockNote = context.clockNote;
+  birth.timeUnknown = result.timeUnknown;
+  birth.moonPhase = result.strMoonPhaseLine;
+  birth.zodiac = ZodiacCaption(result);
+  return birth;
 }
 
-void RunFindCommand(const BirthData& birth, FindSession& session, const Clock& clock, ReadingPanel& panel,
-                    const ZoneShiftRule& zoneRule) {
+// The document for `code`, the result's sign or the day's other sign. The
+// other sign's leaves out what was read for noon's Moon (its mansion, period
+// and the other zodiac's sign).
+std::optional<ReadingDocument> DocumentOfSign(const FindResult& result, ReadingBirth birth,
+                                              std::string_view code) {
+  const Sign* sign = FindSign(code);
+  if (sign == nullptr) return std::nullopt;
+  const bool otherSign = ShowsOtherSignOfDay(result, code);
+  if (result.timeUnknown) {
+    birth.signHours = HoursOfSign(result.moonDay, code);
+    if (birth.signHours == "all day") birth.signHours.clear();
+    birth.readForNoon = !otherSign;
+  }
+  birth.moonDay = MoonDayLineOfSign(result, code);
+  if (result.zodiac == Zodiac::kSidereal) birth.rashi = RashiName(code);
+  if (!otherSign) {
+    if (result.zodiac == Zodiac::kSidereal) {
+      birth.lunarMansion = MansionText(result.sidereal);
+      birth.periodAtBirth = PeriodText(result.sidereal.periodsAtBirth);
+    }
+    birth.otherZodiac = OtherZodiacLine(result);
+  }
+  return MakeReadingDocument(birth, *sign);
+}
+
+}  // namespace
+
+bool ShowsOtherSignOfDay(const FindResult& result, std::string_view signCode) {
+  return result.timeUnknown && !signCode.empty() && signCode != result.strSignCode;
+}
+
+std::string MoonDayLineOfSign(const FindResult& result, std::string_view signCode) {
+  if (!ShowsOtherSignOfDay(result, signCode)) return result.strMoonDayLine;
+  MoonDayPasses passes;
+  passes.birthSign = std::string(signCode);
+  return MoonDayLine(result.moonDay, std::nullopt, passes);
+}
+
+const std::optional<ReadingDocument>& ReadingOfSign(const FindResult& result, std::string_view signCode) {
+  return ShowsOtherSignOfDay(result, signCode) ? result.otherSignReading : result.reading;
+}
+
+FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& context,
+                const ZoneShiftRule& zoneRule) {
+  FindResult result;
   // With the birth time unknown the chart is the one for noon.
   BirthData computed = birth;
   computed.time = ComputedTime(birth);
-  session.birthClock = ResolveBirthClock(computed);
-  StoreBirth(computed, session.birthClock, session.chart);
-  session.timeUnknown = birth.timeUnknown;
+  result.birthClock = ResolveBirthClock(computed);
+  StoreBirth(computed, result.birthClock, result.chart);
+  result.timeUnknown = birth.timeUnknown;
   const bool birthplaceClock = UsesBirthplaceClock(computed);
-  session.zoneId = birthplaceClock ? computed.zoneId : std::string();
+  result.zoneId = birthplaceClock ? computed.zoneId : std::string();
   // Each step takes the birth and returns its results; the chart state is
-  // put together from them in one place. Today's date is read once.
-  const BirthInputs inputs = BirthInputsOf(session.chart);
-  const CivilDate today = clock.Today();
+  // put together from them in one place.
+  const BirthInputs inputs = BirthInputsOf(result.chart);
   const ChartAngles angles = ComputeAngles(inputs);
-  StoreMoonChart(ComputeMoonChart(inputs, today), session.moon);
-  AssembleChart(angles, ComputePlanets(inputs), session.moon.position, session.chart);
-  session.moonPhase = ComputeMoonPhase(session.moon.dblMoonCenturies, session.moon.geocentric);
-  session.strMoonPhaseLine = MoonPhaseLine(session.moonPhase);
+  result.moon = ComputeMoonChart(inputs, today);
+  AssembleChart(angles, ComputePlanets(inputs), result.moon.position, result.chart);
+  result.moonPhase = ComputeMoonPhase(result.moon.dblMoonCenturies, result.moon.geocentric);
+  result.strMoonPhaseLine = MoonPhaseLine(result.moonPhase);
 
-  // The same longitude MoonSignCode would compute again from the birth inputs.
-  const auto tropical = SignCodeOfMoonLongitude(session.moon.dblMoonLongitude);
-  session.tropicalSignCode = tropical ? std::string(*tropical) : std::string();
-  session.sidereal = ComputeSiderealMoon(session.moon.dblMoonLongitude, session.chart.dblAyanamsa,
-                                         session.moon.dblJulianDay, today);
-  session.zodiac = birth.zodiac;
-  const std::string& shown =
-      birth.zodiac == Zodiac::kSidereal ? session.sidereal.signCode : session.tropicalSignCode;
-  if (!shown.empty()) session.strSignCode = shown;
+  const auto tropical = SignCodeOfMoonLongitude(result.moon.dblMoonLongitude);
+  result.tropicalSignCode = tropical ? std::string(*tropical) : std::string();
+  result.sidereal = ComputeSiderealMoon(result.moon.dblMoonLongitude, result.chart.dblAyanamsa,
+                                        result.moon.dblJulianDay, today);
+  result.zodiac = birth.zodiac;
+  result.strSignCode = birth.zodiac == Zodiac::kSidereal ? result.sidereal.signCode : result.tropicalSignCode;
   // The birthplace's clock may change its offset during the day; a list
   // entry keeps the stored one unless the caller brings a rule.
-  session.moonDay =
-      ComputeMoonDay(session.chart,
+  result.moonDay =
+      ComputeMoonDay(result.chart,
                      zoneRule || !birthplaceClock
                          ? zoneRule
                          : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))),
                      birth.zodiac);
-  const ChartState& c = session.chart;
+  const ChartState& c = result.chart;
   if (birth.timeUnknown) {
-    session.strMoonDayLine = MoonDayLine(session.moonDay, std::nullopt);
-    session.strOtherSignCode = OtherSignOfDay(session.moonDay, session.strSignCode);
+    result.strMoonDayLine = MoonDayLine(result.moonDay, std::nullopt);
+    result.strOtherSignCode = OtherSignOfDay(result.moonDay, result.strSignCode);
   } else {
-    session.strMoonDayLine =
-        MoonDayLine(session.moonDay, c.intBirthHour * 60 + c.intBirthMinute,
-                    zoneRule || !birthplaceClock ? MoonDayPasses{} : PassesOfTheDay(computed, session));
-    session.strOtherSignCode.clear();
+    result.strMoonDayLine =
+        MoonDayLine(result.moonDay, c.intBirthHour * 60 + c.intBirthMinute,
+                    zoneRule || !birthplaceClock ? MoonDayPasses{} : PassesOfTheDay(computed, result));
   }
-  ShowMoonSignReading(session.strSignCode, panel);
+
+  const ReadingBirth reading = ReadingBirthOf(result, birth.zonePosition, context);
+  result.reading = DocumentOfSign(result, reading, result.strSignCode);
+  if (!result.strOtherSignCode.empty()) {
+    result.otherSignReading = DocumentOfSign(result, reading, result.strOtherSignCode);
+  }
+  return result;
 }
 
 }  // namespace orvane

@@ -16,10 +16,10 @@
 
 #include "atlas/fold.h"
 #include "chart/text.h"
+#include "form/birth_clock.h"
 #include "form/birth_text.h"
 #include "form/checked_file.h"
 #include "form/csv_records.h"
-#include "form/find_command.h"
 #include "form/key_filters.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
@@ -166,14 +166,6 @@ std::string CoordinateCell(std::string_view degrees, std::string_view minutes, c
   if (d.empty() && m.empty()) return {};
   return std::string(d) + ':' + std::string(m) + hemisphere;
 }
-
-// Writes nothing: the list's signs need only the session's sign code.
-class NoPanel final : public ReadingPanel {
- public:
-  bool SetResultText(int /*index*/, std::string_view /*text*/) override { return true; }
-  bool SetInterpretation(std::string_view /*text*/) override { return true; }
-  bool SetPicture(int /*entry*/) override { return true; }
-};
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -472,14 +464,15 @@ Zodiac BirthZodiac(const RememberedBirth& birth, Zodiac windowChoice) {
   return ZodiacFromWord(birth.zodiac).value_or(windowChoice);
 }
 
-std::string MoonSignName(const RememberedBirth& birth, const Clock& clock, Zodiac windowChoice) {
+std::string MoonSignName(const RememberedBirth& birth, Zodiac windowChoice) {
   OpenedBirth opened = OpenBirth(birth);
   if (opened.problem) return {};
   opened.form.zodiac = BirthZodiac(birth, windowChoice);
-  FindSession session;
-  NoPanel panel;
-  if (RunFindCommand(opened.form, session, clock, panel)) return {};
-  const Sign* sign = FindSign(session.strSignCode);
+  // The sign alone, as Find would name it.
+  const auto parsed = ParseBirth(opened.form);
+  const auto* typed = std::get_if<BirthData>(&parsed);
+  if (typed == nullptr) return {};
+  const Sign* sign = FindSign(SignCodeOf(*typed));
   return sign != nullptr ? std::string(sign->name) : std::string();
 }
 

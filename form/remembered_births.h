@@ -126,8 +126,7 @@ Zodiac BirthZodiac(const RememberedBirth& birth, Zodiac windowChoice);
 // The Moon's sign name ("Aries") of the birth as the window's Find gives it,
 // in BirthZodiac(birth, windowChoice); empty when the form would refuse it
 // or the place has no coordinates.
-std::string MoonSignName(const RememberedBirth& birth, const Clock& clock,
-                         Zodiac windowChoice = Zodiac::kTropical);
+std::string MoonSignName(const RememberedBirth& birth, Zodiac windowChoice = Zodiac::kTropical);
 
 // What Remember This Birth tells the user it kept: "RAVI KUMAR is
 // remembered: 12 April 1992, 05:30, Delhi, India, tropical zodiac." With

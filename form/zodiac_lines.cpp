@@ -18,14 +18,14 @@ const ZodiacSign* SignOfCode(std::string_view code) {
 
 Zodiac ZodiacAt(int index) { return index == 1 ? Zodiac::kSidereal : Zodiac::kTropical; }
 
-std::string ZodiacCaption(const FindSession& session) {
+std::string ZodiacCaption(const FindResult& session) {
   if (session.zodiac == Zodiac::kSidereal) {
     return "Sidereal zodiac (Vedic, Lahiri " + AyanamsaText(session.sidereal.ayanamsa) + ")";
   }
   return "Tropical zodiac (Western)";
 }
 
-std::string OtherZodiacRashi(const FindSession& session) {
+std::string OtherZodiacRashi(const FindResult& session) {
   if (session.zodiac != Zodiac::kSidereal) return session.sidereal.rashi;
   // The tropical sign has no rashi of its own: its Western name alone.
   if (const ZodiacSign* sign = SignOfCode(session.tropicalSignCode)) return std::string(sign->name);
@@ -39,13 +39,13 @@ std::string RashiName(std::string_view signCode) {
   return sign == nullptr ? std::string() : std::string(sign->sanskrit);
 }
 
-bool OtherZodiacDiffers(const FindSession& session) {
+bool OtherZodiacDiffers(const FindResult& session) {
   const std::string& other =
       session.zodiac == Zodiac::kSidereal ? session.tropicalSignCode : session.sidereal.signCode;
   return !other.empty() && other != session.strSignCode;
 }
 
-std::string OtherZodiacLine(const FindSession& session) {
+std::string OtherZodiacLine(const FindResult& session) {
   if (!OtherZodiacDiffers(session)) return {};
   if (session.zodiac == Zodiac::kSidereal)
     return "In the tropical zodiac the Moon was in " + OtherZodiacRashi(session) + ".";
@@ -53,7 +53,7 @@ std::string OtherZodiacLine(const FindSession& session) {
          OtherZodiacRashi(session) + ".";
 }
 
-std::string OtherZodiacBrief(const FindSession& session, bool withRashi) {
+std::string OtherZodiacBrief(const FindResult& session, bool withRashi) {
   if (!OtherZodiacDiffers(session)) return {};
   std::string rashi = OtherZodiacRashi(session);
   if (const auto bracket = rashi.find(" ("); !withRashi && bracket != std::string::npos)
@@ -78,7 +78,7 @@ std::string PeriodText(std::string_view lords) {
   return text;
 }
 
-std::string ZodiacHeadline(const FindSession& session) {
+std::string ZodiacHeadline(const FindResult& session) {
   std::string line = ZodiacCaption(session);
   if (session.zodiac == Zodiac::kSidereal) line += " \u00B7 " + MansionText(session.sidereal);
   return line;

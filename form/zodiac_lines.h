@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/find_command.h"
+#include "form/find_result.h"
 #include "moon/sidereal_moon.h"
 
 namespace orvane {
@@ -22,11 +22,11 @@ Zodiac ZodiacAt(int index);
 
 // "Tropical zodiac (Western)" or "Sidereal zodiac (Vedic, Lahiri 23° 51′)"
 // for the session's last run.
-std::string ZodiacCaption(const FindSession& session);
+std::string ZodiacCaption(const FindResult& session);
 
 // True when the zodiac not chosen puts the Moon in another sign than the one
 // shown.
-bool OtherZodiacDiffers(const FindSession& session);
+bool OtherZodiacDiffers(const FindResult& session);
 
 // The Moon's sign in the zodiac not chosen: a sidereal sign with its rashi,
 // "Sagittarius (Dhanush)", a tropical one by its Western name alone,
@@ -34,14 +34,14 @@ bool OtherZodiacDiffers(const FindSession& session);
 // "In the sidereal zodiac (Lahiri, 23° 51′) the Moon was in Sagittarius
 // (Dhanush)." or "In the tropical zodiac the Moon was in Capricorn."; empty
 // when both zodiacs give the same sign.
-std::string OtherZodiacRashi(const FindSession& session);
-std::string OtherZodiacLine(const FindSession& session);
+std::string OtherZodiacRashi(const FindResult& session);
+std::string OtherZodiacLine(const FindResult& session);
 
 // The same in brief, for a row beside the sign shown: "Sidereal: Sagittarius
 // (Dhanush)", or without the rashi ("Sidereal: Sagittarius") when `withRashi`
 // is false; "Tropical: Capricorn"; empty when both zodiacs give the same
 // sign.
-std::string OtherZodiacBrief(const FindSession& session, bool withRashi = true);
+std::string OtherZodiacBrief(const FindResult& session, bool withRashi = true);
 
 // The rashi's own name of the sign with this code ("Makara" for "CP"), which
 // a sidereal sign is shown with; empty for any other text.
@@ -56,7 +56,7 @@ std::string PeriodText(std::string_view lords);
 
 // The reading's first line: the caption, and with the sidereal zodiac the
 // Moon's mansion: "Sidereal zodiac (Vedic, Lahiri 23° 51′) · Mula, quarter 2".
-std::string ZodiacHeadline(const FindSession& session);
+std::string ZodiacHeadline(const FindResult& session);
 
 // "Period at birth: Ketu / Venus / Sun"
 std::string PeriodAtBirthLine(const SiderealMoon& moon);

@@ -4,10 +4,11 @@
 // selected); the text boxes take any bytes, as a paste could bring.
 //
 // Checked on every run:
-//   - RunFindCommand refuses exactly what ValidateBirthData refuses, with the
-//     same message, and leaves the session as it was;
-//   - an accepted form always yields one of the twelve sign codes, the
-//     panel shows that sign, and no double of the result is NaN or infinite.
+//   - ParseBirth refuses exactly what ValidateBirthData refuses, with the
+//     same message;
+//   - an accepted form always yields one of the twelve sign codes, with its
+//     reading document, and no double of the
+//     result is NaN or infinite.
 
 #include <array>
 #include <cmath>
@@ -30,30 +31,12 @@ using namespace orvane;
 
 constexpr std::size_t kLongestText = 40;
 
-class CountingPanel final : public ReadingPanel {
- public:
-  bool SetResultText(int, std::string_view) override { return Count(); }
-  bool SetInterpretation(std::string_view) override { return Count(); }
-  bool SetPicture(int entry) override {
-    picture = entry;
-    return Count();
-  }
-  int writes = 0;
-  int picture = 0;
-
- private:
-  bool Count() {
-    ++writes;
-    return true;
-  }
-};
-
 [[noreturn]] void Broken(const char* what) {
   std::fprintf(stderr, "\nBROKEN PROMISE: %s\n", what);
   __builtin_trap();
 }
 
-bool AllFinite(const FindSession& s) {
+bool AllFinite(const FindResult& s) {
   const ChartState& c = s.chart;
   const MoonChart& m = s.moon;
   for (const double v : {c.dblLocalHour,
@@ -117,22 +100,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form.name = in.ConsumeRemainingBytesAsString();
 
   const auto checked = ValidateBirthData(form);
-  FindSession session;
-  session.strSignCode = "untouched";
-  CountingPanel panel;
-  const auto result = RunFindCommand(form, session, FixedClock(today), panel);
-
-  if (checked.has_value() != result.has_value()) Broken("the command and the checks disagree");
-  if (result) {
-    if (result->text != checked->text || result->focus != checked->focus) {
-      Broken("the command and the checks give different messages");
+  const auto parsed = ParseBirth(form);
+  const auto* refused = std::get_if<FormMessage>(&parsed);
+  if (checked.has_value() != (refused != nullptr)) Broken("the reader and the checks disagree");
+  if (refused != nullptr) {
+    if (refused->text != checked->text || refused->focus != checked->focus) {
+      Broken("the reader and the checks give different messages");
     }
-    if (session.strSignCode != "untouched" || panel.writes != 0) Broken("a refused form changed something");
     return 0;
   }
+  const FindResult session = Find(std::get<BirthData>(parsed), today);
   const Sign* sign = FindSign(session.strSignCode);
   if (sign == nullptr) Broken("an accepted form gave no sign code");
-  if (panel.picture != static_cast<int>(sign - kSigns.data()) + 1) Broken("the panel shows another sign");
+  if (!session.reading || session.reading->pictureKey != sign->pictureKey) {
+    Broken("the reading shows another sign");
+  }
   if (!AllFinite(session)) Broken("a NaN or infinity in the result");
   return 0;
 }

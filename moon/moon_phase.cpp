@@ -120,10 +120,10 @@ std::string_view Paksha(int tithi) { return tithi <= kTithis / 2 ? "Shukla" : "K
 
 double MoonAgeDays(double T) { return AgeFromElongation(T, Elongation(T)); }
 
-double DaysToNextNewMoon(double T) {
+double DaysToNextNewMoon(double T, double E) {
   // Some time after the next new Moon, and long before the one after it:
   // its age there, taken back, is the new Moon.
-  const double ahead = (360.0 - Elongation(T)) / kMeanSynodicRate + kAgeBracketDays;
+  const double ahead = (360.0 - E) / kMeanSynodicRate + kAgeBracketDays;
   const double later = T + ahead / kDaysPerCentury;
   return ahead - MoonAgeDays(later);
 }
@@ -146,7 +146,7 @@ MoonPhase ComputeMoonPhase(double T, const LunarPosition& moon) {
   phase.phase = PhaseOfElongation(phase.elongation);
   phase.tithi = TithiOfElongation(phase.elongation);
   phase.ageDays = AgeFromElongation(T, phase.elongation);
-  if (!phase.waxing) phase.daysToNewMoon = DaysToNextNewMoon(T);
+  if (!phase.waxing) phase.daysToNewMoon = DaysToNextNewMoon(T, phase.elongation);
   return phase;
 }
 

@@ -63,9 +63,10 @@ std::string_view Paksha(int tithi);
 // a day.
 double MoonAgeDays(double T);
 
-// Days from T to the first instant after it at which the elongation is 0
-// (the next new Moon), as MoonAgeDays finds the last one.
-double DaysToNextNewMoon(double T);
+// Days from T, whose elongation is E (Elongation(T), or the phase's own), to
+// the first instant after it at which the elongation is 0 (the next new
+// Moon), as MoonAgeDays finds the last one.
+double DaysToNextNewMoon(double T, double E);
 
 // Everything above for the instant T, with `moon` the lunar series at T
 // (LunarSeries(T), as the Moon chart keeps it).

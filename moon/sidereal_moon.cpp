@@ -6,6 +6,7 @@
 #include "chart/angles.h"
 #include "chart/signs.h"
 #include "chart/time_scale.h"
+#include "moon/lunar_series.h"
 #include "moon/moon_sign.h"
 #include "moon/vimshottari.h"
 
@@ -24,6 +25,13 @@ double SiderealCorrection(const UniversalTime& ut) { return std::fabs(Ayanamsa(C
 
 double SiderealLongitude(double tropicalLongitude, double ayanamsa) {
   return ReduceBelowTurn(tropicalLongitude - ayanamsa, 360.0);
+}
+
+std::optional<std::string_view> MoonSignOfBirth(const BirthInputs& birth, Zodiac zodiac) {
+  const UniversalTime ut = DeriveUniversalTime(birth);
+  double longitude = LunarLongitude(MoonCenturies(ut));
+  if (zodiac == Zodiac::kSidereal) longitude = SiderealLongitude(longitude, SiderealCorrection(ut));
+  return SignCodeOfMoonLongitude(longitude);
 }
 
 SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, double N, CivilDate today) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/birth_inputs.h"
 #include "chart/calendar.h"
 #include "chart/clock.h"
 #include "chart/universal_time.h"
@@ -53,6 +54,12 @@ struct SiderealMoon {
 // whole day number of the local birth date, as the Moon chart's periods
 // take it); the periods running now are those of `today`.
 SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, double N, CivilDate today);
+
+// The Moon's sign code at a birth in `zodiac`, the sign alone: the series'
+// longitude at the birth's Universal Time, less the correction for a
+// sidereal sign; nothing when the longitude names no sign. The same sign the
+// whole chart gives.
+std::optional<std::string_view> MoonSignOfBirth(const BirthInputs& birth, Zodiac zodiac);
 
 // "23° 51′": the correction in whole degrees and minutes, minutes truncated.
 std::string AyanamsaText(double ayanamsa);

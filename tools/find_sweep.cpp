@@ -189,7 +189,7 @@ class Digest {
   std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
-void AddSession(Digest& d, const FindSession& s) {
+void AddSession(Digest& d, const FindResult& s) {
   const ChartState& c = s.chart;
   for (const std::int16_t v :
        {c.intZoneShiftHours, c.intZoneShiftMinutes, c.intBirthMonth, c.intBirthDay, c.intBirthYear,
@@ -250,7 +250,7 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 }
 
 // What is wrong with one computed birth; empty when nothing is.
-std::string Check(const std::optional<FormMessage>& refused, const FindSession& s, const LastReading& panel) {
+std::string Check(const std::optional<FormMessage>& refused, const FindResult& s, const LastReading& panel) {
   if (refused) return "the command refused the form: " + std::string(refused->text);
   if (const std::string_view field = FirstNonFinite(s.chart, s.moon); !field.empty()) {
     return std::string(field) + " is not finite";
@@ -303,9 +303,16 @@ int Sweep(std::uint64_t births, std::uint64_t seed) {
   const auto start = std::chrono::steady_clock::now();
   for (std::uint64_t i = 0; i < births; ++i) {
     const Birth birth = DrawBirth(draw);
-    FindSession session;
+    FindResult session;
     LastReading panel;
-    const auto refused = RunFindCommand(birth.form, session, FixedClock(birth.today), panel);
+    std::optional<FormMessage> refused;
+    auto parsed = ParseBirth(birth.form);
+    if (const auto* message = std::get_if<FormMessage>(&parsed)) {
+      refused = *message;
+    } else {
+      session = Find(std::get<BirthData>(parsed), birth.today);
+      ShowMoonSignReading(session.strSignCode, panel);
+    }
     AddSession(digest, session);
     if (const std::string fault = Check(refused, session, panel); !fault.empty()) {
       if (failures++ < kFailuresShown) PrintBirth(i, birth, fault);

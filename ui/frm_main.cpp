@@ -34,7 +34,6 @@
 #include "form/key_filters.h"
 #include "form/moon_day_line.h"
 #include "form/place_lookup.h"
-#include "form/shown_reading.h"
 #include "form/time_zones.h"
 #include "form/web_links.h"
 #include "form/window_colours.h"
@@ -253,7 +252,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       links_(services.browser, services.messages),
-      session_(std::make_unique<FindSession>()),
+      result_(std::make_unique<const FindResult>()),
       atlas_(DefaultAtlasPath(), UserAtlasCheckLog()) {
   InstallAccessibleControls();  // before any control exists, so that each is described by it
   sharing_ = new ReadingSharing(*this, services_.messages, services_.documents, services_.printing,
@@ -589,10 +588,12 @@ void frmMain::BuildZodiacLines() {
 }
 
 void frmMain::ShowZodiacLines() {
-  const FindSession& session = *session_;
-  lblZodiac->setText(FromUtf8(ZodiacHeadline(session)));
+  const FindResult& session = *result_;
+  const bool noonSign = !ShowsOtherSignOfDay(session, shownSignCode_);
+  lblZodiac->setText(FromUtf8(noonSign ? ZodiacHeadline(session) : ZodiacCaption(session)));
   const bool sidereal = session.zodiac == Zodiac::kSidereal;
-  lblPeriodAtBirth->setText(sidereal ? FromUtf8(PeriodAtBirthLine(session.sidereal)) : QString());
+  // ShowMoonDay lays out only a period it has.
+  lblPeriodAtBirth->setText(sidereal && noonSign ? FromUtf8(PeriodAtBirthLine(session.sidereal)) : QString());
   // The whole sentence about the other zodiac is the brief's tooltip and
   // the screen reader's description, and stands in the kept reading.
   const QString sentence = FromUtf8(OtherZodiacLine(session));
@@ -602,7 +603,7 @@ void frmMain::ShowZodiacLines() {
 }
 
 void frmMain::ShowSignRow() {
-  const FindSession& session = *session_;
+  const FindResult& session = *result_;
   const bool sidereal = session.zodiac == Zodiac::kSidereal;
   // The rashi follows the sign's name as it is drawn.
   const QFontMetrics metrics(lblResult[0]->font());
@@ -624,7 +625,8 @@ void frmMain::ShowSignRow() {
   // not fit), in what the row leaves.
   lblOtherZodiac->setGeometry(briefLeft, lblResult[0]->y(), std::max(kSignRowRight - briefLeft, 0),
                               kLabelHeight);
-  QString other = FromUtf8(OtherZodiacBrief(session));
+  QString other =
+      ShowsOtherSignOfDay(session, shownSignCode_) ? QString() : FromUtf8(OtherZodiacBrief(session));
   if (QFontMetrics(lblOtherZodiac->font()).horizontalAdvance(other) > lblOtherZodiac->width()) {
     other = FromUtf8(OtherZodiacBrief(session, false));
   }
@@ -741,19 +743,18 @@ void frmMain::cmdRashi_Click() {
   BirthData& birth = std::get<BirthData>(parsed);
   if (!SettleClockAmbiguity(birth)) return;
   form.fold = birth.fold;  // the answer to the clock's question is remembered with the birth
-  RunFindCommand(birth, *session_, services_.clock, *this);
-  readingZonePosition_ = form.zonePosition;
   // Names a choice left behind when its coordinates were edited give way to
   // the place whose clock the birth follows.
-  readingPlace_ = PlaceForReading(birthplaceClock_.Place(), ReadBirthPlace(),
-                                  session_->birthClock ? birthplaceClock_.PlaceName() : std::string());
-  shownSignCode_ = session_->strSignCode;
-  sharing_->SetReading(ShownReadingDocument(*session_, readingZonePosition_, readingPlace_, shownSignCode_,
-                                            readingClockNote_));
-  ShowZodiacLines();
+  const BirthPlace readingPlace =
+      PlaceForReading(birthplaceClock_.Place(), ReadBirthPlace(),
+                      UsesBirthplaceClock(birth) ? birthplaceClock_.PlaceName() : std::string());
+  result_ = std::make_unique<const FindResult>(
+      Find(birth, services_.clock.Today(), ReadingContext{readingPlace, readingClockNote_}));
+  shownSignCode_ = result_->strSignCode;
+  ShowShownSign();
   NoteReadBirth(form);
   ShowMoonDay();
-  pictures_->ShowMoon(MoonOfReading(), FromUtf8(session_->strMoonPhaseLine));
+  pictures_->ShowMoon(MoonOfReading(), FromUtf8(result_->strMoonPhaseLine));
   const bool wasInFront = fraResult->isVisible();
   BringToFront(fraResult);
   if (!wasInFront) cmdBack->setFocus();
@@ -767,9 +768,9 @@ void frmMain::cmdBack_Click() {
 }
 
 void frmMain::ShowMoonDay() {
-  lblMoonDay->setText(FromUtf8(MoonDayLineOfSign(*session_, shownSignCode_)));
+  lblMoonDay->setText(FromUtf8(MoonDayLineOfSign(*result_, shownSignCode_)));
   pictures_->ShowMoonDay(MoonOfReading(), lblMoonDay->text());
-  const std::string& other = session_->strOtherSignCode;
+  const std::string& other = result_->strOtherSignCode;
   const bool offered = !other.empty();
   const int width = offered ? kMoonDayWidthBesideButton : kMoonDayWidth;
   // The strip beside "&Back": the clock's note and the sidereal period at
@@ -801,36 +802,33 @@ void frmMain::ShowMoonDay() {
   lblMoonDay->setGeometry(kMoonDayLeft, top, width, kMoonDayTop + kMoonDayHeight - top);
   cmdOtherSign->setVisible(offered);
   if (!offered) return;
-  const std::string_view next = shownSignCode_ == other ? std::string_view(session_->strSignCode) : other;
+  const std::string_view next = shownSignCode_ == other ? std::string_view(result_->strSignCode) : other;
   cmdOtherSign->setText(FromUtf8(OtherSignCaption(SignName(next))));
   cmdOtherSign->setAccessibleName(FromUtf8(OtherSignSpokenName(SignName(next))));
 }
 
 MoonAtBirth frmMain::MoonOfReading() const {
   MoonAtBirth moon;
-  moon.illuminatedFraction = session_->moonPhase.illuminatedFraction;
-  moon.litOnTheRight = LitOnTheRight(session_->moonPhase.waxing, session_->moon.dblLatitude < 0);
-  moon.day = session_->moonDay;
-  if (!session_->timeUnknown)
-    moon.birthMinute = session_->chart.intBirthHour * 60 + session_->chart.intBirthMinute;
+  moon.illuminatedFraction = result_->moonPhase.illuminatedFraction;
+  moon.litOnTheRight = LitOnTheRight(result_->moonPhase.waxing, result_->moon.dblLatitude < 0);
+  moon.day = result_->moonDay;
+  if (!result_->timeUnknown)
+    moon.birthMinute = result_->chart.intBirthHour * 60 + result_->chart.intBirthMinute;
   return moon;
 }
 
 void frmMain::cmdOtherSign_Click() {
-  const std::string& other = session_->strOtherSignCode;
+  const std::string& other = result_->strOtherSignCode;
   if (other.empty()) return;
-  shownSignCode_ = shownSignCode_ == other ? session_->strSignCode : other;
-  ShowMoonSignReading(shownSignCode_, *this);
-  sharing_->SetReading(ShownReadingDocument(*session_, readingZonePosition_, readingPlace_, shownSignCode_,
-                                            readingClockNote_));
-  ShowZodiacLines();
-  if (ShowsOtherSignOfDay(*session_, shownSignCode_)) {
-    // Noon's mansion, period and other-zodiac sign belong to noon's sign.
-    lblZodiac->setText(FromUtf8(ZodiacCaption(*session_)));
-    lblPeriodAtBirth->clear();  // ShowMoonDay lays out only a period it has
-    lblOtherZodiac->hide();
-  }
+  shownSignCode_ = shownSignCode_ == other ? result_->strSignCode : other;
+  ShowShownSign();
   ShowMoonDay();
+}
+
+void frmMain::ShowShownSign() {
+  ShowMoonSignReading(shownSignCode_, *this);
+  sharing_->SetReading(ReadingOfSign(*result_, shownSignCode_));
+  ShowZodiacLines();
 }
 
 void frmMain::chkTimeUnknown_Toggled(bool checked) {
@@ -1114,7 +1112,7 @@ void frmMain::UpdateBirthplaceClock() {
 }
 
 bool frmMain::SettleClockAmbiguity(BirthData& birth) {
-  const auto ambiguity = birthplaceClock_.Ambiguity(birth, services_.clock);
+  const auto ambiguity = birthplaceClock_.Ambiguity(birth);
   readingClockNote_.clear();
   if (!ambiguity) {
     lblClockNote->clear();

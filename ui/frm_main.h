@@ -42,7 +42,7 @@ class QRadioButton;
 
 namespace orvane {
 
-struct FindSession;
+struct FindResult;
 struct MoonAtBirth;
 class MoonDayStrip;
 class MoonPicture;
@@ -99,7 +99,12 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // Tells the user, the first time it is known in this run, that the
   // settings are not kept (the store's Problem).
   void SaySettingsProblemOnce();
+  // The zodiac lines for the sign shown: the day's other sign leaves out
+  // what was read for noon's Moon (its mansion, period and the other
+  // zodiac's sign).
   void ShowZodiacLines();
+  // The reading, its document and the zodiac lines for shownSignCode_.
+  void ShowShownSign();
   // The sign's row: the rashi after a sidereal sign and the other zodiac's
   // sign, for the sign the panel shows.
   void ShowSignRow();
@@ -179,8 +184,8 @@ class frmMain : public QMainWindow, private ReadingPanel {
   bool SetPicture(int entry) override;
 
   WindowServices services_;
-  ReportingBrowser links_;  // the browser for links: says when none can start
-  std::unique_ptr<FindSession> session_;
+  ReportingBrowser links_;                    // the browser for links: says when none can start
+  std::unique_ptr<const FindResult> result_;  // the last Find's
   // Opened on the first search, so that the window's start does not wait.
   Atlas atlas_;
   bool atlasNoticeShown_ = false;
@@ -253,8 +258,6 @@ class frmMain : public QMainWindow, private ReadingPanel {
   std::string shownSignCode_;  // the sign whose reading the panel holds
   // What the reading's document takes from the form at the last Find: the
   // zone list's position, the place it names and the clock's note.
-  int readingZonePosition_ = -1;
-  BirthPlace readingPlace_;
   std::string readingClockNote_;
   QLabel* lblClockNote = nullptr;
   // The reading's first line (the zodiac, and the sidereal Moon's mansion),

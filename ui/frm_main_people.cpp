@@ -154,8 +154,8 @@ void frmMain::mnuRememberedBirths_Click() {
       files = ownPeopleDialogs_.get();
     }
     peopleList_ = new frmPeople(
-        *store, services_.clock, services_.messages, *files,
-        [this](const RememberedBirth& birth) { OpenPerson(birth, true); }, this);
+        *store, services_.messages, *files, [this](const RememberedBirth& birth) { OpenPerson(birth, true); },
+        this);
     peopleList_->SetZodiacChoice([this] { return ZodiacAt(cboZodiac->currentIndex()); });
     peopleList_->SetPlaceFinder([this](const BirthPlace& place) {
       return LookUpBirthPlace(atlas_, place).outcome == AtlasLookup::Outcome::Fill;

@@ -28,14 +28,9 @@ QPushButton* Button(const char* objectName, const char* caption, const char* spo
 
 }  // namespace
 
-frmPeople::frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messages, PeopleFileDialogs& files,
-                     Opener open, QWidget* parent)
-    : QDialog(parent),
-      store_(store),
-      clock_(clock),
-      messages_(messages),
-      files_(files),
-      open_(std::move(open)) {
+frmPeople::frmPeople(PeopleStore& store, MessageBoxes& messages, PeopleFileDialogs& files, Opener open,
+                     QWidget* parent)
+    : QDialog(parent), store_(store), messages_(messages), files_(files), open_(std::move(open)) {
   setObjectName(QStringLiteral("frmPeople"));
   setWindowTitle(QStringLiteral("Remembered Births"));
 
@@ -139,7 +134,7 @@ void frmPeople::Refresh() {
     item->setText(kZodiacColumn, BirthZodiac(birth, windowChoice) == Zodiac::kSidereal
                                      ? QStringLiteral("Sidereal")
                                      : QStringLiteral("Tropical"));
-    item->setText(kSign, FromUtf8(MoonSignName(birth, clock_, windowChoice)));
+    item->setText(kSign, FromUtf8(MoonSignName(birth, windowChoice)));
     item->setData(kName, Qt::UserRole, static_cast<qulonglong>(i));
     if (static_cast<long long>(i) == chosen) chosenItem = item;
   }

@@ -27,8 +27,8 @@ class frmPeople final : public QDialog {
   using Opener = std::function<void(const RememberedBirth&)>;
 
   // All must outlive the window. `open` fills the main window's form.
-  frmPeople(PeopleStore& store, const Clock& clock, MessageBoxes& messages, PeopleFileDialogs& files,
-            Opener open, QWidget* parent);
+  frmPeople(PeopleStore& store, MessageBoxes& messages, PeopleFileDialogs& files, Opener open,
+            QWidget* parent);
 
   // The zodiac the window reads a birth in that names none of its own.
   void SetZodiacChoice(std::function<Zodiac()> choice);
@@ -48,7 +48,6 @@ class frmPeople final : public QDialog {
   void UpdateButtons();
 
   PeopleStore& store_;
-  const Clock& clock_;
   MessageBoxes& messages_;
   PeopleFileDialogs& files_;
   Opener open_;

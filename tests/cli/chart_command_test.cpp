@@ -28,7 +28,7 @@ Args With(Args args, const Args& more) {
   return args;
 }
 
-TEST(OrvaneChart, PrintsTheReadingAsTheResultPanelShowsIt) {
+TEST(OrvaneChart, PrintsTheReadingAsTheWindowCopiesIt) {
   // 12 April 1992 at 0h UT the Moon stood at 13° Leo.
   const ProcessResult r = Chart({"--name", "Ravi", "--date", "1992-04-12", "--time", "05:30", "--zone", "34",
                                  "--lon", "77:13E", "--lat", "28:36N", "--today", "2024-06-01"});
@@ -36,17 +36,25 @@ TEST(OrvaneChart, PrintsTheReadingAsTheResultPanelShowsIt) {
   EXPECT_EQ(r.err, "");
   // The sidereal Moon (Lahiri) stood in the last degrees of Cancer.
   const std::string expectedStart =
-      "Zodiac             Tropical zodiac (Western)\n"
-      "Sidereal Sign      Cancer (Kataka)\n"
-      "Moon Sign          LEO\n"
-      "Key Phrase         I will\n"
-      "Body Part          Heart, Upper Spine\n"
-      "Symbol             Goat\n"
-      "Element            Fire\n"
-      "Ruling Planet      The Sun\n"
-      "Quality            Fixed\n"
-      "Moon In This Sign  ";
+      "Moon Sign Reading for RAVI\n"
+      "\n"
+      "Born            12 April 1992, 05:30 clock time\n"
+      "Place           28\u00B0 36' N, 77\u00B0 13' E\n"
+      "Time zone       Indian Time, IST, +5.3, standard time (UTC+05:30)\n"
+      "Zodiac          Tropical zodiac (Western)\n"
+      "Other zodiac    In the sidereal zodiac (Lahiri, 23\u00B0 45\u2032) the Moon was in Cancer (Kataka).\n";
   EXPECT_EQ(r.out.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_NE(r.out.find("\n\nMoon Sign       LEO\n"
+                       "Key Phrase      I will\n"
+                       "Body Part       Heart, Upper Spine\n"
+                       "Symbol          Goat\n"
+                       "Element         Fire\n"
+                       "Ruling Planet   The Sun\n"
+                       "Quality         Fixed\n"
+                       "\n"
+                       "Moon In This Sign\n"),
+            std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("\n\nInterpretation\n"), std::string::npos);
   EXPECT_EQ(r.out.find('\r'), std::string::npos);
   EXPECT_EQ(r.out.back(), '\n');
@@ -522,13 +530,15 @@ TEST(OrvaneChart, SiderealZodiacGivesTheSiderealSignsReading) {
       With(kNewYear2000, {"--zone", "GMT", "--today", "2024-06-01", "--zodiac", "sidereal"});
   const ProcessResult text = Chart(sidereal);
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  const std::string expectedStart =
-      "Zodiac             Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"
-      "Lunar Mansion      Swati, quarter 4\n"
-      "Period at Birth    Rahu / ";
-  EXPECT_EQ(text.out.substr(0, expectedStart.size()), expectedStart);
-  EXPECT_NE(text.out.find("\nTropical Sign      Scorpio\nMoon Sign          LIBRA\n"), std::string::npos)
+  EXPECT_NE(text.out.find("\nZodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"
+                          "Lunar mansion   Swati, quarter 4\n"
+                          "Period at birth Rahu / "),
+            std::string::npos)
       << text.out;
+  EXPECT_NE(text.out.find("\nOther zodiac    In the tropical zodiac the Moon was in Scorpio.\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\nMoon Sign       LIBRA (Thula)\n"), std::string::npos) << text.out;
 
   const ProcessResult r = Chart(With(sidereal, {"--json"}));
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -632,8 +642,8 @@ TEST(OrvaneChart, TellsTheMoonsPhase) {
   const ProcessResult text = Chart(args);
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_NE(
-      text.out.find("\nMoon Phase         Waning Crescent, 23% lit, 5.3 days before the new Moon; tithi 26, "
-                    "Krishna\n\nInterpretation\n"),
+      text.out.find("\nMoon's phase    Waning Crescent, 23% lit, 5.3 days before the new Moon; tithi 26, "
+                    "Krishna\n\nMoon Sign "),
       std::string::npos)
       << text.out;
 }

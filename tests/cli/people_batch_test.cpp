@@ -14,6 +14,7 @@
 #include "form/find_command.h"
 #include "form/remembered_births.h"
 #include "run_process.h"
+#include "tests/support/find.h"
 #include "tests/support/recording_panel.h"
 
 namespace orvane {
@@ -79,9 +80,7 @@ TEST(PeopleFileThroughBatch, GivesTheWindowsCharts) {
   ASSERT_EQ(lines.size(), births.size());
   for (std::size_t i = 0; i < births.size(); ++i) {
     SCOPED_TRACE(births[i].first.name);
-    FindSession session;
-    testing::RecordingPanel panel;
-    ASSERT_FALSE(RunFindCommand(births[i].first, session, clock, panel));
+    const FindResult session = testing::FindOfForm(births[i].first, clock.Today());
     EXPECT_EQ(lines[i]["signCode"], session.strSignCode);
     EXPECT_EQ(lines[i]["strBirthName"], session.chart.strBirthName);
     EXPECT_EQ(lines[i]["dblUT"].get<double>(), session.chart.dblUT);

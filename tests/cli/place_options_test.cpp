@@ -67,8 +67,10 @@ TEST_F(OrvaneChartPlace, PlaceGivesRoundedCoordinatesAndIsNamed) {
 
   const ProcessResult text = Chart(With(kBirth, {"--place", "madrid"}));
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
-            "Place              Madrid, Spain (40° 25' N, 3° 42' W)");
+  // The place as the window names it once Madrid is picked from the atlas.
+  EXPECT_NE(text.out.find("\nPlace           Madrid, Madrid, Spain (40° 25' N, 3° 42' W)\n"),
+            std::string::npos)
+      << text.out;
 }
 
 // Without --zone, --tz or --dst the place brings its own clock: Madrid kept

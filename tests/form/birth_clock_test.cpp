@@ -95,12 +95,12 @@ TEST(BirthClockForm, AnUnknownTimeGivesTheSignOfNoonOnEitherOffset) {
   BirthForm form = LondonBirth(2007, 9, 28, 0, 0);
   form.timeUnknown = true;
   const FixedClock clock({2024, 6, 1});
-  EXPECT_EQ(SignCodeForOffset(ReadBirth(form), 0, clock), "GE");
+  EXPECT_EQ(SignCodeForOffset(ReadBirth(form), 0), "GE");
   form.hour = "12";
   form.timeUnknown = false;
-  EXPECT_EQ(SignCodeForOffset(ReadBirth(form), 0, clock), "GE");
+  EXPECT_EQ(SignCodeForOffset(ReadBirth(form), 0), "GE");
   form.hour = "0";
-  EXPECT_EQ(SignCodeForOffset(ReadBirth(form), 0, clock), "TA");
+  EXPECT_EQ(SignCodeForOffset(ReadBirth(form), 0), "TA");
 }
 
 TEST(ClockChangeWords, SayWhatTheClocksDidInPlainWords) {

@@ -162,7 +162,7 @@ TEST(BirthplaceClockView, DifferentSignsAskAndTheAnswerTurnsTheFold) {
   BirthplaceClockView view = ChosenLondon();
   const FixedClock clock({2026, 12, 13});
   BirthData form = CompletedLondon(view, "1994", 2, "27", "1", "30");
-  const auto ambiguity = view.Ambiguity(form, clock);
+  const auto ambiguity = view.Ambiguity(form);
   ASSERT_TRUE(ambiguity.has_value());
   EXPECT_EQ(ambiguity->question,
             "On 27 March 1994 the clocks in London went forward from 01:00 to 02:00, so 01:30 never "
@@ -192,7 +192,7 @@ TEST(BirthplaceClockView, SameSignOrUniqueTimeAsksNothing) {
   // 31 October 2021, 01:30 happened twice in London; the Moon was in Virgo
   // through both passes.
   const BirthData twice = CompletedLondon(view, "2021", 9, "31", "1", "30");
-  const auto ambiguity = view.Ambiguity(twice, clock);
+  const auto ambiguity = view.Ambiguity(twice);
   ASSERT_TRUE(ambiguity.has_value());
   EXPECT_EQ(ambiguity->question, "");
   EXPECT_EQ(ambiguity->sameSignOutcome, "the Moon was in Virgo either way");
@@ -201,8 +201,8 @@ TEST(BirthplaceClockView, SameSignOrUniqueTimeAsksNothing) {
 
   BirthData unknownTime = twice;
   unknownTime.timeUnknown = true;  // read at noon, which no clock repeats
-  EXPECT_FALSE(view.Ambiguity(unknownTime, clock).has_value());
-  EXPECT_FALSE(view.Ambiguity(CompletedLondon(view, "2021", 6, "1", "12", "0"), clock).has_value());
+  EXPECT_FALSE(view.Ambiguity(unknownTime).has_value());
+  EXPECT_FALSE(view.Ambiguity(CompletedLondon(view, "2021", 6, "1", "12", "0")).has_value());
 }
 
 // A zone directory of its own ($TZDIR) holding one damaged zone file.

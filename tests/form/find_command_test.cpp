@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "chart/position_text.h"
+#include "form/birth_clock.h"
+#include "moon/moon_sign.h"
 #include "reading/sign_table.h"
+#include "tests/support/find.h"
 #include "tests/support/recording_panel.h"
 
 namespace orvane {
 namespace {
 
+using testing::FindOfForm;
 using testing::RecordingPanel;
 
 TEST(SignCodeOfMoonRow, EachAbbreviationGivesItsCode) {
@@ -98,99 +102,89 @@ TEST(StoreBirth, ZoneAheadOfGreenwichKeepsItsMagnitudeAndFlagsFollowTheOptions) 
   EXPECT_EQ(chart.bDaylightSaving, kTrue);
 }
 
-const FixedClock kToday({2024, 6, 1});
+constexpr CivilDate kToday{2024, 6, 1};
 
-TEST(RunFindCommand, WindowDefaultsGiveTheReadingOfTheMoonRow) {
-  FindSession session;
-  RecordingPanel panel;
-  ASSERT_FALSE(RunFindCommand(WindowDefaults(), session, kToday, panel).has_value());
+TEST(Find, WindowDefaultsGiveTheReadingOfTheMoonRow) {
+  const FindResult result = FindOfForm(WindowDefaults(), kToday);
 
-  const ChartState& chart = session.chart;
+  const ChartState& chart = result.chart;
   EXPECT_EQ(chart.intBirthYear, 1901);
   EXPECT_EQ(chart.astrChartNames[1], "Moon");
   EXPECT_EQ(chart.astrChartPositions[1], ShortPosition(chart.strMoonPosition));
   const auto code = SignCodeOfMoonRow(chart.astrChartPositions[1]);
   ASSERT_TRUE(code.has_value());
-  EXPECT_EQ(session.strSignCode, *code);
+  EXPECT_EQ(result.strSignCode, *code);
 
-  const Sign* sign = FindSign(session.strSignCode);
+  const Sign* sign = FindSign(result.strSignCode);
   ASSERT_NE(sign, nullptr);
-  EXPECT_EQ(panel.log.size(), static_cast<std::size_t>(kResultLabels + 2));
-  EXPECT_EQ(panel.results[1], sign->keyPhrase);
-  EXPECT_EQ(panel.interpretation, Interpretation(*sign));
-  EXPECT_EQ(panel.picture, static_cast<int>(sign - kSigns.data()) + 1);
+  ASSERT_TRUE(result.reading.has_value());
+  EXPECT_EQ(result.reading->attributes[1].value, sign->keyPhrase);
+  EXPECT_EQ(result.reading->pictureKey, sign->pictureKey);
+  EXPECT_EQ(result.reading->title, "Moon Sign Reading for ANITA");
+  EXPECT_FALSE(result.otherSignReading.has_value());
 
-  // The same form again gives the same panel.
-  RecordingPanel again;
-  ASSERT_FALSE(RunFindCommand(WindowDefaults(), session, kToday, again).has_value());
-  EXPECT_EQ(again.results, panel.results);
-  EXPECT_EQ(again.interpretation, panel.interpretation);
-  EXPECT_EQ(again.picture, panel.picture);
+  // The same birth again gives the same result: nothing is kept between runs.
+  const FindResult again = FindOfForm(WindowDefaults(), kToday);
+  EXPECT_EQ(again.moon, result.moon);
+  EXPECT_EQ(again.chart.astrChartPositions, result.chart.astrChartPositions);
+  EXPECT_EQ(ReadingText(*again.reading), ReadingText(*result.reading));
 }
 
 // Noon of 1 January 2000 at Greenwich, on the equator: the Moon stands at
 // 13° 18' 57" of Scorpio and the chart angles take their worked values.
-TEST(RunFindCommand, NoonOfFirstJanuary2000IsAScorpioMoon) {
+TEST(Find, NoonOfFirstJanuary2000IsAScorpioMoon) {
   BirthForm form = WindowDefaults();
   form.year = "2000";
   form.hour = "12";
-  FindSession session;
+  const FindResult result = FindOfForm(form, kToday);
+  EXPECT_EQ(result.chart.strMoonPosition, "13\u00B0 18' 57\" Sco");
+  EXPECT_EQ(result.chart.astrChartPositions[1], "13 Sco 18");
+  EXPECT_EQ(result.strSignCode, "SC");
+  EXPECT_NEAR(result.moon.dblMoonLongitude, 223.3161, 1e-4);
+  EXPECT_NEAR(result.chart.dblMidheaven, 279.6144767, 1e-7);
+  EXPECT_NEAR(result.chart.dblAscendant, 11.3781488, 1e-7);
+  ASSERT_TRUE(result.reading.has_value());
+  EXPECT_EQ(result.reading->attributes[0].value, "SCORPIO");
+  EXPECT_EQ(result.reading->attributes[5].value, "Pluto and Mars");
+  EXPECT_EQ(result.reading->pictureKey, "7.jpg");  // the picture of entry 8
+
+  // The window's panel, filled for the result's sign, shows the same.
   RecordingPanel panel;
-  ASSERT_FALSE(RunFindCommand(form, session, kToday, panel).has_value());
-  EXPECT_EQ(session.chart.strMoonPosition, "13\u00B0 18' 57\" Sco");
-  EXPECT_EQ(session.chart.astrChartPositions[1], "13 Sco 18");
-  EXPECT_EQ(session.strSignCode, "SC");
-  EXPECT_NEAR(session.moon.dblMoonLongitude, 223.3161, 1e-4);
-  EXPECT_NEAR(session.chart.dblMidheaven, 279.6144767, 1e-7);
-  EXPECT_NEAR(session.chart.dblAscendant, 11.3781488, 1e-7);
-  EXPECT_EQ(panel.results[0], "SCORPIO");
-  EXPECT_EQ(panel.results[5], "Pluto and Mars");
+  ShowMoonSignReading(result.strSignCode, panel);
+  EXPECT_EQ(panel.results[0], result.reading->attributes[0].value);
   EXPECT_EQ(panel.picture, 8);
 }
 
-TEST(RunFindCommand, RefusedFormChangesNothing) {
-  FindSession session;
-  RecordingPanel first;
-  ASSERT_FALSE(RunFindCommand(WindowDefaults(), session, kToday, first).has_value());
-  const FindSession before = session;
-
-  BirthForm bad = WindowDefaults();
-  bad.year = "1950";
-  bad.latMin = "60";
-  RecordingPanel panel;
-  const auto refused = RunFindCommand(bad, session, kToday, panel);
-  ASSERT_TRUE(refused.has_value());
-  EXPECT_EQ(refused->text, kMsgLatitudeMinutes);
-  EXPECT_EQ(refused->focus, FormField::LatMin);
-  EXPECT_TRUE(panel.log.empty());
-  EXPECT_EQ(session.strSignCode, before.strSignCode);
-  EXPECT_EQ(session.moon, before.moon);
-  EXPECT_EQ(session.chart.intBirthYear, 1901);
-  EXPECT_EQ(session.chart.strMoonPosition, before.chart.strMoonPosition);
-  EXPECT_EQ(session.chart.astrChartPositions, before.chart.astrChartPositions);
-}
-
-// A second run with another birth leaves nothing of the first.
-TEST(RunFindCommand, SecondRunOverwritesTheFirst) {
+// The sign alone, as the people list and the clock's question ask for it,
+// is the sign of the whole Find, in either zodiac, for list zones, the
+// birthplace's clock and an unknown time.
+TEST(SignCodeOf, NamesTheSignOfTheWholeFind) {
   BirthForm delhi = WindowDefaults();
   delhi.year = "1990";
   delhi.monthIndex = 2;
   delhi.zonePosition = 34;
   delhi.lonDeg = "77";
   delhi.latDeg = "28";
-
-  FindSession fresh;
-  RecordingPanel freshPanel;
-  ASSERT_FALSE(RunFindCommand(delhi, fresh, kToday, freshPanel).has_value());
-
-  FindSession reused;
-  RecordingPanel panel;
-  ASSERT_FALSE(RunFindCommand(WindowDefaults(), reused, kToday, panel).has_value());
-  ASSERT_FALSE(RunFindCommand(delhi, reused, kToday, panel).has_value());
-  EXPECT_EQ(reused.strSignCode, fresh.strSignCode);
-  EXPECT_EQ(reused.moon, fresh.moon);
-  EXPECT_EQ(reused.chart.astrChartPositions, fresh.chart.astrChartPositions);
-  EXPECT_EQ(panel.results, freshPanel.results);
+  BirthForm london = WindowDefaults();
+  london.year = "2021";
+  london.monthIndex = 9;
+  london.day = "31";
+  london.hour = "1";
+  london.minute = "30";
+  london.zonePosition = kBirthplaceClockPosition;
+  london.zoneId = "Europe/London";
+  london.east = false;
+  london.latDeg = "51";
+  BirthForm unknown = delhi;
+  unknown.timeUnknown = true;
+  for (BirthForm form : {WindowDefaults(), delhi, london, unknown}) {
+    for (const Zodiac zodiac : {Zodiac::kTropical, Zodiac::kSidereal}) {
+      form.zodiac = zodiac;
+      auto parsed = ParseBirth(form);
+      ASSERT_TRUE(std::holds_alternative<BirthData>(parsed)) << form.year;
+      EXPECT_EQ(SignCodeOf(std::get<BirthData>(parsed)), FindOfForm(form, kToday).strSignCode) << form.year;
+    }
+  }
 }
 
 }  // namespace

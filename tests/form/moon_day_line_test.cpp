@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "form/find_command.h"
+#include "moon/moon_sign.h"
+#include "tests/support/find.h"
 
 namespace orvane {
 namespace {
@@ -167,24 +169,15 @@ BirthForm Greenwich(std::string year, int monthIndex, std::string day) {
   return form;
 }
 
-const FixedClock kToday({2024, 6, 1});
+constexpr CivilDate kToday{2024, 6, 1};
 
-class NullPanel final : public ReadingPanel {
- public:
-  bool SetResultText(int, std::string_view) override { return true; }
-  bool SetInterpretation(std::string_view) override { return true; }
-  bool SetPicture(int) override { return true; }
-};
-
-TEST(RunFindCommand, UnknownTimeReadsNoonAndOffersTheOtherSign) {
+TEST(Find, UnknownTimeReadsNoonAndOffersTheOtherSign) {
   // 1 January 1901 at Greenwich: Taurus until the evening, then Gemini.
   BirthForm form = Greenwich("1901", 0, "1");
   form.hour = "23";
   form.minute = "30";
   form.timeUnknown = true;
-  FindSession session;
-  NullPanel panel;
-  ASSERT_FALSE(RunFindCommand(form, session, kToday, panel).has_value());
+  FindResult session = testing::FindOfForm(form, kToday);
   EXPECT_EQ(session.chart.intBirthHour, 12);
   EXPECT_EQ(session.chart.intBirthMinute, 0);
   EXPECT_EQ(session.strSignCode, "TA");
@@ -194,7 +187,7 @@ TEST(RunFindCommand, UnknownTimeReadsNoonAndOffersTheOtherSign) {
 
   // Known again: the clock time counts and nothing else is offered.
   form.timeUnknown = false;
-  ASSERT_FALSE(RunFindCommand(form, session, kToday, panel).has_value());
+  session = testing::FindOfForm(form, kToday);
   EXPECT_EQ(session.chart.intBirthHour, 23);
   EXPECT_EQ(session.strSignCode, "GE");
   EXPECT_EQ(session.strOtherSignCode, "");
@@ -203,16 +196,14 @@ TEST(RunFindCommand, UnknownTimeReadsNoonAndOffersTheOtherSign) {
 
 // The reading's sign and the Moon day's come from one function; the chart
 // table's Moon row, which the chart command prints, names the same sign.
-TEST(RunFindCommand, MoonRowAndMoonDayNameTheSameSign) {
-  FindSession session;
-  NullPanel panel;
+TEST(Find, MoonRowAndMoonDayNameTheSameSign) {
   for (int year = 1901; year <= 2050; year += 7) {
     for (int monthIndex = 0; monthIndex < 12; monthIndex += 5) {
       for (const char* hour : {"0", "9", "17", "23"}) {
         BirthForm form = Greenwich(std::to_string(year), monthIndex, "28");
         form.hour = hour;
         form.zonePosition = 34;  // Indian Time
-        ASSERT_FALSE(RunFindCommand(form, session, kToday, panel).has_value());
+        const FindResult session = testing::FindOfForm(form, kToday);
         EXPECT_EQ(SignCodeOfMoonRow(session.chart.astrChartPositions[1]).value_or(""), session.strSignCode);
         const int minute = session.chart.intBirthHour * 60;
         std::string expected = session.moonDay.signAtStart;

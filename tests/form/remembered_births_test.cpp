@@ -19,6 +19,7 @@
 #include "form/find_command.h"
 #include "form/time_zones.h"
 #include "reading/sign_table.h"
+#include "tests/support/find.h"
 #include "tests/support/recording_panel.h"
 
 namespace orvane {
@@ -293,15 +294,14 @@ TEST(RememberedBirths, NamesMatchByTheirStartOrAWordsStartAccentsAndCaseAside) {
 TEST(RememberedBirths, TheListsSignIsTheFindCommands) {
   for (const KeptCase& c : KeptCases()) {
     SCOPED_TRACE(c.what);
-    FindSession session;
-    testing::RecordingPanel panel;
-    ASSERT_FALSE(RunFindCommand(c.form, session, kClock, panel));
-    EXPECT_EQ(MoonSignName(RememberBirth(c.form, c.place), kClock), FindSign(session.strSignCode)->name);
+    const FindResult session = testing::FindOfForm(c.form, kClock.Today());
+    ASSERT_NE(FindSign(session.strSignCode), nullptr);
+    EXPECT_EQ(MoonSignName(RememberBirth(c.form, c.place)), FindSign(session.strSignCode)->name);
   }
   RememberedBirth noPlace;
   noPlace.name = "NO PLACE";
   noPlace.date = "1990-01-01";
-  EXPECT_EQ(MoonSignName(noPlace, kClock), "");
+  EXPECT_EQ(MoonSignName(noPlace), "");
 }
 
 TEST_F(DataHome, KeptBirthsAreWrittenPrivatelyAndReadBack) {

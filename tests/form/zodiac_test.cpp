@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "form/find_command.h"
-#include "form/shown_reading.h"
 #include "form/zodiac_lines.h"
 #include "moon/vimshottari.h"
 #include "reading/sign_table.h"
+#include "tests/support/find.h"
 #include "tests/support/recording_panel.h"
 
 namespace orvane {
@@ -17,7 +17,7 @@ namespace {
 
 using testing::RecordingPanel;
 
-const FixedClock kToday({2026, 12, 13});
+constexpr CivilDate kToday{2026, 12, 13};
 
 // 4 January 2000 at Greenwich on the equator. The tropical Moon stayed in
 // Sagittarius all day; the sidereal Moon (Lahiri) left Scorpio for
@@ -38,24 +38,26 @@ BirthForm FourthOfJanuary2000(const char* hour, const char* minute, Zodiac zodia
 }
 
 struct FindRun {
-  FindSession session;
+  FindResult session;
   RecordingPanel panel;
 };
 
-FindRun Find(const BirthForm& form) {
+// The Find, and the panel filled for its sign as the window fills it.
+FindRun RunFind(const BirthForm& form) {
   FindRun run;
-  EXPECT_FALSE(RunFindCommand(form, run.session, kToday, run.panel).has_value());
+  run.session = testing::FindOfForm(form, kToday);
+  ShowMoonSignReading(run.session.strSignCode, run.panel);
   return run;
 }
 
 TEST(ZodiacChoice, TheReadingFollowsTheChosenZodiac) {
-  const FindRun tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
+  const FindRun tropical = RunFind(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
   EXPECT_EQ(tropical.session.strSignCode, "SA");
   EXPECT_EQ(tropical.panel.results[0], "SAGITTARIUS");
   EXPECT_EQ(tropical.session.tropicalSignCode, "SA");
   EXPECT_EQ(tropical.session.sidereal.signCode, "SC");
 
-  const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
+  const FindRun sidereal = RunFind(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   EXPECT_EQ(sidereal.session.strSignCode, "SC");
   EXPECT_EQ(sidereal.panel.results[0], "SCORPIO");
   EXPECT_EQ(sidereal.panel.picture, 8);
@@ -69,7 +71,7 @@ TEST(ZodiacChoice, TheReadingFollowsTheChosenZodiac) {
 // The Moon's day and the reading agree minute by minute in the sidereal
 // zodiac: Scorpio at 21:55, Sagittarius from the first minute of the change.
 TEST(ZodiacChoice, TheMoonsDayFollowsTheChosenZodiac) {
-  const FindRun before = Find(FourthOfJanuary2000("21", "55", Zodiac::kSidereal));
+  const FindRun before = RunFind(FourthOfJanuary2000("21", "55", Zodiac::kSidereal));
   ASSERT_EQ(before.session.moonDay.changes.size(), 1U);
   const MoonDayChange change = before.session.moonDay.changes[0];
   EXPECT_EQ(change.from, "SC");
@@ -80,16 +82,16 @@ TEST(ZodiacChoice, TheMoonsDayFollowsTheChosenZodiac) {
 
   const int hour = change.minuteOfDay / 60;
   const int minute = change.minuteOfDay % 60;
-  const FindRun after = Find(
+  const FindRun after = RunFind(
       FourthOfJanuary2000(std::to_string(hour).c_str(), std::to_string(minute).c_str(), Zodiac::kSidereal));
   EXPECT_EQ(after.session.strSignCode, "SA");
   const FindRun minuteBefore =
-      Find(FourthOfJanuary2000(std::to_string((change.minuteOfDay - 1) / 60).c_str(),
-                               std::to_string((change.minuteOfDay - 1) % 60).c_str(), Zodiac::kSidereal));
+      RunFind(FourthOfJanuary2000(std::to_string((change.minuteOfDay - 1) / 60).c_str(),
+                                  std::to_string((change.minuteOfDay - 1) % 60).c_str(), Zodiac::kSidereal));
   EXPECT_EQ(minuteBefore.session.strSignCode, "SC");
 
   // In the tropical zodiac the same day holds no change.
-  const FindRun tropical = Find(FourthOfJanuary2000("21", "55", Zodiac::kTropical));
+  const FindRun tropical = RunFind(FourthOfJanuary2000("21", "55", Zodiac::kTropical));
   EXPECT_TRUE(tropical.session.moonDay.changes.empty());
   EXPECT_EQ(tropical.session.strMoonDayLine,
             "The Moon stayed in Sagittarius all day on 4 January 2000, so your Moon sign is Sagittarius "
@@ -97,7 +99,7 @@ TEST(ZodiacChoice, TheMoonsDayFollowsTheChosenZodiac) {
 }
 
 TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
-  const FindRun tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
+  const FindRun tropical = RunFind(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
   const double ayanamsa = tropical.session.sidereal.ayanamsa;
   ASSERT_GT(ayanamsa, 23.85);  // 23° 51′ on that day
   ASSERT_LT(ayanamsa, 23.8666);
@@ -106,7 +108,7 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   EXPECT_EQ(OtherZodiacLine(tropical.session),
             "In the sidereal zodiac (Lahiri, 23\u00B0 51\u2032) the Moon was in Scorpio (Vrishcika).");
 
-  const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
+  const FindRun sidereal = RunFind(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   EXPECT_EQ(ZodiacCaption(sidereal.session), "Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)");
   const SiderealMoon& moon = sidereal.session.sidereal;
   EXPECT_EQ(ZodiacHeadline(sidereal.session),
@@ -122,11 +124,11 @@ TEST(ZodiacLines, NameTheZodiacAndTheOtherSignOnlyWhenItDiffers) {
   EXPECT_EQ(RashiName(sidereal.session.strSignCode), "Vrishcika");
 
   // At 23:00 both zodiacs put the Moon in Sagittarius: no line.
-  const FindRun late = Find(FourthOfJanuary2000("23", "0", Zodiac::kSidereal));
+  const FindRun late = RunFind(FourthOfJanuary2000("23", "0", Zodiac::kSidereal));
   EXPECT_EQ(late.session.strSignCode, "SA");
   EXPECT_EQ(OtherZodiacLine(late.session), "");
   EXPECT_FALSE(OtherZodiacDiffers(late.session));
-  const FindRun lateTropical = Find(FourthOfJanuary2000("23", "0", Zodiac::kTropical));
+  const FindRun lateTropical = RunFind(FourthOfJanuary2000("23", "0", Zodiac::kTropical));
   EXPECT_EQ(OtherZodiacLine(lateTropical.session), "");
   EXPECT_FALSE(OtherZodiacDiffers(lateTropical.session));
   EXPECT_TRUE(OtherZodiacDiffers(tropical.session));
@@ -192,15 +194,15 @@ TEST(ZodiacLines, TheKeptReadingNamesTheZodiac) {
     for (const ReadingField& field : document.birth) joined += std::string(field.heading) + ";";
     return joined;
   };
-  const FindRun tropical = Find(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
-  const auto kept = ShownReadingDocument(tropical.session, 0, {});
+  const FindRun tropical = RunFind(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
+  const auto kept = tropical.session.reading;
   ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(headings(*kept), "Born;Place;Time zone;Zodiac;Other zodiac;Moon's day;Moon's phase;");
   EXPECT_EQ(kept->birth[3].value, "Tropical zodiac (Western)");
   EXPECT_EQ(kept->attributes[0].value, "SAGITTARIUS");
 
-  const FindRun sidereal = Find(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
-  const auto vedic = ShownReadingDocument(sidereal.session, 0, {});
+  const FindRun sidereal = RunFind(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
+  const auto vedic = sidereal.session.reading;
   ASSERT_TRUE(vedic.has_value());
   EXPECT_EQ(
       headings(*vedic),

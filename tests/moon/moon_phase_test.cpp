@@ -136,7 +136,8 @@ TEST_P(Lunations, AgeCountsFromTheNewMoon) {
     SCOPED_TRACE(days);
     EXPECT_NEAR(MoonAgeDays(newMoon + days * kDay), days, kAgeTolerance);
     // And the same new Moon seen from before it.
-    EXPECT_NEAR(DaysToNextNewMoon(newMoon - days * kDay), days, kAgeTolerance);
+    const double T = newMoon - days * kDay;
+    EXPECT_NEAR(DaysToNextNewMoon(T, Elongation(T)), days, kAgeTolerance);
   }
   const MoonPhase atFull = PhaseAt(fullMoon);
   EXPECT_NEAR(atFull.ageDays, (fullMoon - newMoon) / kDay, kAgeTolerance);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -95,6 +97,7 @@ class FrmMainSharingTest : public QObject {
   void cleanup();
 
   void copyReadingGivesTheWholeReadingForAKnownBirth();
+  void copiedReadingIsTheChartCommandsTextReport();
   void saveReadingWritesTextAndPdf();
   void longestReadingSavesAsOnePage();
   void saveReadingReportsAFileThatCannotBeWritten();
@@ -206,6 +209,61 @@ void FrmMainSharingTest::copyReadingGivesTheWholeReadingForAKnownBirth() {
   box->setFocus();
   QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(QApplication::clipboard()->text(), ExpectedKnownReading());
+}
+
+// The window's copied reading and orvane-chart's text report for the same
+// birth are one document: the same lines, spacing aside. Here the birthplace
+// is known by its coordinates alone and read in the sidereal zodiac, with the
+// birth time unknown, so that every optional row has its say.
+void FrmMainSharingTest::copiedReadingIsTheChartCommandsTextReport() {
+  const auto lines = [](const QString& text) {
+    QStringList kept;
+    for (const QString& line : text.split(QLatin1Char('\n'))) kept << line.simplified();
+    return kept;
+  };
+  struct Case {
+    bool sidereal;
+    bool timeUnknown;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    window_->close();
+    window_ = std::make_unique<frmMain>(
+        WindowServices{*messages_, *browser_, clock_, dialogs_.get(), &BuiltPrintModule()});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClicks(Find<QLineEdit>("txtName"), QStringLiteral("Ada"));
+    Pick("cboMonth", QStringLiteral("January"));
+    Pick("cboDate", QStringLiteral("2"));
+    Pick("cboYear", QStringLiteral("2000"));
+    Pick("cboHH", QStringLiteral("17"));
+    Pick("cboMM", QStringLiteral("30"));
+    Pick("cmbTimeZone", QStringLiteral("Indian Time, IST, +5.3"));
+    if (c.sidereal) Pick("cboZodiac", QStringLiteral("Sidereal (Vedic, Lahiri)"));
+    if (c.timeUnknown) Find<QCheckBox>("chkTimeUnknown")->setChecked(true);
+    QTest::keyClicks(Find<QLineEdit>("txtLonD"), QStringLiteral("73"));
+    QTest::keyClicks(Find<QLineEdit>("txtLonM"), QStringLiteral("51"));
+    QTest::keyClicks(Find<QLineEdit>("txtLatD"), QStringLiteral("18"));
+    QTest::keyClicks(Find<QLineEdit>("txtLatM"), QStringLiteral("31"));
+    QTest::mouseClick(Find<QPushButton>("cmdRashi"), Qt::LeftButton);
+    QApplication::clipboard()->clear();
+    Find<QAction>("mnuCopyReading")->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(QStringLiteral("Moon Sign Reading for ADA\n")));
+
+    QStringList arguments{
+        QStringLiteral("--name"),     QStringLiteral("Ada"),     QStringLiteral("--date"),
+        QStringLiteral("2000-01-02"), QStringLiteral("--zone"),  QStringLiteral("34"),
+        QStringLiteral("--lon"),      QStringLiteral("73:51E"),  QStringLiteral("--lat"),
+        QStringLiteral("18:31N"),     QStringLiteral("--today"), QStringLiteral("2026-12-13")};
+    arguments << QStringLiteral("--time")
+              << (c.timeUnknown ? QStringLiteral("unknown") : QStringLiteral("17:30"));
+    if (c.sidereal) arguments << QStringLiteral("--zodiac") << QStringLiteral("sidereal");
+    QProcess chart;
+    chart.start(QStringLiteral(ORVANE_CHART_PATH), arguments);
+    QVERIFY(chart.waitForFinished(30000));
+    QCOMPARE(chart.exitCode(), 0);
+    QCOMPARE(lines(QString::fromUtf8(chart.readAllStandardOutput())), lines(copied));
+  }
 }
 
 void FrmMainSharingTest::saveReadingWritesTextAndPdf() {

@@ -1,29 +1,21 @@
-#include "form/shown_reading.h"
-
 #include <gtest/gtest.h>
 
+#include "form/find_command.h"
 #include "form/moon_day_line.h"
 #include "reading/sign_table.h"
+#include "tests/support/find.h"
 
 namespace orvane {
 namespace {
 
-class IgnoringPanel final : public ReadingPanel {
- public:
-  bool SetResultText(int, std::string_view) override { return true; }
-  bool SetInterpretation(std::string_view) override { return true; }
-  bool SetPicture(int) override { return true; }
-};
+using testing::FindOfForm;
 
-TEST(ShownReadingDocument, NothingBeforeARunHasNamedASign) {
-  const FindSession session;
-  EXPECT_FALSE(ShownReadingDocument(session, 29, {}).has_value());
-}
+constexpr CivilDate kToday{2024, 6, 1};
 
 // 17:30 Indian Time on 1 January 2000 is noon UT, when the Moon stood at
 // 223.3 degrees of longitude, in Scorpio (Meeus, Astronomical Algorithms,
 // the Moon at J2000.0). The document names the data the run used.
-TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
+TEST(FindReading, DescribesTheBirthTheRunComputed) {
   BirthForm form;
   form.name = "Ada";
   form.year = "2000";
@@ -34,11 +26,8 @@ TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
   form.lonMin = "51";
   form.latDeg = "18";
   form.latMin = "31";
-  FindSession session;
-  IgnoringPanel panel;
-  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
-
-  const auto document = ShownReadingDocument(session, form.zonePosition, {"Pune", "Maharashtra", "India"});
+  FindResult session = FindOfForm(form, kToday, {{"Pune", "Maharashtra", "India"}, {}});
+  const auto& document = session.reading;
   ASSERT_TRUE(document.has_value());
   EXPECT_EQ(document->title, "Moon Sign Reading for Ada");
   // The tropical Moon in Scorpio stood in Libra in the sidereal zodiac.
@@ -60,8 +49,7 @@ TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
   // Read in the sidereal zodiac, the sign is Libra, said with its rashi as
   // the window shows it.
   form.zodiac = Zodiac::kSidereal;
-  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
-  const auto sidereal = ShownReadingDocument(session, form.zonePosition, {});
+  const auto sidereal = FindOfForm(form, kToday).reading;
   ASSERT_TRUE(sidereal.has_value());
   EXPECT_EQ(sidereal->attributes[0].value, "LIBRA (Thula)");
   form.zodiac = Zodiac::kTropical;
@@ -71,18 +59,16 @@ TEST(ShownReadingDocument, DescribesTheBirthTheRunComputed) {
   form.east = false;
   form.south = true;
   form.zonePosition = 21;  // "Central Standard Time,CST,-6.0"
-  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
-  const ReadingBirth birth = ReadingBirthOf(session.chart, form.zonePosition, {});
-  EXPECT_FALSE(birth.east);
-  EXPECT_TRUE(birth.south);
-  EXPECT_EQ(ZoneOffsetText(birth.zone), "Central Standard Time,CST,-6.0, daylight saving time (UTC-05:00)");
-  EXPECT_TRUE(ReadingBirthOf(session.chart, -1, {}).zone.zoneName.empty());
+  session = FindOfForm(form, kToday);
+  ASSERT_TRUE(session.reading.has_value());
+  EXPECT_EQ(session.reading->birth[1].value, "18\u00B0 31' S, 73\u00B0 51' W");
+  EXPECT_EQ(session.reading->birth[2].value,
+            "Central Standard Time,CST,-6.0, daylight saving time (UTC-05:00)");
 }
 
 // London on its own clock in July 1990 kept BST (UTC+01:00); with the birth
-// time unknown the reading is for noon and says so, and the window's other
-// sign can be asked for by code.
-TEST(ShownReadingDocument, NamesTheBirthplaceClockAndAnUnknownTime) {
+// time unknown the reading is for noon and says so.
+TEST(FindReading, NamesTheBirthplaceClockAndAnUnknownTime) {
   BirthForm form;
   form.name = "Anna";
   form.monthIndex = 6;  // July
@@ -96,24 +82,20 @@ TEST(ShownReadingDocument, NamesTheBirthplaceClockAndAnUnknownTime) {
   form.east = false;
   form.latDeg = "51";
   form.latMin = "30";
-  FindSession session;
-  IgnoringPanel panel;
-  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
-  const auto document =
-      ShownReadingDocument(session, form.zonePosition, {"London", "England", "United Kingdom"});
+  const FindResult session = FindOfForm(form, kToday, {{"London", "England", "United Kingdom"}, {}});
+  const auto& document = session.reading;
   ASSERT_TRUE(document.has_value());
   EXPECT_EQ(document->birth[0].value, "14 July 1990, time unknown (read for 12:00 clock time)");
   EXPECT_EQ(document->birth[2].value, "Europe/London, UTC+01:00, BST, summer time");
-
-  const auto other = ShownReadingDocument(session, form.zonePosition, {}, "AR");
-  ASSERT_TRUE(other.has_value());
-  EXPECT_EQ(other->attributes[0].value, "ARIES");
+  // The Moon stayed in one sign all that day: there is no other to offer.
+  EXPECT_TRUE(session.strOtherSignCode.empty());
+  EXPECT_FALSE(session.otherSignReading.has_value());
 }
 
 // The day's other sign, with the birth time unknown: the Born line and the
 // Moon's day give the hours for which it holds, not noon; what was read for
 // noon's Moon (mansion, period, the other zodiac's sign) is left out.
-TEST(ShownReadingDocument, TheOtherSignOfAnUnknownTimeSaysItsHours) {
+TEST(FindReading, TheOtherSignOfAnUnknownTimeSaysItsHours) {
   BirthForm form;
   form.name = "Ada";
   form.monthIndex = 0;  // 2 January 2000 at Greenwich: Sagittarius from 21:33
@@ -123,9 +105,7 @@ TEST(ShownReadingDocument, TheOtherSignOfAnUnknownTimeSaysItsHours) {
   form.timeUnknown = true;
   form.zodiac = Zodiac::kSidereal;
   for (std::string* box : {&form.lonDeg, &form.lonMin, &form.latDeg, &form.latMin}) *box = "0";
-  FindSession session;
-  IgnoringPanel panel;
-  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
+  const FindResult session = FindOfForm(form, kToday);
   ASSERT_FALSE(session.strOtherSignCode.empty());
   const auto field = [](const ReadingDocument& document, std::string_view heading) {
     for (const ReadingField& row : document.birth) {
@@ -134,7 +114,8 @@ TEST(ShownReadingDocument, TheOtherSignOfAnUnknownTimeSaysItsHours) {
     return std::string("(none)");
   };
 
-  const auto noon = ShownReadingDocument(session, 29, {}, {}, {});
+  const auto& noon = session.reading;
+  EXPECT_EQ(&ReadingOfSign(session, session.strSignCode), &session.reading);
   ASSERT_TRUE(noon.has_value());
   const std::string noonSign(SignName(session.strSignCode));
   const std::string otherSign(SignName(session.strOtherSignCode));
@@ -144,7 +125,8 @@ TEST(ShownReadingDocument, TheOtherSignOfAnUnknownTimeSaysItsHours) {
   EXPECT_NE(field(*noon, "Lunar mansion"), "(none)");
   EXPECT_NE(field(*noon, "Moon's day").find("Shown here: " + noonSign + ","), std::string::npos);
 
-  const auto other = ShownReadingDocument(session, 29, {}, session.strOtherSignCode, {});
+  const auto& other = ReadingOfSign(session, session.strOtherSignCode);
+  EXPECT_EQ(&other, &session.otherSignReading);
   ASSERT_TRUE(other.has_value());
   const std::string hours = HoursOfSign(session.moonDay, session.strOtherSignCode);
   EXPECT_EQ(field(*other, "Born"), "2 January 2000, time unknown (this sign for births " + hours + ")");
@@ -157,7 +139,7 @@ TEST(ShownReadingDocument, TheOtherSignOfAnUnknownTimeSaysItsHours) {
 }
 
 // The clock's note for a skipped or repeated time travels with the reading.
-TEST(ShownReadingDocument, KeepsTheClockNote) {
+TEST(FindReading, KeepsTheClockNote) {
   BirthForm form;
   form.name = "Ada";
   form.monthIndex = 0;
@@ -165,17 +147,14 @@ TEST(ShownReadingDocument, KeepsTheClockNote) {
   form.year = "2000";
   form.zonePosition = 29;
   for (std::string* box : {&form.lonDeg, &form.lonMin, &form.latDeg, &form.latMin}) *box = "0";
-  FindSession session;
-  IgnoringPanel panel;
-  ASSERT_FALSE(RunFindCommand(form, session, FixedClock({2024, 6, 1}), panel).has_value());
   const std::string note = "02:30 never happened that day in Berlin; read as 02:30 CEST (UTC+02:00).";
-  const auto document = ShownReadingDocument(session, 29, {}, {}, note);
+  const auto document = FindOfForm(form, kToday, {{}, note}).reading;
   ASSERT_TRUE(document.has_value());
   ASSERT_GE(document->birth.size(), 4u);
   EXPECT_EQ(document->birth[3].heading, "Clock");
   EXPECT_EQ(document->birth[3].value, note);
   EXPECT_NE(ReadingText(*document).find("Clock           " + note + "\n"), std::string::npos);
-  const auto without = ShownReadingDocument(session, 29, {}, {}, {});
+  const auto without = FindOfForm(form, kToday).reading;
   EXPECT_EQ(ReadingText(*without).find("Clock "), std::string::npos);
 }
 
