@@ -38,8 +38,4 @@ CalendarOutcome RunCalendar(const CalendarArguments& calendar, const ChartArgume
 std::string CalendarJson(const MoonMonth& month);
 std::string CalendarText(const MoonMonth& month, std::string_view personName);
 
-// The IANA id of this computer's zone: $TZ when it names one, else the zone
-// /etc/localtime links to, else /etc/timezone; "UTC" when none is known.
-std::string ComputerZoneId();
-
 }  // namespace orvane::cli

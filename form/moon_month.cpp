@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "chart/calendar.h"
 #include "chart/chart_state.h"
@@ -190,6 +193,28 @@ std::string_view SignCodeOf(int sign) {
 std::string_view SignNameOf(int sign) {
   const ZodiacSign* row = ZodiacSignAt(sign);
   return row ? row->name : std::string_view{};
+}
+
+std::string ComputerZoneId() {
+  if (const char* tz = std::getenv("TZ"); tz != nullptr) {
+    std::string_view id = tz;
+    if (id.starts_with(':')) id.remove_prefix(1);
+    if (IsKnownZone(id)) return std::string(id);
+  }
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
+  if (!error) {
+    const std::string text = target.string();
+    const std::string_view marker = "zoneinfo/";
+    if (const auto at = text.rfind(marker); at != std::string::npos) {
+      const std::string id = text.substr(at + marker.size());
+      if (IsKnownZone(id)) return id;
+    }
+  }
+  std::ifstream file("/etc/timezone");
+  std::string id;
+  if (file && std::getline(file, id) && IsKnownZone(id)) return id;
+  return "UTC";
 }
 
 std::optional<CalendarMonth> ReadCalendarMonth(std::string_view text) {

@@ -101,6 +101,10 @@ std::string LocalClockText(UtcMinute minute, int offsetSeconds);
 std::string_view SignCodeOf(int sign);
 std::string_view SignNameOf(int sign);
 
+// The IANA id of this computer's zone: $TZ when it names one, else the zone
+// /etc/localtime links to, else /etc/timezone; "UTC" when none is known.
+std::string ComputerZoneId();
+
 // The month read from "YYYY-MM" within the calendar's years.
 struct CalendarMonth {
   int year = 0;
