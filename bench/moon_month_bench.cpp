@@ -8,7 +8,8 @@ namespace {
 // A whole month on a clock that changes in it (Berlin, March 2026): the
 // month's edges, 13 ingresses, 4 quarters and each day's signs.
 void BM_MoonMonth(benchmark::State& bench) {
-  for (auto _ : bench) benchmark::DoNotOptimize(ComputeMoonMonth(2026, 3, "Europe/Berlin", Zodiac::kTropical));
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(ComputeMoonMonth(2026, 3, "Europe/Berlin", Zodiac::kTropical));
 }
 BENCHMARK(BM_MoonMonth)->Unit(benchmark::kMillisecond);
 

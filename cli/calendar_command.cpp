@@ -19,7 +19,8 @@ namespace {
 constexpr std::array<std::string_view, 7> kWeekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 std::string MonthTitle(const MoonMonth& month) {
-  return std::string(kMonthNames[static_cast<std::size_t>(month.month - 1)]) + ' ' + std::to_string(month.year);
+  return std::string(kMonthNames[static_cast<std::size_t>(month.month - 1)]) + ' ' +
+         std::to_string(month.year);
 }
 
 // "Thu  5 Mar 15:22" on the calendar's clock.
@@ -46,8 +47,8 @@ std::string NatalNakshatraName(const NatalMoon& natal) {
 }
 
 std::string MonthProblem(std::string_view text) {
-  return "--calendar " + Quoted(text) + ": expected a month as YYYY-MM, " + std::to_string(kFirstCalendarYear) +
-         " to " + std::to_string(kLastCalendarYear);
+  return "--calendar " + Quoted(text) + ": expected a month as YYYY-MM, " +
+         std::to_string(kFirstCalendarYear) + " to " + std::to_string(kLastCalendarYear);
 }
 
 }  // namespace
@@ -105,12 +106,13 @@ std::string CalendarText(const MoonMonth& month, std::string_view personName) {
                      std::string(ZodiacWord(month.zodiac)) + " zodiac\n";
   text += "\nQuarters\n";
   for (const MoonMonthPhase& phase : month.phases) {
-    text += "  " + ShortLocal(phase.minute, phase.offsetSeconds) + "  " + std::string(QuarterName(phase.kind)) + '\n';
+    text += "  " + ShortLocal(phase.minute, phase.offsetSeconds) + "  " +
+            std::string(QuarterName(phase.kind)) + '\n';
   }
   text += "\nThe Moon enters\n";
   for (const MoonMonthIngress& ingress : month.ingresses) {
-    text += "  " + ShortLocal(ingress.minute, ingress.offsetSeconds) + "  " + std::string(SignNameOf(ingress.to)) +
-            '\n';
+    text += "  " + ShortLocal(ingress.minute, ingress.offsetSeconds) + "  " +
+            std::string(SignNameOf(ingress.to)) + '\n';
   }
   text += "\nDays\n";
   for (const MoonMonthDay& day : month.days) {
@@ -124,9 +126,10 @@ std::string CalendarText(const MoonMonth& month, std::string_view personName) {
     const NatalMoon& natal = *month.natal;
     text += '\n';
     text += personName.empty() ? std::string("The person's days") : std::string(personName) + "'s days";
-    text += " (natal Moon in " + std::string(SignNameOf(natal.sign)) + ", birth star " + NatalNakshatraName(natal) +
-            ")\n";
-    if (natal.timeUnknown) text += "  The birth time is not known: the natal sign and star are those of noon.\n";
+    text += " (natal Moon in " + std::string(SignNameOf(natal.sign)) + ", birth star " +
+            NatalNakshatraName(natal) + ")\n";
+    if (natal.timeUnknown)
+      text += "  The birth time is not known: the natal sign and star are those of noon.\n";
     if (month.periods.empty()) text += "  none this month\n";
     for (const PersonalPeriod& period : month.periods) {
       text += "  " + ShortLocal(period.span.from, OffsetOf(month, period.span.from)) + " to " +
@@ -148,7 +151,8 @@ CalendarOutcome RunCalendar(const CalendarArguments& calendar, const ChartArgume
     if (std::string why = ZoneFileProblem(zoneId); !why.empty()) {
       return {false, "--calendar-tz " + Quoted(zoneId) + ": " + why};
     }
-    return {false, "--calendar-tz " + Quoted(zoneId) + ": unknown time zone; give an IANA id such as Europe/London"};
+    return {false,
+            "--calendar-tz " + Quoted(zoneId) + ": unknown time zone; give an IANA id such as Europe/London"};
   }
 
   std::optional<NatalMoon> natal;

@@ -216,7 +216,9 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   if (app.count("--place") > 0) args.place = placeText;
   if (calendarOption->count() > 0) {
     if (ics && json) return Fail("--ics and --json: give one of them", kSeeHelp);
-    calendar.form = ics ? cli::CalendarForm::kIcs : json ? cli::CalendarForm::kJson : cli::CalendarForm::kText;
+    calendar.form = ics    ? cli::CalendarForm::kIcs
+                    : json ? cli::CalendarForm::kJson
+                           : cli::CalendarForm::kText;
     calendar.birthGiven = app.count("--date") > 0;
     Atlas atlas(DefaultAtlasPath(), UserAtlasCheckLog());
     const SystemClock clock;

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "chart/calendar.h"
+#include "form/version.h"
 #include "moon/vimshottari.h"
 #include "tz/tzif.h"
-#include "form/version.h"
 
 namespace orvane {
 namespace {
@@ -122,7 +122,8 @@ std::string IcsFoldedLine(std::string_view line) {
   while (i < line.size()) {
     // One whole UTF-8 character: a lead byte and its continuation bytes.
     std::size_t length = 1;
-    while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80) ++length;
+    while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80)
+      ++length;
     if (lineOctets + length > kLongestLine) {
       out += kCrlf;
       out += ' ';
@@ -188,8 +189,9 @@ std::string MoonMonthIcs(const MoonMonth& month, std::string_view personName, lo
                 std::string(kUidDomain),
             period.span.from);
       w.Line("DTEND", IcsMinute(period.span.until));
-      const std::string zodiacNote =
-          period.kind == PersonalKind::kJanmaNakshatra ? "Sidereal mansions (Lahiri)." : ZodiacSentence(month.zodiac);
+      const std::string zodiacNote = period.kind == PersonalKind::kJanmaNakshatra
+                                         ? "Sidereal mansions (Lahiri)."
+                                         : ZodiacSentence(month.zodiac);
       end(who + PersonalSummary(period.kind, natal),
           zodiacNote + " Cut at the edges of the month." + noonNote);
     }

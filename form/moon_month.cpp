@@ -111,7 +111,8 @@ std::optional<MoonMonth> ComputeMoonMonth(int year, int month, std::string_view 
   const int dayCount = DaysInMonth(year, month);
   std::vector<UtcMinute> starts;
   starts.reserve(static_cast<std::size_t>(dayCount) + 1);
-  for (int day = 1; day <= dayCount + 1; ++day) starts.push_back(FirstMinuteOfLocalDay(zoneId, year, month, day));
+  for (int day = 1; day <= dayCount + 1; ++day)
+    starts.push_back(FirstMinuteOfLocalDay(zoneId, year, month, day));
   result.span = {starts.front(), starts.back()};
   const UtcMinute from = result.span.from;
   const UtcMinute until = result.span.until;
@@ -159,9 +160,10 @@ std::optional<MoonMonth> ComputeMoonMonth(int year, int month, std::string_view 
     }
     for (const PersonalKind kind :
          {PersonalKind::kNatalSign, PersonalKind::kChandrashtama, PersonalKind::kJanmaNakshatra}) {
-      const bool touches = std::any_of(result.periods.begin(), result.periods.end(), [&](const PersonalPeriod& p) {
-        return p.kind == kind && p.span.from < entry.span.until && p.span.until > entry.span.from;
-      });
+      const bool touches =
+          std::any_of(result.periods.begin(), result.periods.end(), [&](const PersonalPeriod& p) {
+            return p.kind == kind && p.span.from < entry.span.until && p.span.until > entry.span.from;
+          });
       if (touches) entry.personal.push_back(kind);
     }
     result.days.push_back(std::move(entry));

@@ -19,8 +19,8 @@ namespace orvane {
 // The person's Moon the month is measured against: its sign in the month's
 // zodiac and its sidereal mansion.
 struct NatalMoon {
-  int sign = -1;      // 0 (Aries) .. 11 (Pisces); -1 when none
-  int nakshatra = 0;  // 1..27; 0 when none
+  int sign = -1;             // 0 (Aries) .. 11 (Pisces); -1 when none
+  int nakshatra = 0;         // 1..27; 0 when none
   bool timeUnknown = false;  // read for noon of the birth date
   friend bool operator==(const NatalMoon&, const NatalMoon&) = default;
 };
@@ -57,9 +57,9 @@ struct PersonalPeriod {
 };
 
 struct MoonMonthDay {
-  int day = 0;           // 1..31
-  MinuteSpan span;       // the local day in UTC minutes
-  std::vector<int> signs;  // in the order the Moon is in them that day
+  int day = 0;                         // 1..31
+  MinuteSpan span;                     // the local day in UTC minutes
+  std::vector<int> signs;              // in the order the Moon is in them that day
   std::vector<std::size_t> ingresses;  // indices into MoonMonth::ingresses
   std::vector<std::size_t> phases;     // indices into MoonMonth::phases
   // The person's kinds that hold for some of the day, in PersonalKind order.

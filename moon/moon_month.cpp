@@ -99,7 +99,9 @@ int MoonSignAtMinute(UtcMinute minute, Zodiac zodiac) {
   return code ? SignIndexOfCode(*code) : -1;
 }
 
-int NakshatraAtMinute(UtcMinute minute) { return NakshatraNumberOf(SiderealAt(UniversalTimeOfMinute(minute))); }
+int NakshatraAtMinute(UtcMinute minute) {
+  return NakshatraNumberOf(SiderealAt(UniversalTimeOfMinute(minute)));
+}
 
 std::vector<MoonChange> SignChanges(UtcMinute from, UtcMinute until, Zodiac zodiac) {
   return Changes(from, until, [zodiac](UtcMinute m) { return MoonSignAtMinute(m, zodiac); });

@@ -117,7 +117,8 @@ std::optional<ZoneReading> ZoneReadingAtInstant(std::string_view zoneId, std::in
   // either side, the reading of the instant's own UTC time falls in the
   // same offset, and else the nearest change tells it.
   constexpr std::int64_t kReach = 2 * 24 * kSecondsPerHour;
-  const std::vector<tzif::OffsetChange> changes = zone->OffsetChanges(utcSeconds - kReach, utcSeconds + kReach);
+  const std::vector<tzif::OffsetChange> changes =
+      zone->OffsetChanges(utcSeconds - kReach, utcSeconds + kReach);
   std::optional<int> offset;
   for (const tzif::OffsetChange& change : changes) {
     if (change.at <= utcSeconds) {

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "chart/calendar.h"
@@ -58,7 +59,8 @@ int WeekdayOf(int year, int month, int day) {
 }
 
 QString MonthTitle(int year, int month) {
-  return FromUtf8(kMonthNames[static_cast<std::size_t>(month - 1)]) + QLatin1Char(' ') + QString::number(year);
+  return FromUtf8(kMonthNames[static_cast<std::size_t>(month - 1)]) + QLatin1Char(' ') +
+         QString::number(year);
 }
 
 // The short tag a marked day carries in its cell.
@@ -195,7 +197,8 @@ frmCalendar::frmCalendar(std::optional<CalendarPerson> person, Zodiac zodiac, st
   tblCalendarDays->setItemDelegate(new DayCellDelegate(tblCalendarDays));
   for (int column = 0; column < kColumns; ++column) {
     auto* head = new QTableWidgetItem(QString::fromLatin1(kWeekdayHeads[static_cast<std::size_t>(column)]));
-    head->setData(Qt::AccessibleTextRole, QString::fromLatin1(kWeekdayNames[static_cast<std::size_t>(column)]));
+    head->setData(Qt::AccessibleTextRole,
+                  QString::fromLatin1(kWeekdayNames[static_cast<std::size_t>(column)]));
     tblCalendarDays->setHorizontalHeaderItem(column, head);
   }
 
@@ -285,8 +288,9 @@ void frmCalendar::FillLegend() {
     labels[i]->setVisible(person_.has_value());
     if (!person_) continue;
     const PersonalKind kind = kKinds[i];
-    const QString swatch = QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> ")
-                               .arg(PersonalColour(kind).name());
+    const QString swatch =
+        QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> ")
+            .arg(PersonalColour(kind).name());
     const QString words = FromUtf8(PersonalSummary(kind, person_->natal));
     labels[i]->setText(swatch + QStringLiteral("<b>") + KindTag(kind) + QStringLiteral("</b>: ") +
                        words.toHtmlEscaped());
@@ -334,8 +338,8 @@ void frmCalendar::FillGrid() {
     QString quarterLine;
     for (const std::size_t i : day.phases) {
       const MoonMonthPhase& phase = m.phases[i];
-      const QString text = ShortQuarterName(phase.kind) + QLatin1Char(' ') +
-                           LocalTime(phase.minute, phase.offsetSeconds);
+      const QString text =
+          ShortQuarterName(phase.kind) + QLatin1Char(' ') + LocalTime(phase.minute, phase.offsetSeconds);
       quarterLine += (quarterLine.isEmpty() ? QString() : QStringLiteral(", ")) + text;
       spoken += QLatin1Char(' ') + FromUtf8(QuarterName(phase.kind)) + QStringLiteral(" at ") +
                 LocalTime(phase.minute, phase.offsetSeconds) + QLatin1Char('.');
@@ -364,7 +368,8 @@ void frmCalendar::FillGrid() {
   tblCalendarDays->resizeRowsToContents();
   int width = metrics.horizontalAdvance(QStringLiteral("Sag \u2192 Cap 00:00"));
   int height = 0;
-  for (int column = 0; column < kColumns; ++column) width = std::max(width, tblCalendarDays->columnWidth(column));
+  for (int column = 0; column < kColumns; ++column)
+    width = std::max(width, tblCalendarDays->columnWidth(column));
   for (int row = 0; row < rows; ++row) height = std::max(height, tblCalendarDays->rowHeight(row));
   for (int column = 0; column < kColumns; ++column) tblCalendarDays->setColumnWidth(column, width);
   for (int row = 0; row < rows; ++row) tblCalendarDays->setRowHeight(row, height);
@@ -409,9 +414,10 @@ std::unique_ptr<QTextDocument> frmCalendar::Printout() const {
   auto document = std::make_unique<QTextDocument>();
   if (!month_) return document;
   const MoonMonth& m = *month_;
-  QString html = QStringLiteral("<h2>Moon Calendar: %1</h2><p>%2<br>%3<br>%4</p>")
-                     .arg(MonthTitle(m.year, m.month), lblCalendarFor->text().toHtmlEscaped(),
-                          lblCalendarClock->text().toHtmlEscaped(), lblCalendarZodiac->text().toHtmlEscaped());
+  QString html =
+      QStringLiteral("<h2>Moon Calendar: %1</h2><p>%2<br>%3<br>%4</p>")
+          .arg(MonthTitle(m.year, m.month), lblCalendarFor->text().toHtmlEscaped(),
+               lblCalendarClock->text().toHtmlEscaped(), lblCalendarZodiac->text().toHtmlEscaped());
   html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
   for (const char* head : kWeekdayHeads) html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(head));
   html += QStringLiteral("</tr>");
@@ -419,7 +425,8 @@ std::unique_ptr<QTextDocument> frmCalendar::Printout() const {
     html += QStringLiteral("<tr>");
     for (int column = 0; column < kColumns; ++column) {
       const QTableWidgetItem* item = tblCalendarDays->item(row, column);
-      const QString text = item != nullptr ? item->text().toHtmlEscaped().replace(QLatin1Char('\n'), "<br>") : "";
+      const QString text =
+          item != nullptr ? item->text().toHtmlEscaped().replace(QLatin1Char('\n'), "<br>") : "";
       const QString ground = item != nullptr && item->background().style() != Qt::NoBrush
                                  ? QStringLiteral(" bgcolor=\"%1\"").arg(item->background().color().name())
                                  : QString();

@@ -781,8 +781,8 @@ void frmMain::mnuMoonCalendar_Click() {
     ownCalendarDialogs_ = std::make_unique<QtDocumentDialogs>();
   }
   DocumentDialogs& dialogs = services_.documents != nullptr ? *services_.documents : *ownCalendarDialogs_;
-  calendar_ = new frmCalendar(std::move(person), zodiac, ComputerZoneId(), services_.clock, services_.messages,
-                              dialogs, services_.printing, this);
+  calendar_ = new frmCalendar(std::move(person), zodiac, ComputerZoneId(), services_.clock,
+                              services_.messages, dialogs, services_.printing, this);
   calendar_->setAttribute(Qt::WA_DeleteOnClose);
   calendar_->show();
   calendar_->raise();

@@ -16,8 +16,8 @@ using Args = std::vector<std::string>;
 
 ProcessResult Chart(const Args& args) { return testing::RunProcess(ORVANE_CHART_PATH, args); }
 
-const Args kAnna = {"--name", "Anna", "--date",  "1990-05-17",    "--time", "08:30",
-                    "--tz",   "Europe/Berlin", "--lon", "13:24E", "--lat", "52:31N"};
+const Args kAnna = {"--name", "Anna",          "--date", "1990-05-17", "--time", "08:30",
+                    "--tz",   "Europe/Berlin", "--lon",  "13:24E",     "--lat",  "52:31N"};
 
 Args With(Args args, const Args& more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -64,7 +64,8 @@ TEST(OrvaneChartCalendar, JsonIsOneObjectInTimeOrder) {
 }
 
 TEST(OrvaneChartCalendar, WithoutBirthPersonalIsNullAndTextIsAMonth) {
-  const ProcessResult json = Chart({"--calendar", "2000-01", "--calendar-tz", "UTC", "--json", "--zodiac", "sidereal"});
+  const ProcessResult json =
+      Chart({"--calendar", "2000-01", "--calendar-tz", "UTC", "--json", "--zodiac", "sidereal"});
   ASSERT_EQ(json.exitCode, 0) << json.err;
   const auto j = nlohmann::ordered_json::parse(json.out);
   EXPECT_TRUE(j["personal"].is_null());
@@ -73,7 +74,8 @@ TEST(OrvaneChartCalendar, WithoutBirthPersonalIsNullAndTextIsAMonth) {
 
   Args unknownTime = kAnna;
   unknownTime[5] = "unknown";
-  const ProcessResult text = Chart(With(unknownTime, {"--calendar", "2026-03", "--calendar-tz", "Europe/Berlin"}));
+  const ProcessResult text =
+      Chart(With(unknownTime, {"--calendar", "2026-03", "--calendar-tz", "Europe/Berlin"}));
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_TRUE(text.out.starts_with("The Moon in March 2026, on the Europe/Berlin clock, tropical zodiac\n"));
   EXPECT_NE(text.out.find("  Tue  3 Mar 12:41  Full Moon\n"), std::string::npos);

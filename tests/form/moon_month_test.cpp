@@ -143,8 +143,8 @@ TEST(CalendarTexts, MinutesAndMonths) {
     EXPECT_EQ(read->year, c.year);
     EXPECT_EQ(read->month, c.month);
   }
-  for (const std::string_view bad : {"1900-12", "2051-01", "2026-13", "2026-00", "2026", "26-03", "2026-03-01",
-                                     "2026/03", "", "2026-03x"}) {
+  for (const std::string_view bad : {"1900-12", "2051-01", "2026-13", "2026-00", "2026", "26-03",
+                                     "2026-03-01", "2026/03", "", "2026-03x"}) {
     EXPECT_FALSE(ReadCalendarMonth(bad)) << bad;
   }
 }

@@ -8,8 +8,8 @@
 
 #include "chart/calendar.h"
 #include "chart/signs.h"
-#include "form/moon_month.h"
 #include "chart/universal_time.h"
+#include "form/moon_month.h"
 #include "moon/moon_day.h"
 #include "moon/moon_sign.h"
 
@@ -32,7 +32,8 @@ std::string ReadingSignAt(UtcMinute minute, Zodiac zodiac) {
   state.intBirthHour = static_cast<std::int16_t>(ofDay / 60);
   state.intBirthMinute = static_cast<std::int16_t>(ofDay % 60);
   if (zodiac == Zodiac::kTropical) return std::string(MoonSignCode(state).value_or(""));
-  const double sidereal = SiderealLongitude(MoonLongitude(state), SiderealCorrection(DeriveUniversalTime(state)));
+  const double sidereal =
+      SiderealLongitude(MoonLongitude(state), SiderealCorrection(DeriveUniversalTime(state)));
   return std::string(SignCodeOfMoonLongitude(sidereal).value_or(""));
 }
 
@@ -91,14 +92,12 @@ std::string MonthCaseName(const ::testing::TestParamInfo<MonthCase>& info) {
          std::string(ZodiacWord(info.param.zodiac));
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeMonths, IngressMonthTest,
-                         ::testing::Values(MonthCase{1901, 1, Zodiac::kTropical},
-                                           MonthCase{1901, 1, Zodiac::kSidereal},
-                                           MonthCase{1999, 12, Zodiac::kTropical},
-                                           MonthCase{2026, 3, Zodiac::kTropical},
-                                           MonthCase{2026, 3, Zodiac::kSidereal},
-                                           MonthCase{2050, 12, Zodiac::kSidereal}),
-                         MonthCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    WholeMonths, IngressMonthTest,
+    ::testing::Values(MonthCase{1901, 1, Zodiac::kTropical}, MonthCase{1901, 1, Zodiac::kSidereal},
+                      MonthCase{1999, 12, Zodiac::kTropical}, MonthCase{2026, 3, Zodiac::kTropical},
+                      MonthCase{2026, 3, Zodiac::kSidereal}, MonthCase{2050, 12, Zodiac::kSidereal}),
+    MonthCaseName);
 
 // Nakshatra changes against the count of every minute, over ten days.
 TEST(NakshatraChanges, MatchMinuteByMinuteCount) {
@@ -142,11 +141,11 @@ TEST(Quarters, WithinTenMinutesOfSwissEphemeris) {
   constexpr MoonQuarter N = MoonQuarter::kNew, F = MoonQuarter::kFirstQuarter, U = MoonQuarter::kFull,
                         L = MoonQuarter::kLastQuarter;
   const std::vector<QuarterReference> references{
-      {U, 1901, 1, 5, 0, 13},   {L, 1901, 1, 12, 20, 38}, {N, 1901, 1, 20, 14, 36}, {F, 1901, 1, 27, 9, 52},
-      {L, 1950, 6, 7, 11, 35},  {N, 1950, 6, 15, 15, 53}, {F, 1950, 6, 23, 5, 13},  {U, 1950, 6, 29, 19, 58},
-      {N, 2000, 1, 6, 18, 14},  {F, 2000, 1, 14, 13, 34}, {U, 2000, 1, 21, 4, 40},  {L, 2000, 1, 28, 7, 57},
-      {U, 2026, 3, 3, 11, 38},  {L, 2026, 3, 11, 9, 39},  {N, 2026, 3, 19, 1, 23},  {F, 2026, 3, 25, 19, 18},
-      {L, 2050, 12, 6, 6, 27},  {N, 2050, 12, 14, 5, 18}, {F, 2050, 12, 21, 4, 15}, {U, 2050, 12, 28, 5, 16},
+      {U, 1901, 1, 5, 0, 13},  {L, 1901, 1, 12, 20, 38}, {N, 1901, 1, 20, 14, 36}, {F, 1901, 1, 27, 9, 52},
+      {L, 1950, 6, 7, 11, 35}, {N, 1950, 6, 15, 15, 53}, {F, 1950, 6, 23, 5, 13},  {U, 1950, 6, 29, 19, 58},
+      {N, 2000, 1, 6, 18, 14}, {F, 2000, 1, 14, 13, 34}, {U, 2000, 1, 21, 4, 40},  {L, 2000, 1, 28, 7, 57},
+      {U, 2026, 3, 3, 11, 38}, {L, 2026, 3, 11, 9, 39},  {N, 2026, 3, 19, 1, 23},  {F, 2026, 3, 25, 19, 18},
+      {L, 2050, 12, 6, 6, 27}, {N, 2050, 12, 14, 5, 18}, {F, 2050, 12, 21, 4, 15}, {U, 2050, 12, 28, 5, 16},
   };
   std::vector<QuarterInstant> found;
   for (const auto& [year, month] : {std::pair{1901, 1}, {1950, 6}, {2000, 1}, {2026, 3}, {2050, 12}}) {

@@ -131,22 +131,27 @@ void MoonCalendarWindowTest::opensForTheRememberedPersonWithTheirDaysMarked() {
   QTRY_VERIFY(calendar->isVisible());
   QCOMPARE(FindChild<QLabel>(*calendar, "lblCalendarMonth")->text(), QStringLiteral("March 2026"));
   QVERIFY(FindChild<QLabel>(*calendar, "lblCalendarFor")->text().contains(QStringLiteral("ANNA")));
-  QVERIFY(FindChild<QLabel>(*calendar, "lblCalendarClock")->text().startsWith(QStringLiteral("Clock: Europe/Berlin")));
-  QCOMPARE(FindChild<QLabel>(*calendar, "lblCalendarZodiac")->text(), QStringLiteral("Tropical zodiac (Western)"));
+  QVERIFY(FindChild<QLabel>(*calendar, "lblCalendarClock")
+              ->text()
+              .startsWith(QStringLiteral("Clock: Europe/Berlin")));
+  QCOMPARE(FindChild<QLabel>(*calendar, "lblCalendarZodiac")->text(),
+           QStringLiteral("Tropical zodiac (Western)"));
 
   const auto* grid = FindChild<QTableWidget>(*calendar, "tblCalendarDays");
-  const std::map<int, QString> expected{
-      {2, "8th"},  {3, "8th"},        {4, "8th"},        {14, "Sign"}, {15, "Sign"}, {16, "Sign, Star"},
-      {17, "Sign, Star"}, {29, "8th"}, {30, "8th"}, {31, "8th"}};
+  const std::map<int, QString> expected{{2, "8th"},   {3, "8th"},         {4, "8th"},         {14, "Sign"},
+                                        {15, "Sign"}, {16, "Sign, Star"}, {17, "Sign, Star"}, {29, "8th"},
+                                        {30, "8th"},  {31, "8th"}};
   QCOMPARE(MarkedDays(*grid), expected);
   QVERIFY(FindChild<QLabel>(*calendar, "lblLegendChandrashtama")->text().contains(QStringLiteral("Virgo")));
-  QVERIFY(FindChild<QLabel>(*calendar, "lblLegendJanmaNakshatra")->text().contains(QStringLiteral("Dhanishta")));
+  QVERIFY(
+      FindChild<QLabel>(*calendar, "lblLegendJanmaNakshatra")->text().contains(QStringLiteral("Dhanishta")));
 
   // A screen reader reads each day whole.
   QCOMPARE(DayItem(*grid, 16)->data(Qt::AccessibleTextRole).toString(),
            QStringLiteral("Monday 16 March 2026. Moon in Aquarius. Your day: your sign, birth star."));
-  QCOMPARE(DayItem(*grid, 3)->data(Qt::AccessibleTextRole).toString(),
-           QStringLiteral("Tuesday 3 March 2026. Moon in Virgo. Full Moon at 12:41. Your day: chandrashtama."));
+  QCOMPARE(
+      DayItem(*grid, 3)->data(Qt::AccessibleTextRole).toString(),
+      QStringLiteral("Tuesday 3 March 2026. Moon in Virgo. Full Moon at 12:41. Your day: chandrashtama."));
   QCOMPARE(testing::UnnamedControls(*calendar), QStringList());
   for (QWidget* control : calendar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control->isVisible()) QCOMPARE(testing::OverlapFaults(*control), QStringList());
