@@ -192,8 +192,10 @@ std::string MoonMonthIcs(const MoonMonth& month, std::string_view personName, lo
       const std::string zodiacNote = period.kind == PersonalKind::kJanmaNakshatra
                                          ? "Sidereal mansions (Lahiri)."
                                          : ZodiacSentence(month.zodiac);
-      end(who + PersonalSummary(period.kind, natal),
-          zodiacNote + " Cut at the edges of the month." + noonNote);
+      std::string description = zodiacNote;
+      description += " Cut at the edges of the month.";
+      description += noonNote;
+      end(who + PersonalSummary(period.kind, natal), description);
     }
   }
   w.Line("END", "VCALENDAR");

@@ -209,7 +209,7 @@ std::string ComputerZoneId() {
     const std::string text = target.string();
     const std::string_view marker = "zoneinfo/";
     if (const auto at = text.rfind(marker); at != std::string::npos) {
-      const std::string id = text.substr(at + marker.size());
+      std::string id = text.substr(at + marker.size());
       if (IsKnownZone(id)) return id;
     }
   }

@@ -14,7 +14,7 @@ namespace orvane {
 
 using UtcMinute = std::int64_t;
 
-inline constexpr UtcMinute kMinutesPerUtcDay = 24 * 60;
+inline constexpr UtcMinute kMinutesPerUtcDay = UtcMinute{24} * 60;
 
 // The Moon's sign, 0 (Aries) to 11 (Pisces), at a whole UTC minute, read as
 // the Moon's day reads it for a clock kept on Universal Time (the same lunar

@@ -116,7 +116,7 @@ std::optional<ZoneReading> ZoneReadingAtInstant(std::string_view zoneId, std::in
   // Offsets lie within a day of Greenwich: with no change within two days
   // either side, the reading of the instant's own UTC time falls in the
   // same offset, and else the nearest change tells it.
-  constexpr std::int64_t kReach = 2 * 24 * kSecondsPerHour;
+  constexpr std::int64_t kReach = std::int64_t{2} * 24 * kSecondsPerHour;
   const std::vector<tzif::OffsetChange> changes =
       zone->OffsetChanges(utcSeconds - kReach, utcSeconds + kReach);
   std::optional<int> offset;
