@@ -21,6 +21,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/batch.h"
+#include "cli/calendar_command.h"
 #include "cli/chart_input.h"
 #include "cli/chart_report.h"
 #include "cli/chart_run.h"
@@ -150,6 +151,17 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
       ->capture_default_str();
   app.add_flag("--check-atlas", checkAtlas,
                "Read the whole place atlas, check it against the checksum it carries, and stop");
+  cli::CalendarArguments calendar;
+  bool ics = false;
+  CLI::Option* calendarOption =
+      app.add_option("--calendar", calendar.month,
+                     "Print the Moon's month YYYY-MM: its sign ingresses, quarters and each day's signs, "
+                     "with the person's own days when --date is given");
+  app.add_option("--calendar-tz", calendar.zoneId,
+                 "The clock of --calendar: an IANA zone id (default: this computer's zone)")
+      ->needs(calendarOption);
+  app.add_flag("--ics", ics, "With --calendar: print the month as an iCalendar file (RFC 5545)")
+      ->needs(calendarOption);
   const CLI::Option* batchOption =
       app.add_option("--batch", batch,
                      "CSV file (- for standard input) with a header row naming columns after the "
@@ -163,6 +175,7 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
       "               --fold later --lon 0:07W --lat 51:30N\n"
       "  orvane-chart --name \"Ana Ruiz\" --date 1988-03-02 --time 14:10 --place \"Madrid, Spain\"\n"
       "  orvane-chart --find-place \"Springfield\" --limit 5\n"
+      "  orvane-chart --calendar 2026-03 --calendar-tz Europe/Berlin --ics > moon.ics\n"
       "  printf 'name,date,time,zone,lon,lat\\nRavi,1992-04-12,05:30,IST,77:13E,28:36N\\n' |\n"
       "    orvane-chart --batch -\n"
       "Exit status 0 on success, 2 when an input is wrong, 1 when --find-place\n"
@@ -201,6 +214,18 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   }
   args.zoneGiven = app.count("--zone") > 0 || app.count("--dst") > 0;
   if (app.count("--place") > 0) args.place = placeText;
+  if (calendarOption->count() > 0) {
+    if (ics && json) return Fail("--ics and --json: give one of them", kSeeHelp);
+    calendar.form = ics    ? cli::CalendarForm::kIcs
+                    : json ? cli::CalendarForm::kJson
+                           : cli::CalendarForm::kText;
+    calendar.birthGiven = app.count("--date") > 0;
+    Atlas atlas(DefaultAtlasPath(), UserAtlasCheckLog());
+    const SystemClock clock;
+    const cli::CalendarOutcome outcome = cli::RunCalendar(calendar, args, atlas, clock);
+    if (!outcome.ok) return Fail(outcome.text);
+    return Print(outcome.text);
+  }
   if (batchOption->count() > 0) return RunBatchCommand(batch, args);
 
   Atlas atlas(DefaultAtlasPath(), UserAtlasCheckLog());

@@ -11,6 +11,12 @@
 #include "moon/vimshottari.h"
 
 namespace orvane {
+namespace {
+
+// The longitude in mansions of 13° 20'.
+double MansionSpans(double siderealLongitude) { return 60.0 * siderealLongitude / 800.0; }
+
+}  // namespace
 
 std::string_view ZodiacWord(Zodiac zodiac) { return zodiac == Zodiac::kSidereal ? "sidereal" : "tropical"; }
 
@@ -34,6 +40,12 @@ std::optional<std::string_view> MoonSignOfBirth(const BirthInputs& birth, Zodiac
   return SignCodeOfMoonLongitude(longitude);
 }
 
+int NakshatraNumberOf(double siderealLongitude) {
+  const double spans = MansionSpans(siderealLongitude);
+  if (!(spans >= 0.0 && spans < 27.0)) return 0;
+  return static_cast<int>(std::floor(spans)) + 1;
+}
+
 SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, double N, CivilDate today) {
   SiderealMoon moon;
   moon.ayanamsa = ayanamsa;
@@ -48,11 +60,10 @@ SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, doub
 
   const BirthPeriods periods = BirthReckoning(moon.longitude, N);
   moon.nakshatra = periods.nakshatra;
-  const double spans = 60.0 * moon.longitude / 800.0;  // in mansions of 13° 20'
-  if (spans >= 0.0 && spans < 27.0) {
-    const double mansion = std::floor(spans);
-    moon.nakshatraNumber = static_cast<int>(mansion) + 1;
-    moon.pada = std::min(4, static_cast<int>((spans - mansion) * 4.0) + 1);
+  moon.nakshatraNumber = NakshatraNumberOf(moon.longitude);
+  if (moon.nakshatraNumber > 0) {
+    const double spans = MansionSpans(moon.longitude);
+    moon.pada = std::min(4, static_cast<int>((spans - std::floor(spans)) * 4.0) + 1);
   }
   moon.periodsAtBirth = periods.dashaAtBirth;
   const std::string_view next = DashaLord(periods.nextLord);

@@ -34,6 +34,10 @@ double SiderealCorrection(const UniversalTime& ut);
 // λs = λ - ayanamsa brought into 0 to under 360 degrees.
 double SiderealLongitude(double tropicalLongitude, double ayanamsa);
 
+// The lunar mansion, 1 (Aswini) to 27 (Revati), of a sidereal longitude in
+// degrees; 0 outside 0 to under 360.
+int NakshatraNumberOf(double siderealLongitude);
+
 struct SiderealMoon {
   double ayanamsa = 0;   // degrees, positive
   double longitude = 0;  // λs, degrees, 0 to under 360

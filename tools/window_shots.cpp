@@ -156,6 +156,16 @@ int main(int argc, char* argv[]) {
   pick("cboZodiac", "Sidereal (Vedic, Lahiri)");
   Find<QAction>(window, "mnuNext")->trigger();
   ok &= Shoot(folder, "4b-reading-sidereal");
+  // The Moon Calendar for the person of the reading, in its zodiac, and the
+  // month after.
+  Find<QAction>(window, "mnuMoonCalendar")->trigger();
+  if (QWidget* calendar = window.findChild<QWidget*>(QStringLiteral("frmCalendar"))) {
+    calendar->move(10, 10);
+    ok &= Shoot(folder, "4h-moon-calendar-sidereal");
+    Find<QPushButton>(*calendar, "cmdNextMonth")->click();
+    ok &= Shoot(folder, "4i-moon-calendar-next-month");
+    calendar->close();
+  }
   pick("cboZodiac", "Tropical (Western)");
   Find<QAction>(window, "mnuNext")->trigger();
 

@@ -110,6 +110,30 @@ std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int
   return resolution;
 }
 
+std::optional<ZoneReading> ZoneReadingAtInstant(std::string_view zoneId, std::int64_t utcSeconds) {
+  const tzif::Zone* zone = Zones().Find(zoneId);
+  if (zone == nullptr) return std::nullopt;
+  // Offsets lie within a day of Greenwich: with no change within two days
+  // either side, the reading of the instant's own UTC time falls in the
+  // same offset, and else the nearest change tells it.
+  constexpr std::int64_t kReach = std::int64_t{2} * 24 * kSecondsPerHour;
+  const std::vector<tzif::OffsetChange> changes =
+      zone->OffsetChanges(utcSeconds - kReach, utcSeconds + kReach);
+  std::optional<int> offset;
+  for (const tzif::OffsetChange& change : changes) {
+    if (change.at <= utcSeconds) {
+      offset = change.offsetAfter;
+    } else if (!offset) {
+      offset = change.offsetBefore;
+    }
+  }
+  const tzif::CivilLookup found = zone->Lookup(utcSeconds + offset.value_or(0));
+  const tzif::TimeType* type = found.before;
+  if (offset && found.after != nullptr && found.after->utcOffset == *offset) type = found.after;
+  if (type == nullptr) return std::nullopt;
+  return ZoneReading{type->utcOffset, type->abbreviation, type->isDst};
+}
+
 bool IsKnownZone(std::string_view zoneId) { return Zones().Find(zoneId) != nullptr; }
 
 std::optional<RefusedZoneFile> RefusedZoneFileOf(std::string_view zoneId) {

@@ -7,6 +7,7 @@
 // went forward over it) or repeated (the clocks went back over it); for the
 // last two both offsets are reported, and `Fold` says which one is used.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,11 @@ struct LocalTimeResolution {
 std::optional<LocalTimeResolution> ResolveLocalTime(std::string_view zoneId, int year, int month, int day,
                                                     int hour, int minute, int second,
                                                     double longitudeEastDegrees, Fold fold = Fold::Earlier);
+
+// The reading of `zoneId`'s clocks at an instant (seconds since 1970-01-01
+// 00:00 UTC), with the database's own offset for its local mean time; nothing
+// for a zone id that the database does not know.
+std::optional<ZoneReading> ZoneReadingAtInstant(std::string_view zoneId, std::int64_t utcSeconds);
 
 // True for a zone id that names a zone of the system's tz database.
 bool IsKnownZone(std::string_view zoneId);

@@ -1,6 +1,7 @@
 #include "ui/document_dialogs.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -19,6 +20,16 @@ QString DocumentsFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   return folder;
+}
+
+std::optional<QString> DocumentDialogs::AskCalendarFile(QWidget* parent, const QString& suggestedName) {
+  QFileDialog dialog(parent, QStringLiteral("Export Moon Calendar"), DocumentsFolder());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QString::fromLatin1(kCalendarFilter)});
+  dialog.setDefaultSuffix(QStringLiteral("ics"));
+  dialog.selectFile(suggestedName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace orvane

@@ -21,6 +21,7 @@ struct SaveTarget {
 // The file-type choices of the save dialog, in the order offered.
 inline constexpr const char* kPdfFilter = "PDF document (*.pdf)";
 inline constexpr const char* kTextFilter = "Plain text (*.txt)";
+inline constexpr const char* kCalendarFilter = "iCalendar file (*.ics)";
 
 // The format and the final path for a name chosen in the save dialog: the
 // name's own extension decides (".pdf" or ".txt", any case); without one the
@@ -39,6 +40,10 @@ class DocumentDialogs {
   virtual std::optional<SaveTarget> AskSaveTarget(QWidget* parent, const QString& suggestedName) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool AskPrint(QWidget* parent, QPrinter& printer) = 0;
+  // Where to export a calendar file (".ics" added when the name has no
+  // extension); nothing when the user cancels. Qt's own save dialog unless
+  // overridden.
+  virtual std::optional<QString> AskCalendarFile(QWidget* parent, const QString& suggestedName);
 };
 
 }  // namespace orvane

@@ -33,6 +33,7 @@
 #include "form/find_command.h"
 #include "form/key_filters.h"
 #include "form/moon_day_line.h"
+#include "form/moon_month.h"
 #include "form/place_lookup.h"
 #include "form/time_zones.h"
 #include "form/web_links.h"
@@ -44,6 +45,7 @@
 #include "ui/clickable_label.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/focus_ring.h"
+#include "ui/frm_calendar.h"
 #include "ui/frm_people.h"
 #include "ui/moon_pictures.h"
 #include "ui/people_file_dialogs.h"
@@ -302,6 +304,9 @@ void frmMain::BuildMenus() {
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
   QAction* mnuNext = mnuFile->addAction(QStringLiteral("&Find My Moon Sign"));
   mnuNext->setObjectName(QStringLiteral("mnuNext"));
+  QAction* mnuMoonCalendar = mnuFile->addAction(QStringLiteral("Moon &Calendar..."));
+  mnuMoonCalendar->setObjectName(QStringLiteral("mnuMoonCalendar"));
+  mnuMoonCalendar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   // Ctrl+Q everywhere: the platform's own quit keys are empty on some.
@@ -332,6 +337,7 @@ void frmMain::BuildMenus() {
 
   Browser& browser = links_;
   connect(mnuNext, &QAction::triggered, this, &frmMain::mnuNext_Click);
+  connect(mnuMoonCalendar, &QAction::triggered, this, &frmMain::mnuMoonCalendar_Click);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   connect(mnuOnline, &QAction::triggered, this, [&browser] { OpenOnlineHelp(browser); });
   connect(mnuVisit, &QAction::triggered, this, [&browser] { OpenHomePage(browser); });
@@ -743,6 +749,7 @@ void frmMain::cmdRashi_Click() {
   BirthData& birth = std::get<BirthData>(parsed);
   if (!SettleClockAmbiguity(birth)) return;
   form.fold = birth.fold;  // the answer to the clock's question is remembered with the birth
+  readingBirth_ = birth;
   // Names a choice left behind when its coordinates were edited give way to
   // the place whose clock the birth follows.
   const BirthPlace readingPlace =
@@ -761,6 +768,27 @@ void frmMain::cmdRashi_Click() {
 }
 
 void frmMain::mnuNext_Click() { cmdRashi_Click(); }
+
+void frmMain::mnuMoonCalendar_Click() {
+  // A calendar open for another person or zodiac gives way to the reading's.
+  if (calendar_ != nullptr) calendar_->close();
+  std::optional<CalendarPerson> person;
+  Zodiac zodiac = ZodiacAt(cboZodiac->currentIndex());
+  if (readingBirth_ && fraResult->isVisible()) {
+    zodiac = readingBirth_->zodiac;
+    person = CalendarPerson{readingBirth_->name, NatalMoonOf(*readingBirth_, zodiac)};
+  }
+  if (services_.documents == nullptr && ownCalendarDialogs_ == nullptr) {
+    ownCalendarDialogs_ = std::make_unique<QtDocumentDialogs>();
+  }
+  DocumentDialogs& dialogs = services_.documents != nullptr ? *services_.documents : *ownCalendarDialogs_;
+  calendar_ = new frmCalendar(std::move(person), zodiac, ComputerZoneId(), services_.clock,
+                              services_.messages, dialogs, services_.printing, this);
+  calendar_->setAttribute(Qt::WA_DeleteOnClose);
+  calendar_->show();
+  calendar_->raise();
+  calendar_->activateWindow();
+}
 
 void frmMain::cmdBack_Click() {
   BringToFront(fraMain);

@@ -47,6 +47,7 @@ struct MoonAtBirth;
 class MoonDayStrip;
 class MoonPicture;
 class FocusRing;
+class frmCalendar;
 class frmPeople;
 class PeopleFileDialogs;
 class ReadingSharing;
@@ -212,6 +213,11 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QAction* mnuRemember = nullptr;
   QAction* mnuRememberedBirths = nullptr;
   QPointer<frmPeople> peopleList_;
+  // The Moon Calendar, for the birth of the reading shown (none before one).
+  void mnuMoonCalendar_Click();
+  std::optional<BirthData> readingBirth_;
+  QPointer<frmCalendar> calendar_;
+  std::unique_ptr<DocumentDialogs> ownCalendarDialogs_;  // used when the services bring none
   FocusRing* focusRing_ = nullptr;
 
   QLabel* Picture1 = nullptr;
