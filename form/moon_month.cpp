@@ -11,6 +11,7 @@
 #include "chart/chart_state.h"
 #include "chart/signs.h"
 #include "form/birth_clock.h"
+#include "form/find_command.h"
 #include "form/birth_text.h"
 #include "moon/moon_sign.h"
 #include "tz/tzif.h"
@@ -70,19 +71,17 @@ std::string DateTimeText(const LocalClockTime& t) {
 }  // namespace
 
 NatalMoon NatalMoonOf(const BirthData& birth, Zodiac zodiac) {
-  BirthData computed = birth;
-  computed.time = ComputedTime(birth);
-  ChartState chart;
-  StoreBirth(computed, ResolveBirthClock(computed), chart);
-  const UniversalTime ut = DeriveUniversalTime(chart);
-  const double tropical = MoonLongitude(chart);
-  const double sidereal = SiderealLongitude(tropical, SiderealCorrection(ut));
+  BirthData asked = birth;
+  asked.zodiac = zodiac;
+  // Today's date only dates the periods running now, which the natal Moon
+  // does not read.
+  constexpr CivilDate kAnyDay{kFirstBirthYear, 1, 1};
+  const FindResult found = Find(asked, kAnyDay);
   NatalMoon natal;
-  const auto code = SignCodeOfMoonLongitude(zodiac == Zodiac::kSidereal ? sidereal : tropical);
-  for (int k = 0; code && k < kSignCount; ++k) {
-    if (kZodiac[static_cast<std::size_t>(k)].code == *code) natal.sign = k;
+  for (int k = 0; k < kSignCount; ++k) {
+    if (kZodiac[static_cast<std::size_t>(k)].code == found.strSignCode) natal.sign = k;
   }
-  natal.nakshatra = NakshatraNumberOf(sidereal);
+  natal.nakshatra = found.sidereal.nakshatraNumber;
   natal.timeUnknown = birth.timeUnknown;
   return natal;
 }

@@ -90,9 +90,7 @@ TEST(NatalMoonOf, IsTheReadingsSignAndMansion) {
   for (const Zodiac zodiac : {Zodiac::kTropical, Zodiac::kSidereal}) {
     for (const bool unknown : {false, true}) {
       const BirthData birth = Anna(zodiac, unknown);
-      FindSession session;
-      testing::RecordingPanel panel;
-      RunFindCommand(birth, session, FixedClock({2026, 1, 1}), panel);
+      const FindResult session = Find(birth, {2026, 1, 1});
       const NatalMoon natal = NatalMoonOf(birth, zodiac);
       EXPECT_EQ(SignCodeOf(natal.sign), session.strSignCode);
       EXPECT_EQ(natal.nakshatra, session.sidereal.nakshatraNumber);
