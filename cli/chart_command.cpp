@@ -200,6 +200,7 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
     if (const auto failed = handOver(argv)) return Fail(*failed);
   }
   args.zoneGiven = app.count("--zone") > 0 || app.count("--dst") > 0;
+  args.zoneNamed = app.count("--zone") > 0;
   if (app.count("--place") > 0) args.place = placeText;
   if (batchOption->count() > 0) return RunBatchCommand(batch, args);
 

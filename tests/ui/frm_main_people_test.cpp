@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,7 @@ class FrmMainPeopleTest : public QObject {
   void importRefusesWhatFindWouldRefuse();
   void ctrlDAfterAnEditSaysWhy();
   void aLongListIsCutShortAndSaysSo();
+  void namesInAnyScriptAreKeptAndFoundAgain();
 
  private:
   std::unique_ptr<frmMain> NewWindow() {
@@ -529,6 +531,63 @@ void FrmMainPeopleTest::aLongListIsCutShortAndSaysSo() {
 }
 
 }  // namespace orvane
+
+// "José Ñúñez" and "Anne-Marie O'Neil" typed, "李小龍" committed by an input
+// method: each is read, remembered in UTF-8 as the box shows it, and offered
+// again by its first letters in any case after a new start.
+void FrmMainPeopleTest::namesInAnyScriptAreKeptAndFoundAgain() {
+  const QString kept[] = {QStringLiteral("JOSÉ ÑÚÑEZ"), QStringLiteral("ANNE-MARIE O'NEIL"),
+                          QStringLiteral("李小龍")};
+  FillDelhiBirth({});
+  testing::TypeText(Box("txtName"), QStringLiteral("José Ñúñez"));
+  QCOMPARE(Box("txtName")->text(), kept[0]);
+  Read();
+  Remember();
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  Box("txtName")->clear();
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Anne-Marie O'Neil"));
+  QCOMPARE(Box("txtName")->text(), kept[1]);
+  Read();
+  Remember();
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  Box("txtName")->clear();
+  Box("txtName")->setFocus();
+  QInputMethodEvent composing(QStringLiteral("lixiaolong"), {});
+  QApplication::sendEvent(Box("txtName"), &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(QStringLiteral("李小龍"));
+  QApplication::sendEvent(Box("txtName"), &committed);
+  QCOMPARE(Box("txtName")->text(), kept[2]);
+  Read();
+  QVERIFY(!Sign().isEmpty());
+  Remember();
+  // A digit or "@" is still refused.
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  messages_->shown.clear();
+  QTest::keyClicks(Box("txtName"), QStringLiteral("7@"));
+  QCOMPARE(Box("txtName")->text(), kept[2]);
+  QCOMPARE(messages_->shown.size(), std::size_t{2});
+  QCOMPARE(messages_->shown[0].text, std::string("Please Enter only Letters"));
+  QCOMPARE(messages_->shown[1].text, std::string("Please Enter only Letters"));
+
+  const std::string file = ReadAll(PeopleFile());
+  for (const QString& name : kept) {
+    QVERIFY2(file.find('\n' + name.toStdString() + ",1992-04-12,05:30,") != std::string::npos, file.c_str());
+  }
+
+  window_.reset();
+  window_ = NewWindow();
+  const QString typed[] = {QStringLiteral("josé"), QStringLiteral("anne-m"), QStringLiteral("李")};
+  for (std::size_t i = 0; i < std::size(kept); ++i) {
+    Box("txtName")->clear();
+    testing::TypeText(Box("txtName"), typed[i]);
+    QTRY_VERIFY(NameList()->isVisible());
+    QCOMPARE(NameList()->model()->index(0, 0).data().toString(), kept[i]);
+    ChooseFirstName();
+    QCOMPARE(Box("txtName")->text(), kept[i]);
+    QCOMPARE(Box("txtLonD")->text(), QStringLiteral("77"));
+  }
+}
 
 QTEST_MAIN(orvane::FrmMainPeopleTest)
 #include "frm_main_people_test.moc"
