@@ -315,9 +315,10 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   const QString import = dataHome_->filePath(QStringLiteral("import.csv"));
   std::ofstream(import.toStdString(), std::ios::binary)
       << "name,date,time,zone,lon,lat\n"
-         "\"Smith, Jo \"\"JJ\"\"\",2000-01-01,12:00,GMT,0:00E,0:00N\n"
+         "\"Jo Smith\",2000-01-01,12:00,GMT,0:00E,0:00N\n"
          "BAD,2000-13-01,12:00,29,0:00E,0:00N\n"
-         "Zoë,2000-01-01,unknown,29,0:00E,0:00N\n";
+         "Zoë,2000-01-01,unknown,29,0:00E,0:00N\n"
+         "R2D2,2000-01-01,12:00,29,0:00E,0:00N\n";
   files_.importFile = import;
   Find<QAction>("mnuRememberedBirths")->trigger();
   QTRY_VERIFY(List() != nullptr && List()->isVisible());
@@ -331,12 +332,13 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
 
   QTest::mouseClick(FindChild<QPushButton>(*List(), "cmdImportPeople"), Qt::LeftButton);
   QCOMPARE(rows->topLevelItemCount(), 3);
-  QCOMPARE(rows->topLevelItem(1)->text(0), QStringLiteral("Smith, Jo \"JJ\""));
+  QCOMPARE(rows->topLevelItem(1)->text(0), QStringLiteral("Jo Smith"));
   QCOMPARE(rows->topLevelItem(1)->text(4), QStringLiteral("Scorpio"));
   QCOMPARE(rows->topLevelItem(2)->text(1), QStringLiteral("1 January 2000, time unknown"));
   QCOMPARE(messages_->shown.size(), std::size_t{1});
   QVERIFY2(messages_->shown[0].text.find(
-               "2 births added. 1 row could not be taken:\nrow 2: date '2000-13-01'") != std::string::npos,
+               "2 births added. 2 rows could not be taken:\nrow 2: date '2000-13-01': expected a date as "
+               "YYYY-MM-DD\nrow 4: name 'R2D2': Please Enter only Letters") != std::string::npos,
            messages_->shown[0].text.c_str());
 
   // Names are completed accents and case aside.
@@ -365,7 +367,7 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   QTest::mouseClick(FindChild<QPushButton>(*List(), "cmdOpenPerson"), Qt::LeftButton);
   QVERIFY(Find<QFrame>("fraResult")->isVisible());
   QCOMPARE(Sign(), QStringLiteral("SCORPIO"));
-  QCOMPARE(Box("txtName")->text(), QStringLiteral("SMITH JO JJ"));  // as the box can hold it
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("JO SMITH"));  // in capitals, as the box holds it
 
   for (const char* name :
        {"lstPeople", "cmdOpenPerson", "cmdRemovePerson", "cmdImportPeople", "cmdExportPeople"}) {
@@ -530,8 +532,6 @@ void FrmMainPeopleTest::aLongListIsCutShortAndSaysSo() {
   List()->close();
 }
 
-}  // namespace orvane
-
 // "José Ñúñez" and "Anne-Marie O'Neil" typed, "李小龍" committed by an input
 // method: each is read, remembered in UTF-8 as the box shows it, and offered
 // again by its first letters in any case after a new start.
@@ -588,6 +588,8 @@ void FrmMainPeopleTest::namesInAnyScriptAreKeptAndFoundAgain() {
     QCOMPARE(Box("txtLonD")->text(), QStringLiteral("77"));
   }
 }
+
+}  // namespace orvane
 
 QTEST_MAIN(orvane::FrmMainPeopleTest)
 #include "frm_main_people_test.moc"
