@@ -34,8 +34,9 @@ static_assert(InOrder(), "the searches below need the tables sorted");
 }  // namespace
 
 bool IsLetterOrMark(char32_t c) {
-  const auto after = std::upper_bound(kLettersAndMarks.begin(), kLettersAndMarks.end(), c,
-                                      [](char32_t code, const CodeRange& range) { return code < range.first; });
+  const auto after =
+      std::upper_bound(kLettersAndMarks.begin(), kLettersAndMarks.end(), c,
+                       [](char32_t code, const CodeRange& range) { return code < range.first; });
   return after != kLettersAndMarks.begin() && c <= std::prev(after)->last;
 }
 
@@ -48,8 +49,9 @@ void AppendUpperCase(char32_t c, std::string& out) {
     out += static_cast<char>(c);
     return;
   }
-  const auto found = std::lower_bound(kUpperMappings.begin(), kUpperMappings.end(), c,
-                                      [](const UpperMapping& mapping, char32_t code) { return mapping.from < code; });
+  const auto found =
+      std::lower_bound(kUpperMappings.begin(), kUpperMappings.end(), c,
+                       [](const UpperMapping& mapping, char32_t code) { return mapping.from < code; });
   if (found == kUpperMappings.end() || found->from != c) {
     AppendUtf8(out, c);
     return;

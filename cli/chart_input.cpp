@@ -39,6 +39,8 @@ ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneF
   if (!args.tz.empty()) text.tz = args.tz;
   if (!args.fold.empty()) text.fold = args.fold;
   text.zodiac = args.zodiac;
+  text.placeLongitude = args.placeLon;
+  text.placeLatitude = args.placeLat;
   auto read = ReadBirthText(text, nearest);
   if (auto* refused = std::get_if<BirthRefusal>(&read)) return std::move(*refused);
   ChartRequest request{std::move(std::get<BirthData>(read)), std::nullopt};

@@ -10,6 +10,7 @@
 #include "chart/clock.h"
 #include "form/birth_form.h"
 #include "form/birth_text.h"
+#include "form/coordinate_paste.h"
 #include "tz/zone_clock.h"
 
 namespace orvane::cli {
@@ -35,6 +36,10 @@ struct ChartArguments {
   // --zone itself (or a zone cell) was given: tz cannot be given with it.
   bool zoneNamed = false;
   std::string zodiac = "tropical";  // the reading's zodiac: tropical or sidereal
+  // The coordinates of the place named by --place, where --lon or --lat is
+  // not given.
+  std::optional<DegreesMinutes> placeLon;
+  std::optional<DegreesMinutes> placeLat;
 };
 
 struct ChartRequest {

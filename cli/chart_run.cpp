@@ -25,7 +25,8 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   // The atlas is opened for --tz nearest only when that is asked for.
   const bool nearestWanted = args.tz == "nearest";
   if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
-  ParsedRequest parsed = ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
+  ParsedRequest parsed =
+      ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
   if (auto* refused = std::get_if<BirthRefusal>(&parsed)) {
     // The nearest place's row was found damaged: the atlas says so, not
     // that no place is near.

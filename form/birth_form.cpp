@@ -86,7 +86,9 @@ std::variant<BirthData, FormMessage> ParseBirth(const BirthForm& form) {
 
 std::optional<FormMessage> CheckBirth(const BirthData& birth, FilledBoxes filled) {
   using enum MessageIcon;
-  const auto inRange = [](bool given, int value, int highest) { return given && value >= 0 && value <= highest; };
+  const auto inRange = [](bool given, int value, int highest) {
+    return given && value >= 0 && value <= highest;
+  };
   if (TrimSpaces(birth.name).empty()) return FormMessage{kMsgEnterName, Error, FormField::Name};
   if (!inRange(filled.lonDegrees, birth.longitude.degrees, 179)) {
     return FormMessage{kMsgLongitudeDegrees, Error, FormField::LonDeg};

@@ -116,7 +116,8 @@ std::optional<BirthRefusal> ReadTime(std::string_view text, BirthData& birth) {
     return std::nullopt;
   }
   const auto time = ReadTextClockTime(text);
-  if (!time) return Refused(BirthField::Time, text, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
+  if (!time)
+    return Refused(BirthField::Time, text, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
   birth.time = *time;
   return std::nullopt;
 }
@@ -142,8 +143,8 @@ std::optional<BirthRefusal> ReadCoordinate(std::string_view text, const Coordina
   const auto read = ReadTextCoordinate(text, form.positive, form.negative);
   if (!read) {
     return Refused(form.field, text,
-                   std::string("expected D:MM followed by ") + form.positive + " or " + form.negative + ", e.g. " +
-                       std::string(form.example));
+                   std::string("expected D:MM followed by ") + form.positive + " or " + form.negative +
+                       ", e.g. " + std::string(form.example));
   }
   if (read->degrees.size() > form.degreeDigits || read->minutes.size() > form.minuteDigits) {
     return Refused(form.field, text,
@@ -172,14 +173,16 @@ std::optional<BirthRefusal> ReadBirthplaceZone(std::string_view text, ZoneIds zo
       if (!IsKnownZone(found->zoneId)) {
         const std::string why = ZoneFileProblem(found->zoneId);
         return Refused(BirthField::Tz, text,
-                       "the nearest atlas place, " + found->placeName + ", keeps the time zone " + found->zoneId +
+                       "the nearest atlas place, " + found->placeName + ", keeps the time zone " +
+                           found->zoneId +
                            (why.empty() ? ", which the tz database does not know" : ": " + why));
       }
       zoneId = found->zoneId;
     }
   } else if (zoneIds == ZoneIds::kChecked && !IsKnownZone(zoneId)) {
     if (std::string why = ZoneFileProblem(zoneId); !why.empty()) return Refused(BirthField::Tz, text, why);
-    return Refused(BirthField::Tz, text, "unknown time zone; give an IANA id such as Europe/London, or nearest");
+    return Refused(BirthField::Tz, text,
+                   "unknown time zone; give an IANA id such as Europe/London, or nearest");
   }
   birth.zoneId = std::move(zoneId);
   birth.zonePosition = kBirthplaceClockPosition;
@@ -299,6 +302,11 @@ ReadFields ReadBirthFields(const BirthText& text, ZoneIds zoneIds, const Nearest
     // A missing coordinate leaves its boxes empty, as in the window, and the
     // window's checks name it.
     read.filled.lonDegrees = read.filled.lonMinutes = false;
+    if (!text.lon && text.placeLongitude) {
+      birth.longitude = {text.placeLongitude->degrees, text.placeLongitude->minutes};
+      birth.east = !text.placeLongitude->negative;
+      read.filled.lonDegrees = read.filled.lonMinutes = true;
+    }
     if (text.lon) {
       bool west = false;
       if (auto refused = ReadCoordinate(*text.lon, kLongitudeForm, birth.longitude, west)) return refused;
@@ -306,17 +314,26 @@ ReadFields ReadBirthFields(const BirthText& text, ZoneIds zoneIds, const Nearest
       read.filled.lonDegrees = read.filled.lonMinutes = true;
     }
     read.filled.latDegrees = read.filled.latMinutes = false;
+    if (!text.lat && text.placeLatitude) {
+      birth.latitude = {text.placeLatitude->degrees, text.placeLatitude->minutes};
+      birth.south = text.placeLatitude->negative;
+      read.filled.latDegrees = read.filled.latMinutes = true;
+    }
     if (text.lat) {
-      if (auto refused = ReadCoordinate(*text.lat, kLatitudeForm, birth.latitude, birth.south)) return refused;
+      if (auto refused = ReadCoordinate(*text.lat, kLatitudeForm, birth.latitude, birth.south))
+        return refused;
       read.filled.latDegrees = read.filled.latMinutes = true;
     }
     const std::string_view tz = text.tz.value_or("");
     if (!tz.empty()) {
       if (birth.daylightSaving) {
-        return Clash(BirthField::Tz, tz, "tz and dst=yes cannot both be given; tz's clock knows its own summer time");
+        return Clash(BirthField::Tz, tz,
+                     "tz and dst=yes cannot both be given; tz's clock knows its own summer time");
       }
       if (text.zone) return Clash(BirthField::Tz, tz, "tz and zone cannot both be given");
-      if (auto refused = ReadBirthplaceZone(tz, zoneIds, nearest, text.lon && text.lat, birth)) return refused;
+      if (auto refused = ReadBirthplaceZone(tz, zoneIds, nearest,
+                                            read.filled.lonDegrees && read.filled.latDegrees, birth))
+        return refused;
     } else if (text.fold && !text.fold->empty()) {
       return Clash(BirthField::Fold, *text.fold, "fold requires tz");
     }

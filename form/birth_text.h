@@ -14,6 +14,7 @@
 
 #include "chart/calendar.h"
 #include "form/birth_form.h"  // ClockTime
+#include "form/coordinate_paste.h"
 #include "tz/zone_clock.h"
 
 namespace orvane {
@@ -103,6 +104,10 @@ struct BirthText {
   std::optional<std::string_view> lat;
   std::optional<std::string_view> dst;
   std::optional<std::string_view> zodiac;
+  // The coordinates of a birthplace chosen by name, as numbers: they stand
+  // where lon or lat is not given.
+  std::optional<DegreesMinutes> placeLongitude;
+  std::optional<DegreesMinutes> placeLatitude;
 };
 
 // The zone list's entry named by position ("29") or by an abbreviation that
@@ -135,6 +140,7 @@ ReadFields ReadBirthFields(const BirthText& text, ZoneIds zoneIds = ZoneIds::kCh
 
 // The birth, or the refusal of its first field that cannot be read or that
 // the window's checks refuse.
-std::variant<BirthData, BirthRefusal> ReadBirthText(const BirthText& text, const NearestZoneFinder& nearest = {});
+std::variant<BirthData, BirthRefusal> ReadBirthText(const BirthText& text,
+                                                    const NearestZoneFinder& nearest = {});
 
 }  // namespace orvane

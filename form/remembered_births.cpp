@@ -62,7 +62,9 @@ BirthText CellsOf(const RememberedBirth& birth, bool withName) {
   return text;
 }
 
-std::string RowProblem(const BirthRefusal& refusal) { return RefusalMessage(refusal, FieldName(refusal.field)); }
+std::string RowProblem(const BirthRefusal& refusal) {
+  return RefusalMessage(refusal, FieldName(refusal.field));
+}
 
 // "City, State, Country": with two parts the second is the country.
 BirthPlace ReadPlace(std::string_view cell) {
@@ -516,7 +518,8 @@ std::optional<std::string> FindRefusal(const RememberedBirth& birth, const Place
   BirthText cells = CellsOf(birth, true);
   if (const ReadFields fields = ReadBirthFields(cells); fields.refusal) return RowProblem(*fields.refusal);
   if (!cells.lon || !cells.lat) {
-    if (ReadPlace(birth.place).city.empty()) return std::string("lon, lat: no coordinates and no place to find them by");
+    if (ReadPlace(birth.place).city.empty())
+      return std::string("lon, lat: no coordinates and no place to find them by");
     if (findPlace && !findPlace(ReadPlace(birth.place))) {
       return Problem("place", birth.place, "no coordinates, and the atlas does not find the place");
     }

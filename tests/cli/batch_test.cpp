@@ -187,7 +187,8 @@ TEST(Batch, AStrayQuoteCostsOneRow) {
   ASSERT_EQ(lines.size(), 6u) << r.out;
   const auto line = [&lines](std::size_t i) { return ordered_json::parse(lines[i]); };
   // A name takes letters only: the quotes reached it as text.
-  EXPECT_EQ(line(0), (ordered_json{{"row", 1}, {"error", "name 'Ravi \"the elder\"': Please Enter only Letters"}}));
+  EXPECT_EQ(line(0),
+            (ordered_json{{"row", 1}, {"error", "name 'Ravi \"the elder\"': Please Enter only Letters"}}));
   EXPECT_EQ(line(1), (ordered_json{{"row", 2}, {"error", "a cell starts with a quote that is not closed"}}));
   EXPECT_EQ(line(2)["strBirthName"], "ANITA");
   EXPECT_EQ(line(3)["strBirthName"], "RAO");

@@ -224,7 +224,8 @@ TEST(OneReader, NamesInAnyScriptRoundTrip) {
   }
   // The file holds the names' own bytes, in UTF-8.
   const std::string bytes = ReadBack(PeopleFilePath(home.c_str(), nullptr));
-  for (const Name& name : names) EXPECT_NE(bytes.find(std::string("\n") + name.capitals + ","), std::string::npos);
+  for (const Name& name : names)
+    EXPECT_NE(bytes.find(std::string("\n") + name.capitals + ","), std::string::npos);
 
   PeopleStore opened(PeopleFilePath(home.c_str(), nullptr), clock);
   ASSERT_FALSE(opened.Load());
@@ -263,8 +264,8 @@ TEST(OneReader, NamesInAnyScriptRoundTrip) {
   std::filesystem::remove_all(home);
 
   const testing::ProcessResult single = testing::RunProcess(
-      ORVANE_CHART_PATH, {"--name", names[2].typed, "--date", "1992-04-12", "--lon", "77:13E", "--lat", "28:36N",
-                          "--today", "2026-12-13", "--json"});
+      ORVANE_CHART_PATH, {"--name", names[2].typed, "--date", "1992-04-12", "--lon", "77:13E", "--lat",
+                          "28:36N", "--today", "2026-12-13", "--json"});
   ASSERT_EQ(single.exitCode, 0) << single.err;
   EXPECT_EQ(nlohmann::json::parse(single.out)["strBirthName"], names[2].capitals);
 }

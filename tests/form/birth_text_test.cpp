@@ -112,7 +112,8 @@ struct RefusalCase {
 TEST(BirthText, ARefusalNamesTheFieldAndSaysWhy) {
   const RefusalCase cases[] = {
       {"no name", [](BirthText& t) { t.name.reset(); }, BirthField::Name, "name: Please Enter Name"},
-      {"spaces for a name", [](BirthText& t) { t.name = "  "; }, BirthField::Name, "name '  ': Please Enter Name"},
+      {"spaces for a name", [](BirthText& t) { t.name = "  "; }, BirthField::Name,
+       "name '  ': Please Enter Name"},
       {"no longitude", [](BirthText& t) { t.lon.reset(); }, BirthField::Lon,
        "lon: Please Enter Value Between 0 And 179 in the Degree of Longitude"},
       {"leap day of 1901", [](BirthText& t) { t.date = "1901-02-29"; }, BirthField::Date,
@@ -131,7 +132,8 @@ TEST(BirthText, ARefusalNamesTheFieldAndSaysWhy) {
        },
        BirthField::Tz, "tz and dst=yes cannot both be given; tz's clock knows its own summer time"},
       {"nearest without an atlas", [](BirthText& t) { t.tz = "nearest"; }, BirthField::Tz,
-       "tz 'nearest': The birthplace's clock is not known. Please pick the birthplace in the atlas or choose a "
+       "tz 'nearest': The birthplace's clock is not known. Please pick the birthplace in the atlas or choose "
+       "a "
        "zone from the list."},
       {"a line end, shown as a space", [](BirthText& t) { t.time = "05:30\n"; }, BirthField::Time,
        "time '05:30 ': expected a clock time as HH:MM, 00:00 to 23:59, or unknown"},

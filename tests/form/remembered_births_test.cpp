@@ -294,7 +294,8 @@ TEST(RememberedBirths, NamesMatchByTheirStartOrAWordsStartAccentsAndCaseAside) {
   EXPECT_TRUE(SameName("Σωκράτης", "ΣΩΚΡΆΤΗΣ"));
   EXPECT_TRUE(SameName("straße", "STRASSE"));
   EXPECT_FALSE(SameName("Иван", "Ивана"));
-  const std::vector<std::string> scripts = {FoldName("ΣΩΚΡΆΤΗΣ"), FoldName("Иван Петров"), FoldName("李小龍")};
+  const std::vector<std::string> scripts = {FoldName("ΣΩΚΡΆΤΗΣ"), FoldName("Иван Петров"),
+                                            FoldName("李小龍")};
   EXPECT_EQ(PeopleMatching(scripts, "σωκ"), (std::vector<std::size_t>{0}));
   EXPECT_EQ(PeopleMatching(scripts, "петр"), (std::vector<std::size_t>{1}));
   EXPECT_EQ(PeopleMatching(scripts, "李"), (std::vector<std::size_t>{2}));

@@ -313,12 +313,11 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   messages_->shown.clear();
 
   const QString import = dataHome_->filePath(QStringLiteral("import.csv"));
-  std::ofstream(import.toStdString(), std::ios::binary)
-      << "name,date,time,zone,lon,lat\n"
-         "\"Jo Smith\",2000-01-01,12:00,GMT,0:00E,0:00N\n"
-         "BAD,2000-13-01,12:00,29,0:00E,0:00N\n"
-         "Zoë,2000-01-01,unknown,29,0:00E,0:00N\n"
-         "R2D2,2000-01-01,12:00,29,0:00E,0:00N\n";
+  std::ofstream(import.toStdString(), std::ios::binary) << "name,date,time,zone,lon,lat\n"
+                                                           "\"Jo Smith\",2000-01-01,12:00,GMT,0:00E,0:00N\n"
+                                                           "BAD,2000-13-01,12:00,29,0:00E,0:00N\n"
+                                                           "Zoë,2000-01-01,unknown,29,0:00E,0:00N\n"
+                                                           "R2D2,2000-01-01,12:00,29,0:00E,0:00N\n";
   files_.importFile = import;
   Find<QAction>("mnuRememberedBirths")->trigger();
   QTRY_VERIFY(List() != nullptr && List()->isVisible());

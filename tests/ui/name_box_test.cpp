@@ -38,8 +38,8 @@ class NameBoxTest : public QObject {
 
 void NameBoxTest::init() {
   shown_.clear();
-  box_ = std::make_unique<FilteredLineEdit>(KeyFilter::Name,
-                                            [this](const FormMessage& message) { shown_.emplace_back(message.text); });
+  box_ = std::make_unique<FilteredLineEdit>(
+      KeyFilter::Name, [this](const FormMessage& message) { shown_.emplace_back(message.text); });
   box_->show();
   QVERIFY(QTest::qWaitForWindowExposed(box_.get()));
   box_->setFocus();
@@ -78,8 +78,8 @@ void NameBoxTest::typedKeys_data() {
   QTest::addColumn<int>("refused");
   QTest::newRow("ascii") << QStringLiteral("Ravi Kumar") << QStringLiteral("RAVI KUMAR") << 0;
   QTest::newRow("spanish") << QStringLiteral("José Ñúñez") << QStringLiteral("JOSÉ ÑÚÑEZ") << 0;
-  QTest::newRow("punctuation") << QStringLiteral("Anne-Marie O'Neil Jr.") << QStringLiteral("ANNE-MARIE O'NEIL JR.")
-                               << 0;
+  QTest::newRow("punctuation") << QStringLiteral("Anne-Marie O'Neil Jr.")
+                               << QStringLiteral("ANNE-MARIE O'NEIL JR.") << 0;
   QTest::newRow("sharp s") << QStringLiteral("Straße") << QStringLiteral("STRASSE") << 0;
   QTest::newRow("devanagari") << QStringLiteral("रवि") << QStringLiteral("रवि") << 0;
   QTest::newRow("digit") << QStringLiteral("R2D2") << QStringLiteral("RD") << 2;
