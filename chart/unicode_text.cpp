@@ -15,7 +15,9 @@ struct CodeRange {
 
 struct UpperMapping {
   char32_t from;
-  std::array<char32_t, 3> to;  // unused places are 0
+  // Unused places are 0. Read by AppendUpperCase; cppcheck does not see the
+  // tables' included initialisers.
+  std::array<char32_t, 3> to;  // cppcheck-suppress unusedStructMember
 };
 
 #include "chart/unicode_tables.inc"
