@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "atlas/atlas.h"
+#include "chart/text.h"
 #include "cli/chart_run.h"
 #include "cli/json_writer.h"
 #include "form/csv_records.h"
@@ -21,10 +22,9 @@ namespace {
 // that one endless line cannot take the memory.
 constexpr CsvLimits kRecordLimits{};
 
-// What setting a cell of the named column into the option values gives:
-// nothing, or a message.
-using CellSetter = std::optional<std::string> (*)(ChartArguments&, std::string_view column,
-                                                  std::string_view value);
+// What setting a cell into the option values gives: nothing, or the
+// refusal of the cell.
+using CellSetter = std::optional<BirthRefusal> (*)(ChartArguments&, std::string_view value);
 
 struct Column {
   std::string_view name;
@@ -32,44 +32,33 @@ struct Column {
 };
 
 template <std::string ChartArguments::*Field>
-std::optional<std::string> SetText(ChartArguments& args, std::string_view /*column*/,
-                                   std::string_view value) {
+std::optional<BirthRefusal> SetText(ChartArguments& args, std::string_view value) {
   args.*Field = value;
   return std::nullopt;
 }
 
-// A flag's column: yes or no, in either case.
-template <bool ChartArguments::*Field>
-std::optional<std::string> SetYesNo(ChartArguments& args, std::string_view column, std::string_view value) {
-  const auto same = [value](std::string_view word) {
-    if (value.size() != word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-      const char c = value[i] >= 'A' && value[i] <= 'Z' ? static_cast<char>(value[i] - 'A' + 'a') : value[i];
-      if (c != word[i]) return false;
-    }
-    return true;
-  };
-  if (same("yes")) {
-    args.*Field = true;
-  } else if (same("no")) {
-    args.*Field = false;
-  } else {
-    return std::string(column) + ' ' + Quoted(value) + ": expected yes or no";
-  }
+std::optional<BirthRefusal> SetZone(ChartArguments& args, std::string_view value) {
+  args.zoneNamed = true;
+  args.zone = value;
+  return std::nullopt;
+}
+
+std::optional<BirthRefusal> SetDst(ChartArguments& args, std::string_view value) {
+  auto dst = ReadYesNoText(value);
+  if (auto* refused = std::get_if<BirthRefusal>(&dst)) return std::move(*refused);
+  args.dst = std::get<bool>(dst);
   return std::nullopt;
 }
 
 // A list entry's column (zone, dst): given, it keeps a place's own clock
 // out of the row.
 template <auto Set>
-std::optional<std::string> SetZoneGiven(ChartArguments& args, std::string_view column,
-                                        std::string_view value) {
+std::optional<BirthRefusal> SetZoneGiven(ChartArguments& args, std::string_view value) {
   args.zoneGiven = true;
-  return Set(args, column, value);
+  return Set(args, value);
 }
 
-std::optional<std::string> SetPlace(ChartArguments& args, std::string_view /*column*/,
-                                    std::string_view value) {
+std::optional<BirthRefusal> SetPlace(ChartArguments& args, std::string_view value) {
   args.place = std::string(value);
   return std::nullopt;
 }
@@ -80,13 +69,13 @@ constexpr std::array<Column, 12> kColumns{{
     {"name", &SetText<&ChartArguments::name>},
     {"date", &SetText<&ChartArguments::date>},
     {"time", &SetText<&ChartArguments::time>},
-    {"zone", &SetZoneGiven<&SetText<&ChartArguments::zone>>},
+    {"zone", &SetZoneGiven<&SetZone>},
     {"tz", &SetText<&ChartArguments::tz>},
     {"fold", &SetText<&ChartArguments::fold>},
     {"place", &SetPlace},
     {"lon", &SetText<&ChartArguments::lon>},
     {"lat", &SetText<&ChartArguments::lat>},
-    {"dst", &SetZoneGiven<&SetYesNo<&ChartArguments::dst>>},
+    {"dst", &SetZoneGiven<&SetDst>},
     {"today", &SetText<&ChartArguments::today>},
     {"zodiac", &SetText<&ChartArguments::zodiac>},
 }};
@@ -167,25 +156,6 @@ std::string FaultText(CsvFault fault) {
       return "a quoted cell is followed by more than a comma or the line's end";
   }
   return {};
-}
-
-// Which of the clock's columns a row fills.
-struct RowGives {
-  bool tz = false;
-  bool zone = false;
-};
-
-// A row refuses what the command line refuses: tz with a list entry (zone,
-// or dst=yes), and fold without tz. The options beside --batch count as
-// given too: the command line has already refused them together.
-std::optional<std::string> ClockConflict(const ChartArguments& defaults, const ChartArguments& row,
-                                         RowGives gives) {
-  if (!row.tz.empty()) {
-    if (row.dst) return "tz and dst=yes cannot both be given; tz's clock knows its own summer time";
-    if (gives.zone || (gives.tz && defaults.zoneGiven)) return "tz and zone cannot both be given";
-  }
-  if (!row.fold.empty() && row.tz.empty()) return "fold requires tz";
-  return std::nullopt;
 }
 
 }  // namespace
@@ -274,25 +244,27 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
                 std::to_string(columns.size());
     } else {
       ChartArguments args = defaults;
-      RowGives gives;
-      for (std::size_t i = 0; i < columns.size() && !problem; ++i) {
-        if (fields[i].empty()) continue;
-        // A cell guarded against a spreadsheet's formulas loses its guard.
-        problem = columns[i]->set(args, columns[i]->name, UnguardedCell(fields[i]));
-        gives.tz = gives.tz || columns[i]->name == "tz";
-        gives.zone = gives.zone || columns[i]->name == "zone";
+      std::optional<BirthRefusal> refused;
+      for (std::size_t i = 0; i < columns.size() && !refused; ++i) {
+        // Spaces around a cell are no part of it, as in the people file; a
+        // cell guarded against a spreadsheet's formulas loses its guard.
+        const std::string_view cell = orvane::TrimSpaces(fields[i]);
+        if (cell.empty()) continue;
+        refused = columns[i]->set(args, UnguardedCell(cell));
       }
-      if (!problem) problem = ClockConflict(defaults, args, gives);
-      if (!problem) {
+      if (!refused) {
         ChartOutcome outcome = RunChart(args, ReportForm::kJsonLine, atlas, &readings);
         if (outcome.ok) {
           line = std::move(outcome.text);
-        } else if (outcome.option.empty()) {
-          problem = std::move(outcome.text);
+        } else if (outcome.refusal) {
+          refused = std::move(outcome.refusal);
         } else {
-          problem = std::string(outcome.option) + ": " + outcome.text;
+          problem = std::move(outcome.text);
         }
       }
+      // The same words as the people file's import: the column, the cell
+      // and the reason.
+      if (refused) problem = RefusalMessage(*refused, FieldName(refused->field));
     }
     if (problem) {
       anyFailed = true;

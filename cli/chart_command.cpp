@@ -118,7 +118,8 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   std::string limitText = "10";
   std::string batch;
   bool checkAtlas = false;
-  app.add_option("--name", args.name, "Name: letters and spaces");
+  app.add_option("--name", args.name,
+                 "Name: letters of any script, spaces, hyphens, apostrophes and periods");
   app.add_option("--date", args.date,
                  "Birth date, YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
                      std::to_string(kLastBirthYear))
@@ -213,6 +214,7 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
     if (const auto failed = handOver(argv)) return Fail(*failed);
   }
   args.zoneGiven = app.count("--zone") > 0 || app.count("--dst") > 0;
+  args.zoneNamed = app.count("--zone") > 0;
   if (app.count("--place") > 0) args.place = placeText;
   if (calendarOption->count() > 0) {
     if (ics && json) return Fail("--ics and --json: give one of them", kSeeHelp);

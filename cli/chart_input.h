@@ -1,14 +1,16 @@
 #pragma once
-// Turns the command line's option values into the input form that the window
-// would hold, refusing anything that the window's lists and key filters could
-// never have let through.
+// Turns the command line's option values into the birth they give, through
+// the readers the people file and --batch share.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "chart/clock.h"
 #include "form/birth_form.h"
+#include "form/birth_text.h"
+#include "form/coordinate_paste.h"
 #include "tz/zone_clock.h"
 
 namespace orvane::cli {
@@ -31,36 +33,33 @@ struct ChartArguments {
   // --zone or --dst was given: a place then keeps that list entry instead of
   // bringing its own clock.
   bool zoneGiven = false;
+  // --zone itself (or a zone cell) was given: tz cannot be given with it.
+  bool zoneNamed = false;
   std::string zodiac = "tropical";  // the reading's zodiac: tropical or sidereal
+  // The coordinates of the place named by --place, where --lon or --lat is
+  // not given.
+  std::optional<DegreesMinutes> placeLon;
+  std::optional<DegreesMinutes> placeLat;
 };
 
 struct ChartRequest {
-  BirthForm form;
+  BirthData birth;
   std::optional<CivilDate> today;
 };
 
-// Either the request or a one-line message that says what is wrong.
-struct ParsedRequest {
-  std::optional<ChartRequest> request;
-  std::string error;
-  std::string_view option{};  // as ChartOutcome::option
-};
+// Either the request or the refusal of the option that is wrong.
+using ParsedRequest = std::variant<ChartRequest, BirthRefusal>;
 
 // `nearest` finds the zone for `--tz nearest`; an empty finder means that
 // this build has no atlas.
 ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneFinder& nearest = {});
 
-// The list position of a zone given by position ("29") or by an
-// abbreviation that names exactly one entry ("gmt", "IST"); otherwise the
-// message that says why not.
-struct ZoneChoice {
-  int position = -1;
-  std::string error;
-};
-ZoneChoice ResolveZone(std::string_view text);
+// A refusal as the single command says it: "--date 'abc': expected a date
+// as YYYY-MM-DD"; the window's own messages stand alone, as the window shows
+// them ("Please Enter Name").
+std::string OptionMessage(const BirthRefusal& refusal);
 
-// `text` as it may be quoted in a one-line message, in single quotes: made
-// printable (see PrintableText) and shortened to about forty bytes.
-std::string Quoted(std::string_view text);
+// `text` as it may be quoted in a one-line message (see QuotedText).
+inline std::string Quoted(std::string_view text) { return QuotedText(text); }
 
 }  // namespace orvane::cli

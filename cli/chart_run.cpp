@@ -11,31 +11,6 @@
 #include "form/time_zones.h"
 
 namespace orvane::cli {
-namespace {
-
-// The option whose value a check of the form refused.
-std::string_view OptionOf(const FormMessage& message) {
-  switch (message.focus) {
-    case FormField::Name:
-      return "name";
-    case FormField::LonDeg:
-    case FormField::LonMin:
-      return "lon";
-    case FormField::LatDeg:
-    case FormField::LatMin:
-      return "lat";
-    case FormField::None:
-    case FormField::City:
-    case FormField::State:
-    case FormField::Country:
-      break;
-  }
-  if (message.text == kMsgFebruaryDay || message.text == kMsgThirtyDayMonth) return "date";
-  return {};
-}
-
-}  // namespace
-
 ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas, ReadingLines* lines) {
   ChartArguments args = given;
   std::optional<AtlasPlace> place;
@@ -51,23 +26,20 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   // The atlas is opened for --tz nearest only when that is asked for.
   const bool nearestWanted = args.tz == "nearest";
   if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
-  const ParsedRequest parsed =
+  ParsedRequest parsed =
       ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
-  if (!parsed.request) {
+  if (auto* refused = std::get_if<BirthRefusal>(&parsed)) {
     // The nearest place's row was found damaged: the atlas says so, not
     // that no place is near.
     if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
-    return {false, parsed.error, parsed.option};
+    return {false, OptionMessage(*refused), std::move(*refused)};
   }
+  const ChartRequest& request = std::get<ChartRequest>(parsed);
 
   const SystemClock systemClock;
-  const FixedClock fixedClock(parsed.request->today.value_or(CivilDate{}));
-  const Clock& clock = parsed.request->today ? static_cast<const Clock&>(fixedClock) : systemClock;
-
-  auto parsedBirth = ParseBirth(parsed.request->form);
-  if (const auto* refused = std::get_if<FormMessage>(&parsedBirth))
-    return {false, std::string(refused->text), OptionOf(*refused)};
-  const BirthData& birth = std::get<BirthData>(parsedBirth);
+  const FixedClock fixedClock(request.today.value_or(CivilDate{}));
+  const Clock& clock = request.today ? static_cast<const Clock&>(fixedClock) : systemClock;
+  const BirthData& birth = request.birth;
   ReadingContext context;
   if (place) context.place = BoxesForPlace(*place).names;
   const FindResult session = Find(birth, clock.Today(), context);

@@ -2,6 +2,7 @@
 // From option values to the printed report: the one path that a single
 // orvane-chart command and every row of a batch take.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,10 @@ enum class ReportForm {
 // The report, or the one-line message that says why there is none.
 struct ChartOutcome {
   bool ok = false;
-  std::string text;  // the report when ok, else the message
-  // The option (without its dashes) the message is about when the message
-  // does not name it itself: "name" for "Please Enter only Letters".
-  std::string_view option{};
+  std::string text;  // the report when ok, else the single command's message
+  // The option refused, when the message is about one: a --batch row says
+  // it in its own words (see RefusalMessage).
+  std::optional<BirthRefusal> refusal{};
 };
 
 // `atlas` is opened only when the arguments name a place or ask for the

@@ -47,8 +47,8 @@ PlaceChoice ResolvePlace(Atlas& atlas, std::string_view text) {
 }
 
 void ApplyPlace(const AtlasPlace& place, ChartArguments& args) {
-  if (args.lon.empty()) args.lon = Coordinate(place.longitude, 'E', 'W', ":", "", "");
-  if (args.lat.empty()) args.lat = Coordinate(place.latitude, 'N', 'S', ":", "", "");
+  if (args.lon.empty()) args.placeLon = RoundToMinutes(place.longitude);
+  if (args.lat.empty()) args.placeLat = RoundToMinutes(place.latitude);
 }
 
 std::string PlaceZoneId(const AtlasPlace& place) { return place.zoneId; }

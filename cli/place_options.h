@@ -22,8 +22,7 @@ struct PlaceChoice {
 PlaceChoice ResolvePlace(Atlas& atlas, std::string_view text);
 
 // The place's coordinates, rounded to whole minutes as the window rounds
-// them, as --lon and --lat would give them ("3:42W", "40:25N"); a coordinate
-// already given on the command line is kept.
+// them, where --lon or --lat does not give one.
 void ApplyPlace(const AtlasPlace& place, ChartArguments& args);
 
 // The IANA time zone of the place, for the birthplace clock; the chart takes

@@ -10,29 +10,17 @@
 namespace orvane {
 namespace {
 
-// A degree box passes when it holds something whose leading number lies in
-// 0..highest; text after the number is not looked at.
-bool DegreesInRange(std::string_view text, int value, int highest) {
-  if (TrimSpaces(text).empty()) return false;
-  return value >= 0 && value <= highest;
-}
-
-// A minute box must hold a whole number of 0..59 and nothing else; `value`
-// is its leading number.
-bool MinutesInRange(std::string_view text, int value) {
+// A minute box must hold a whole number and nothing else.
+bool HoldsDigitsOnly(std::string_view text) {
   const std::string_view t = TrimSpaces(text);
   if (t.empty()) return false;
   for (const char c : t) {
     if (!IsAsciiDigit(c)) return false;
   }
-  return value <= 59;
+  return true;
 }
 
-constexpr int kFebruary = 1;  // list positions of cboMonth
-
-bool IsThirtyDayMonth(int monthIndex) {
-  return monthIndex == 3 || monthIndex == 5 || monthIndex == 8 || monthIndex == 10;
-}
+bool IsThirtyDayMonth(int month) { return month == 4 || month == 6 || month == 9 || month == 11; }
 
 }  // namespace
 
@@ -88,35 +76,46 @@ BirthData ReadBirth(const BirthForm& form) {
 }
 
 std::variant<BirthData, FormMessage> ParseBirth(const BirthForm& form) {
-  using enum MessageIcon;
-  if (TrimSpaces(form.name).empty()) return FormMessage{kMsgEnterName, Error, FormField::Name};
   BirthData birth = ReadBirth(form);
-  if (!DegreesInRange(form.lonDeg, birth.longitude.degrees, 179)) {
+  // A degree box is read by its leading number, whatever follows it.
+  const FilledBoxes filled{!TrimSpaces(form.lonDeg).empty(), HoldsDigitsOnly(form.lonMin),
+                           !TrimSpaces(form.latDeg).empty(), HoldsDigitsOnly(form.latMin)};
+  if (auto message = CheckBirth(birth, filled)) return *message;
+  return birth;
+}
+
+std::optional<FormMessage> CheckBirth(const BirthData& birth, FilledBoxes filled) {
+  using enum MessageIcon;
+  const auto inRange = [](bool given, int value, int highest) {
+    return given && value >= 0 && value <= highest;
+  };
+  if (TrimSpaces(birth.name).empty()) return FormMessage{kMsgEnterName, Error, FormField::Name};
+  if (!inRange(filled.lonDegrees, birth.longitude.degrees, 179)) {
     return FormMessage{kMsgLongitudeDegrees, Error, FormField::LonDeg};
   }
-  if (!MinutesInRange(form.lonMin, birth.longitude.minutes)) {
+  if (!inRange(filled.lonMinutes, birth.longitude.minutes, 59)) {
     return FormMessage{kMsgLongitudeMinutes, Error, FormField::LonMin};
   }
-  if (!DegreesInRange(form.latDeg, birth.latitude.degrees, 89)) {
+  if (!inRange(filled.latDegrees, birth.latitude.degrees, 89)) {
     return FormMessage{kMsgLatitudeDegrees, Error, FormField::LatDeg};
   }
-  if (!MinutesInRange(form.latMin, birth.latitude.minutes)) {
+  if (!inRange(filled.latMinutes, birth.latitude.minutes, 59)) {
     return FormMessage{kMsgLatitudeMinutes, Error, FormField::LatMin};
   }
 
   const int day = birth.date.day;
-  if (form.monthIndex == kFebruary) {
+  if (birth.date.month == 2) {
     // Every year of the list that divides by 4 is a leap year, 2000 included.
     const bool leap = birth.date.year % 4 == 0;
     if (day > (leap ? 29 : 28)) return FormMessage{kMsgFebruaryDay, Information, FormField::None};
   }
-  if (IsThirtyDayMonth(form.monthIndex) && day == 31) {
+  if (IsThirtyDayMonth(birth.date.month) && day == 31) {
     return FormMessage{kMsgThirtyDayMonth, Information, FormField::None};
   }
   if (UsesBirthplaceClock(birth) && !IsKnownZone(birth.zoneId)) {
     return FormMessage{kMsgBirthplaceClock, Information, FormField::None};
   }
-  return birth;
+  return std::nullopt;
 }
 
 std::optional<FormMessage> ValidateBirthData(const BirthForm& form) {

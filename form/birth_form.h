@@ -128,6 +128,19 @@ std::variant<BirthData, FormMessage> ParseBirth(const BirthForm& form);
 // The first failing check, or nothing when the form may be computed.
 std::optional<FormMessage> ValidateBirthData(const BirthForm& form);
 
+// Which coordinate boxes hold a value the checks can read: the degree boxes
+// anything, the minute boxes digits only.
+struct FilledBoxes {
+  bool lonDegrees = true;
+  bool lonMinutes = true;
+  bool latDegrees = true;
+  bool latMinutes = true;
+};
+
+// The window's checks, in their order, on a birth already read into
+// numbers: the first that fails, or nothing.
+std::optional<FormMessage> CheckBirth(const BirthData& birth, FilledBoxes filled = {});
+
 // The whole number that `text`, without leading and trailing spaces, begins
 // with: an optional sign and the digits that follow it; 0 when the text does
 // not begin with a number. Digit runs too long for an int give INT_MAX (or

@@ -1,39 +1,65 @@
 #include "form/key_filters.h"
 
+#include "chart/unicode_text.h"
+#include "chart/utf8.h"
+
 namespace orvane {
 namespace {
 
 constexpr std::string_view kOnlyLetters = "Please Enter only Letters";
 constexpr std::string_view kOnlyNumbers = "Only Numbers Are Accepted";
 
-constexpr bool IsUpper(char32_t c) { return c >= U'A' && c <= U'Z'; }
-constexpr bool IsLower(char32_t c) { return c >= U'a' && c <= U'z'; }
 constexpr bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// Hyphens and apostrophes as keyboards type them: the ASCII ones, and the
+// typographic hyphen and right single quote that many layouts and input
+// methods give (the modifier-letter apostrophe U+02BC is a letter already).
+constexpr bool IsNamePunctuation(char32_t c) {
+  return c == U' ' || c == U'-' || c == U'\'' || c == U'.' || c == 0x2010 || c == 0x2019;
+}
+
 FormMessage Refusal(KeyFilter filter) {
-  if (filter == KeyFilter::Name) return {kOnlyLetters, MessageIcon::Information, FormField::None};
+  if (filter == KeyFilter::Name) return NameRefusal();
   return {kOnlyNumbers, MessageIcon::Error, FormField::None};
 }
 
-// The character a box keeps from inserted text, or 0.
-char32_t Keep(KeyFilter filter, char32_t c) {
-  if (filter == KeyFilter::Coordinate) return IsDigit(c) ? c : 0;
-  if (IsLower(c)) return c - (U'a' - U'A');
-  return IsUpper(c) || c == U' ' ? c : 0;
+// Appends what a box keeps of one inserted character; false when it keeps
+// nothing.
+bool Keep(KeyFilter filter, char32_t c, std::string& out) {
+  if (filter == KeyFilter::Coordinate) {
+    if (!IsDigit(c)) return false;
+    out += static_cast<char>(c);
+    return true;
+  }
+  if (!IsNameCharacter(c)) return false;
+  AppendUpperCase(c, out);
+  return true;
 }
 
 KeyPressResult FilterNameKey(char32_t key) {
-  if (IsUpper(key) || key == U' ' || key == kEnter || key == kBackspace) return {key, std::nullopt};
-  if (IsLower(key)) return {key - (U'a' - U'A'), std::nullopt};
-  return {0, Refusal(KeyFilter::Name)};
+  if (key == kEnter || key == kBackspace) return {std::u32string(1, key), std::nullopt};
+  if (!IsNameCharacter(key)) return {{}, Refusal(KeyFilter::Name)};
+  std::string upper;
+  AppendUpperCase(key, upper);
+  KeyPressResult result;
+  for (std::string_view rest = upper; !rest.empty();) {
+    const Utf8Char decoded = DecodeUtf8Char(rest);
+    result.key += decoded.code;
+    rest.remove_prefix(decoded.length);
+  }
+  return result;
 }
 
 KeyPressResult FilterCoordinateKey(char32_t key) {
-  if (IsDigit(key) || key == kBackspace) return {key, std::nullopt};
-  return {0, Refusal(KeyFilter::Coordinate)};
+  if (IsDigit(key) || key == kBackspace) return {std::u32string(1, key), std::nullopt};
+  return {{}, Refusal(KeyFilter::Coordinate)};
 }
 
 }  // namespace
+
+FormMessage NameRefusal() { return {kOnlyLetters, MessageIcon::Information, FormField::None}; }
+
+bool IsNameCharacter(char32_t c) { return IsNamePunctuation(c) || IsLetterOrMark(c); }
 
 KeyPressResult FilterKey(KeyFilter filter, char32_t key) {
   return filter == KeyFilter::Name ? FilterNameKey(key) : FilterCoordinateKey(key);
@@ -43,11 +69,19 @@ FilteredText FilterInsertedText(KeyFilter filter, std::u32string_view text) {
   FilteredText result;
   result.text.reserve(text.size());
   for (const char32_t c : text) {
-    if (const char32_t kept = Keep(filter, c); kept != 0) {
-      result.text += static_cast<char>(kept);
-    } else if (!result.message) {
-      result.message = Refusal(filter);
-    }
+    if (!Keep(filter, c, result.text) && !result.message) result.message = Refusal(filter);
+  }
+  return result;
+}
+
+FilteredText FilterInsertedUtf8(KeyFilter filter, std::string_view text) {
+  FilteredText result;
+  result.text.reserve(text.size());
+  while (!text.empty()) {
+    const Utf8Char decoded = DecodeUtf8Char(text);
+    text.remove_prefix(decoded.length == 0 ? 1 : decoded.length);
+    const bool kept = decoded.length != 0 && Keep(filter, decoded.code, result.text);
+    if (!kept && !result.message) result.message = Refusal(filter);
   }
   return result;
 }

@@ -13,7 +13,7 @@ namespace orvane {
 
 // Which rule a text box follows.
 enum class KeyFilter {
-  Name,        // txtName: letters (typed lower case becomes upper case) and spaces
+  Name,        // txtName: letters of any script in upper case, and the name's punctuation
   Coordinate,  // txtLonD, txtLonM, txtLatD, txtLatM: digits only
 };
 
@@ -27,30 +27,42 @@ inline constexpr int kLatMinMaxLength = 2;
 inline constexpr char32_t kBackspace = 8;
 inline constexpr char32_t kEnter = 13;
 
-// The outcome of one typed character: the character the box takes (possibly
-// replaced), or 0 when it is discarded; and the message to show, if any.
+// The outcome of one typed character: what the box takes in its place (the
+// character itself, its upper case, which may be longer: "ß" gives "SS"),
+// nothing when it is discarded; and the message to show, if any.
 struct KeyPressResult {
-  char32_t key = 0;
+  std::u32string key;
   std::optional<FormMessage> message;
 };
 
-// txtName_KeyPress: A-Z pass, a-z become A-Z, space, Enter and Backspace pass,
-// anything else is discarded with "Please Enter only Letters" (information).
+// True for a character a name may hold: a letter or combining mark of any
+// script, a space, a hyphen, an apostrophe or a period.
+bool IsNameCharacter(char32_t c);
+
+// txtName_KeyPress: a name's character passes, its letters in upper case
+// (a-z become A-Z); Enter and Backspace pass; anything else is discarded
+// with "Please Enter only Letters" (information).
 // txtLatD/txtLatM/txtLonD/txtLonM_KeyPress: 0-9 and Backspace pass, anything
 // else, control characters included, is discarded with "Only Numbers Are
 // Accepted" (error).
 KeyPressResult FilterKey(KeyFilter filter, char32_t key);
 
 // Text inserted in one piece. Only what a typed character could add to the
-// box survives: letters (upper-cased) and spaces for the name, digits for a
+// box survives: a name's characters (upper-cased) for the name, digits for a
 // coordinate. Control characters never survive, not even those a typed key
 // may pass (Enter and Backspace edit the box; they are not its content).
 // `message` is the filter's message when anything was dropped.
 struct FilteredText {
-  std::string text;  // ASCII only
+  std::string text;  // UTF-8
   std::optional<FormMessage> message;
 };
 
 FilteredText FilterInsertedText(KeyFilter filter, std::u32string_view text);
+
+// The same for UTF-8 text; a malformed byte counts as a refused character.
+FilteredText FilterInsertedUtf8(KeyFilter filter, std::string_view text);
+
+// The message the name's filter shows for a character it refuses.
+FormMessage NameRefusal();
 
 }  // namespace orvane

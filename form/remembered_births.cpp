@@ -17,6 +17,7 @@
 #include "atlas/fold.h"
 #include "chart/text.h"
 #include "form/birth_clock.h"
+#include "chart/unicode_text.h"
 #include "form/birth_text.h"
 #include "form/checked_file.h"
 #include "form/csv_records.h"
@@ -36,104 +37,33 @@ std::string TwoDigits(int value) {
   return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
-// A cell as a message quotes it: control characters as '?', at most about
-// forty bytes, cut between characters.
-std::string Quoted(std::string_view cell) {
-  constexpr std::size_t kLongest = 40;
-  std::string text;
-  for (const char c : cell) text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  if (text.size() > kLongest) {
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    text += "...";
-  }
-  return '\'' + text + '\'';
-}
-
 std::string Problem(std::string_view column, std::string_view cell, std::string_view what) {
-  return std::string(column) + ' ' + Quoted(cell) + ": " + std::string(what);
+  return std::string(column) + ' ' + QuotedText(cell) + ": " + std::string(what);
 }
 
-std::optional<std::string> ReadDate(std::string_view cell, BirthForm& form) {
-  const auto date = ReadTextDate(cell);
-  if (!date || date->year < kFirstBirthYear || date->year > kLastBirthYear) {
-    return Problem("date", cell,
-                   "expected a date as YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
-                       std::to_string(kLastBirthYear));
-  }
-  // A day that the month does not have is left to the form's own checks.
-  form.year = std::to_string(date->year);
-  form.monthIndex = date->month - 1;
-  form.day = std::to_string(date->day);
-  return std::nullopt;
+// The birth's cells as the readers take them: an empty cell is not given.
+// The name is left out where the list shows what the file keeps.
+BirthText CellsOf(const RememberedBirth& birth, bool withName) {
+  const auto given = [](const std::string& cell) -> std::optional<std::string_view> {
+    if (cell.empty()) return std::nullopt;
+    return cell;
+  };
+  BirthText text;
+  if (withName) text.name = birth.name;
+  text.date = given(birth.date);
+  text.time = given(birth.time);
+  text.zone = given(birth.zone);
+  text.tz = given(birth.tz);
+  text.fold = given(birth.fold);
+  text.lon = given(birth.lon);
+  text.lat = given(birth.lat);
+  text.dst = given(birth.dst);
+  text.zodiac = given(birth.zodiac);
+  return text;
 }
 
-std::optional<std::string> ReadTime(std::string_view cell, BirthForm& form) {
-  if (IsWord(cell, kUnknownTime, WordCase::kAny)) {
-    form.timeUnknown = true;
-    return std::nullopt;
-  }
-  const auto time = ReadTextClockTime(cell);
-  if (!time) return Problem("time", cell, "expected a clock time as HH:MM, 00:00 to 23:59, or unknown");
-  form.hour = std::to_string(time->hour);
-  form.minute = std::to_string(time->minute);
-  return std::nullopt;
-}
-
-// A list position (0 to 70) or an abbreviation that names one entry.
-std::optional<std::string> ReadZone(std::string_view cell, BirthForm& form) {
-  if (IsDigits(cell, 1, 3) && LeadingNumber(cell) < kTimeZoneCount) {
-    form.zonePosition = LeadingNumber(cell);
-    return std::nullopt;
-  }
-  int found = -1;
-  for (int i = 0; i < kTimeZoneCount; ++i) {
-    const std::string_view abbreviation = kTimeZones[static_cast<std::size_t>(i)].abbreviation;
-    bool same = abbreviation.size() == cell.size();
-    for (std::size_t k = 0; same && k < cell.size(); ++k)
-      same = AsciiLower(cell[k]) == AsciiLower(abbreviation[k]);
-    if (!same) continue;
-    if (found >= 0) return Problem("zone", cell, "the abbreviation names several zones; give its position");
-    found = i;
-  }
-  if (found < 0) return Problem("zone", cell, "expected a zone position from 0 to 70 or its abbreviation");
-  form.zonePosition = found;
-  return std::nullopt;
-}
-
-// D:MM followed by the hemisphere's letter; the boxes take at most
-// `degreeDigits` and two digits.
-std::optional<std::string> ReadCoordinate(std::string_view column, std::string_view cell, char positive,
-                                          char negative, std::size_t degreeDigits, std::string& degrees,
-                                          std::string& minutes, bool& isNegative) {
-  const auto coordinate = ReadTextCoordinate(cell, positive, negative);
-  if (!coordinate || coordinate->degrees.size() > degreeDigits ||
-      coordinate->minutes.size() > kLatMinMaxLength) {
-    return Problem(column, cell, std::string("expected D:MM followed by ") + positive + " or " + negative);
-  }
-  degrees = coordinate->degrees;
-  minutes = coordinate->minutes;
-  isNegative = coordinate->negative;
-  return std::nullopt;
-}
-
-std::optional<std::string> ReadYesNo(std::string_view cell, bool& value) {
-  if (IsWord(cell, "yes", WordCase::kAny)) {
-    value = true;
-  } else if (IsWord(cell, "no", WordCase::kAny)) {
-    value = false;
-  } else {
-    return Problem("dst", cell, "expected yes or no");
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> ReadFold(std::string_view cell, BirthForm& form) {
-  const auto fold = ReadFoldWord(cell, WordCase::kAny);
-  if (!fold) return Problem("fold", cell, "expected earlier or later");
-  form.fold = *fold;
-  return std::nullopt;
+std::string RowProblem(const BirthRefusal& refusal) {
+  return RefusalMessage(refusal, FieldName(refusal.field));
 }
 
 // "City, State, Country": with two parts the second is the country.
@@ -314,29 +244,6 @@ class PeopleFileLock {
   std::optional<std::string> problem_;
 };
 
-// What Find says of the form, with the column it comes from.
-std::string FormProblem(const FormMessage& message, const RememberedBirth& birth) {
-  switch (message.focus) {
-    case FormField::Name:
-      return Problem("name", birth.name, message.text);
-    case FormField::LonDeg:
-    case FormField::LonMin:
-      return Problem("lon", birth.lon, message.text);
-    case FormField::LatDeg:
-    case FormField::LatMin:
-      return Problem("lat", birth.lat, message.text);
-    case FormField::None:
-    case FormField::City:
-    case FormField::State:
-    case FormField::Country:
-      break;
-  }
-  if (message.text == kMsgFebruaryDay || message.text == kMsgThirtyDayMonth) {
-    return Problem("date", birth.date, message.text);
-  }
-  return std::string(message.text);
-}
-
 }  // namespace
 
 RememberedBirth RememberBirth(const BirthForm& form, const BirthPlace& place) {
@@ -364,53 +271,38 @@ RememberedBirth RememberBirth(const BirthForm& form, const BirthPlace& place) {
 
 OpenedBirth OpenBirth(const RememberedBirth& birth) {
   OpenedBirth opened;
+  const ReadFields read = ReadBirthFields(CellsOf(birth, false), ZoneIds::kAsGiven);
+  const BirthData& b = read.birth;
   BirthForm& form = opened.form;
   form.name = birth.name;
-  const auto read = [&]() -> std::optional<std::string> {
-    if (!birth.date.empty()) {
-      if (auto problem = ReadDate(birth.date, form)) return problem;
+  form.monthIndex = b.date.month - 1;
+  form.day = std::to_string(b.date.day);
+  form.year = std::to_string(b.date.year);
+  form.hour = std::to_string(b.time.hour);
+  form.minute = std::to_string(b.time.minute);
+  form.timeUnknown = b.timeUnknown;
+  form.zonePosition = b.zonePosition;
+  form.zoneId = b.zoneId;
+  form.fold = b.fold;
+  form.daylightSaving = b.daylightSaving;
+  form.zodiac = b.zodiac;
+  // The boxes show the degrees and minutes as the cell writes them ("07").
+  const auto box = [](const std::string& cell, char positive, char negative, std::string& degrees,
+                      std::string& minutes) {
+    if (const auto coordinate = ReadTextCoordinate(cell, positive, negative)) {
+      degrees = coordinate->degrees;
+      minutes = coordinate->minutes;
     }
-    if (!birth.time.empty()) {
-      if (auto problem = ReadTime(birth.time, form)) return problem;
-    }
-    if (!birth.zone.empty()) {
-      if (auto problem = ReadZone(birth.zone, form)) return problem;
-    }
-    if (!birth.dst.empty()) {
-      if (auto problem = ReadYesNo(birth.dst, form.daylightSaving)) return problem;
-    }
-    if (!birth.lon.empty()) {
-      bool west = false;
-      if (auto problem =
-              ReadCoordinate("lon", birth.lon, 'E', 'W', kLonDegMaxLength, form.lonDeg, form.lonMin, west)) {
-        return problem;
-      }
-      form.east = !west;
-    }
-    if (!birth.lat.empty()) {
-      if (auto problem = ReadCoordinate("lat", birth.lat, 'N', 'S', kLatDegMaxLength, form.latDeg,
-                                        form.latMin, form.south)) {
-        return problem;
-      }
-    }
-    if (!birth.zodiac.empty()) {
-      const std::optional<Zodiac> zodiac = ZodiacFromWord(birth.zodiac);
-      if (!zodiac) return Problem("zodiac", birth.zodiac, "expected tropical or sidereal");
-      form.zodiac = *zodiac;
-    }
-    if (!birth.tz.empty()) {
-      if (!birth.zone.empty() || !birth.dst.empty()) {
-        return Problem("tz", birth.tz, "give either tz or zone and dst, not both");
-      }
-      form.zonePosition = kBirthplaceClockPosition;
-      form.zoneId = IsWord(birth.tz, "nearest", WordCase::kAny) ? std::string() : birth.tz;
-      form.daylightSaving = false;
-    } else if (!birth.fold.empty()) {
-      return Problem("fold", birth.fold, "needs tz");
-    }
-    return ReadFold(birth.fold, form);
   };
-  opened.problem = read();
+  if (read.filled.lonDegrees) {
+    box(birth.lon, 'E', 'W', form.lonDeg, form.lonMin);
+    form.east = b.east;
+  }
+  if (read.filled.latDegrees) {
+    box(birth.lat, 'N', 'S', form.latDeg, form.latMin);
+    form.south = b.south;
+  }
+  if (read.refusal) opened.problem = RowProblem(*read.refusal);
   opened.place = ReadPlace(birth.place);
   opened.zoneGiven = !birth.zone.empty() || !birth.dst.empty() || !birth.tz.empty();
   opened.zodiacGiven = !birth.zodiac.empty();
@@ -418,22 +310,15 @@ OpenedBirth OpenBirth(const RememberedBirth& birth) {
 }
 
 std::string NameBoxText(std::string_view name) {
-  std::string text;
-  for (const char c : FoldForSearch(name)) {
-    if (c >= 'a' && c <= 'z') {
-      text += static_cast<char>(c - 'a' + 'A');
-    } else if (!text.empty() && text.back() != ' ') {
-      text += ' ';
-    }
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+  return std::string(TrimSpaces(FilterInsertedUtf8(KeyFilter::Name, name).text));
 }
 
-bool SameName(std::string_view a, std::string_view b) { return FoldForSearch(a) == FoldForSearch(b); }
+std::string FoldName(std::string_view name) { return FoldForSearch(UpperCaseText(name)); }
+
+bool SameName(std::string_view a, std::string_view b) { return FoldName(a) == FoldName(b); }
 
 std::vector<std::size_t> PeopleMatching(std::span<const std::string> foldedNames, std::string_view typed) {
-  const std::string prefix = FoldForSearch(typed);
+  const std::string prefix = FoldName(typed);
   std::vector<std::size_t> whole;
   std::vector<std::size_t> word;
   if (prefix.empty()) return whole;
@@ -451,13 +336,18 @@ std::vector<std::size_t> PeopleMatching(std::span<const std::string> foldedNames
 }
 
 std::string BirthDateText(const RememberedBirth& birth) {
-  BirthForm form;
-  if (birth.date.empty() || ReadDate(birth.date, form)) return birth.date;
-  std::string text = DateText(LeadingNumber(form.year), form.monthIndex + 1, LeadingNumber(form.day));
+  if (birth.date.empty()) return birth.date;
+  BirthText cells;
+  cells.date = birth.date;
+  if (!birth.time.empty()) cells.time = birth.time;
+  const ReadFields read = ReadBirthFields(cells);
+  if (read.refusal && read.refusal->field == BirthField::Date) return birth.date;
+  const BirthData& b = read.birth;
+  std::string text = DateText(b.date.year, b.date.month, b.date.day);
   if (birth.time.empty()) return text;
-  if (ReadTime(birth.time, form)) return text + ", " + birth.time;
-  if (form.timeUnknown) return text + ", time unknown";
-  return text + ", " + TwoDigits(LeadingNumber(form.hour)) + ':' + TwoDigits(LeadingNumber(form.minute));
+  if (read.refusal) return text + ", " + birth.time;
+  if (b.timeUnknown) return text + ", time unknown";
+  return text + ", " + TwoDigits(b.time.hour) + ':' + TwoDigits(b.time.minute);
 }
 
 Zodiac BirthZodiac(const RememberedBirth& birth, Zodiac windowChoice) {
@@ -465,14 +355,14 @@ Zodiac BirthZodiac(const RememberedBirth& birth, Zodiac windowChoice) {
 }
 
 std::string MoonSignName(const RememberedBirth& birth, Zodiac windowChoice) {
-  OpenedBirth opened = OpenBirth(birth);
-  if (opened.problem) return {};
-  opened.form.zodiac = BirthZodiac(birth, windowChoice);
+  ReadFields read = ReadBirthFields(CellsOf(birth, false), ZoneIds::kAsGiven);
+  if (read.refusal) return {};
+  BirthData& found = read.birth;
+  found.name = birth.name;
+  found.zodiac = BirthZodiac(birth, windowChoice);
+  if (CheckBirth(found, read.filled)) return {};
   // The sign alone, as Find would name it.
-  const auto parsed = ParseBirth(opened.form);
-  const auto* typed = std::get_if<BirthData>(&parsed);
-  if (typed == nullptr) return {};
-  const Sign* sign = FindSign(SignCodeOf(*typed));
+  const Sign* sign = FindSign(SignCodeOf(found));
   return sign != nullptr ? std::string(sign->name) : std::string();
 }
 
@@ -551,12 +441,12 @@ PeopleCsvRead ReadPeopleCsv(std::istream& in, std::size_t expectedRows) {
       if (column.name == name) found = &column;
     }
     if (found == nullptr) {
-      read.unreadable = "unknown column " + Quoted(name);
+      read.unreadable = "unknown column " + QuotedText(name);
       return read;
     }
     for (const auto seen : cellOf) {
       if (seen == found->cell) {
-        read.unreadable = "column " + Quoted(name) + " named twice";
+        read.unreadable = "column " + QuotedText(name) + " named twice";
         return read;
       }
     }
@@ -601,7 +491,7 @@ PeopleCsvRead ReadPeopleCsv(std::istream& in, std::size_t expectedRows) {
       birth.*cellOf[i] = UnguardedCell(TrimSpaces(record.cells[i]));
     }
     if (birth.name.empty()) {
-      reject("the row has no name");
+      reject(RowProblem({BirthField::Name, "", std::string(kMsgEnterName), RefusalKind::kWindowCheck}));
       continue;
     }
     if (const auto problem = OpenBirth(birth).problem) {
@@ -615,19 +505,20 @@ PeopleCsvRead ReadPeopleCsv(std::istream& in, std::size_t expectedRows) {
 }
 
 std::optional<std::string> FindRefusal(const RememberedBirth& birth, const PlaceFinder& findPlace) {
-  OpenedBirth opened = OpenBirth(birth);
-  if (opened.problem) return opened.problem;
-  BirthForm& form = opened.form;
-  if (form.lonDeg.empty() || form.latDeg.empty()) {
-    if (opened.place.city.empty())
+  BirthText cells = CellsOf(birth, true);
+  if (const ReadFields fields = ReadBirthFields(cells); fields.refusal) return RowProblem(*fields.refusal);
+  if (!cells.lon || !cells.lat) {
+    if (ReadPlace(birth.place).city.empty())
       return std::string("lon, lat: no coordinates and no place to find them by");
-    if (findPlace && !findPlace(opened.place)) {
+    if (findPlace && !findPlace(ReadPlace(birth.place))) {
       return Problem("place", birth.place, "no coordinates, and the atlas does not find the place");
     }
     // The place brings them when the birth is opened.
-    form.lonDeg = form.latDeg = form.lonMin = form.latMin = "0";
+    if (!cells.lon) cells.lon = "0:00E";
+    if (!cells.lat) cells.lat = "0:00N";
   }
-  if (const auto message = ValidateBirthData(form)) return FormProblem(*message, birth);
+  const auto read = ReadBirthText(cells);
+  if (const auto* refused = std::get_if<BirthRefusal>(&read)) return RowProblem(*refused);
   return std::nullopt;
 }
 
@@ -689,7 +580,7 @@ void PeopleStore::SetPeople(std::vector<RememberedBirth> people) {
   people_ = std::move(people);
   folded_.clear();
   folded_.reserve(people_.size());
-  for (const RememberedBirth& birth : people_) folded_.push_back(FoldForSearch(birth.name));
+  for (const RememberedBirth& birth : people_) folded_.push_back(FoldName(birth.name));
 }
 
 PeopleStore::Snapshot PeopleStore::ReadSnapshot(const std::string& path) {
@@ -779,7 +670,7 @@ std::optional<std::string> PeopleStore::ReadAgain() {
 }
 
 std::optional<std::size_t> PeopleStore::IndexOf(std::string_view name) const {
-  const std::string folded = FoldForSearch(name);
+  const std::string folded = FoldName(name);
   for (std::size_t i = 0; i < folded_.size(); ++i) {
     if (folded_[i] == folded) return i;
   }
@@ -857,9 +748,9 @@ PeopleStore::ImportOutcome PeopleStore::Import(const PeopleCsvRead& read, bool r
     // Each name folded once, whatever the sizes.
     std::unordered_map<std::string, std::size_t> positions;
     positions.reserve(people.size() + read.people.size());
-    for (std::size_t i = 0; i < people.size(); ++i) positions.emplace(FoldForSearch(people[i].name), i);
+    for (std::size_t i = 0; i < people.size(); ++i) positions.emplace(FoldName(people[i].name), i);
     for (const RememberedBirth& birth : read.people) {
-      const auto [at, isNew] = positions.emplace(FoldForSearch(birth.name), people.size());
+      const auto [at, isNew] = positions.emplace(FoldName(birth.name), people.size());
       const std::size_t same = at->second;
       if (isNew) {
         people.push_back(birth);

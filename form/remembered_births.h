@@ -20,6 +20,7 @@
 
 #include "chart/clock.h"
 #include "form/birth_form.h"
+#include "form/birth_text.h"
 #include "form/location_lookup.h"
 
 namespace orvane {
@@ -66,9 +67,6 @@ inline constexpr std::array<BirthColumn, 12> kBirthColumns{{
     {"zodiac", &RememberedBirth::zodiac},
 }};
 
-// The time cell of a birth whose clock time is not known.
-inline constexpr std::string_view kUnknownTime = "unknown";
-
 // The birth as the form holds it, after a reading; `place` is the three
 // boxes. The name is kept without spaces at its ends.
 RememberedBirth RememberBirth(const BirthForm& form, const BirthPlace& place);
@@ -82,26 +80,31 @@ struct OpenedBirth {
   bool zoneGiven = false;
   // A zodiac cell was given; without one the window keeps its own choice.
   bool zodiacGiven = false;
-  // The first cell that could not be read ("date '1990/04/12': expected a
-  // date as YYYY-MM-DD"); the form then holds the cells read before it.
+  // The first cell that could not be read, in the words orvane-chart --batch
+  // uses ("date '1990/04/12': expected a date as YYYY-MM-DD"); the form then
+  // holds the cells read before it. A tz cell is not looked up here.
   std::optional<std::string> problem;
 };
 
 OpenedBirth OpenBirth(const RememberedBirth& birth);
 
-// A kept name as the Name box can hold it: Latin letters without their
-// accents, in capitals, and single spaces ("Seán O'Brien" becomes
-// "SEAN O BRIEN"); a name written for --batch or imported may hold more.
+// A kept name as the Name box can hold it: its letters in capitals, with
+// what the box refuses left out ("Seán O'Brien" becomes "SEÁN O'BRIEN");
+// a name written for --batch or by hand may hold more.
 std::string NameBoxText(std::string_view name);
 
-// Names are the same when they are the same apart from case, accents and
-// spaces at their ends.
+// The form in which names are compared: upper case by Unicode's rules, then
+// folded as places are (FoldForSearch), so that case in any script, the
+// accents of Latin letters and spaces at the ends do not count.
+std::string FoldName(std::string_view name);
+
+// Names are the same when their FoldName is.
 bool SameName(std::string_view a, std::string_view b);
 
 // The people whose name, or a word of it, begins with `typed` (case and
 // accents aside), those whose whole name begins with it first, each group in
 // the list's order. Nothing for empty text. `foldedNames` are the names as
-// FoldForSearch gives them, in the list's order (PeopleStore::FoldedNames).
+// FoldName gives them, in the list's order (PeopleStore::FoldedNames).
 std::vector<std::size_t> PeopleMatching(std::span<const std::string> foldedNames, std::string_view typed);
 
 // The last line of a list of names cut short: "and 1,234 more: type more of
@@ -173,10 +176,11 @@ PeopleCsvRead ReadPeopleFile(const std::string& path);
 // as the window's look-up does when a birth without them is opened.
 using PlaceFinder = std::function<bool(const BirthPlace& place)>;
 
-// Why Find could not read `birth` once the form is filled from it: a cell
-// that cannot be read, the form's own checks ("date '1988-02-30': Please
-// Enter Correct Date Or Month!"), or no coordinates where `findPlace` (when
-// given) does not find the place. Nothing when it can be read.
+// Why Find could not read `birth`, in the words orvane-chart --batch uses
+// for the same cell: a cell that cannot be read, the window's own checks
+// ("date '1988-02-30': Please Enter Correct Date Or Month!"), or no
+// coordinates where `findPlace` (when given) does not find the place.
+// Nothing when it can be read.
 std::optional<std::string> FindRefusal(const RememberedBirth& birth, const PlaceFinder& findPlace);
 
 // Moves every person of `read` that FindRefusal refuses to `read.rejected`,
@@ -231,7 +235,7 @@ class PeopleStore {
   std::optional<std::string> Load(Snapshot ahead);
 
   const std::vector<RememberedBirth>& People() const { return people_; }
-  // People()'s names as FoldForSearch gives them, for PeopleMatching.
+  // People()'s names as FoldName gives them, for PeopleMatching.
   const std::vector<std::string>& FoldedNames() const { return folded_; }
   std::optional<std::size_t> IndexOf(std::string_view name) const;
   const std::string& Path() const { return path_; }

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -14,8 +15,8 @@
 namespace orvane {
 namespace {
 
-QString FromAscii(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Rewrites the whole text to what the filter keeps. Changes made through the
@@ -27,9 +28,9 @@ class FilterValidator final : public QValidator {
   State validate(QString& input, int& pos) const override {
     const FilteredText before = FilterInsertedText(filter_, input.left(pos).toStdU32String());
     const FilteredText all = FilterInsertedText(filter_, input.toStdU32String());
-    if (all.message || FromAscii(all.text) != input) {
-      input = FromAscii(all.text);
-      pos = static_cast<int>(before.text.size());
+    if (all.message || FromUtf8(all.text) != input) {
+      input = FromUtf8(all.text);
+      pos = static_cast<int>(FromUtf8(before.text).size());
     }
     return Acceptable;
   }
@@ -69,7 +70,7 @@ void FilteredLineEdit::PasteFiltered() {
   const QString text = QGuiApplication::clipboard()->text();
   if (pasteHook_ && pasteHook_(text)) return;
   const FilteredText filtered = Filter(text);
-  if (!filtered.text.empty()) insert(FromAscii(filtered.text));
+  if (!filtered.text.empty()) insert(FromUtf8(filtered.text));
   if (filtered.message) showMessage_(*filtered.message);
 }
 
@@ -96,8 +97,8 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
   for (const char32_t c : event->text().toStdU32String()) {
     const KeyPressResult result = FilterKey(filter_, c);
     if (result.message && !message) message = result.message;
-    if (result.key != c) changed = true;
-    if (result.key != 0) kept += QString::fromUcs4(&result.key, 1);
+    if (result.key != std::u32string_view(&c, 1)) changed = true;
+    kept += QString::fromUcs4(result.key.data(), static_cast<qsizetype>(result.key.size()));
   }
   if (message) showMessage_(*message);
 
@@ -109,6 +110,30 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(&replaced);
   }
   event->accept();
+}
+
+void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  // The text being composed is shown as it stands; what the input method
+  // commits goes through the filter like typed text, with its message.
+  const QString committed = event->commitString();
+  if (committed.isEmpty() || isReadOnly()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  const FilteredText filtered = Filter(committed);
+  if (!filtered.message && FromUtf8(filtered.text) == committed) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent cleaned(event->preeditString(), event->attributes());
+  cleaned.setCommitString(FromUtf8(filtered.text), event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&cleaned);
+  event->accept();
+  if (filtered.message) {
+    // Shown once the event is over: the input method waits for its answer.
+    QMetaObject::invokeMethod(
+        this, [this, message = *filtered.message] { showMessage_(message); }, Qt::QueuedConnection);
+  }
 }
 
 void FilteredLineEdit::dropEvent(QDropEvent* event) {
@@ -134,7 +159,7 @@ void FilteredLineEdit::dropEvent(QDropEvent* event) {
     return;
   }
   setCursorPosition(cursorPositionAt(event->position().toPoint()));
-  insert(FromAscii(filtered.text));
+  insert(FromUtf8(filtered.text));
   event->acceptProposedAction();
   setFocus(Qt::MouseFocusReason);
 }

@@ -2,8 +2,8 @@
 // A single-line text box whose every way of taking text goes through one of
 // the key filters: typed characters one by one (with the filter's message),
 // pasted and dropped text as a whole (one message when anything was dropped),
-// and, as a last guard, any other change (middle-click paste, input methods)
-// silently cleaned by a validator.
+// text committed by an input method likewise, and, as a last guard, any other
+// change (middle-click paste) silently cleaned by a validator.
 
 #include <QLineEdit>
 #include <functional>
@@ -31,6 +31,7 @@ class FilteredLineEdit final : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -118,7 +118,7 @@ TEST(Batch, ZodiacColumnChoosesEachRowsZodiac) {
   EXPECT_EQ(ordered_json::parse(lines[1]), SingleJson(ada));
   EXPECT_EQ(ordered_json::parse(lines[1])["zodiac"], "tropical");
   EXPECT_EQ(ordered_json::parse(lines[2]),
-            ordered_json::parse(R"({"row": 3, "error": "--zodiac 'vedic': expected tropical or sidereal"})"));
+            ordered_json::parse(R"({"row": 3, "error": "zodiac 'vedic': expected tropical or sidereal"})"));
 
   // --zodiac gives the rows without a cell their default.
   const ProcessResult all = Chart({"--batch", csv.path(), "--today", "2024-06-01", "--zodiac", "sidereal"});
@@ -152,7 +152,7 @@ TEST(Batch, MixedRowsGiveOneLineEachInOrderAndStatusOne) {
   const auto error = [&lines](std::size_t i) { return ordered_json::parse(lines[i]); };
   EXPECT_EQ(
       error(1),
-      (ordered_json{{"row", 2}, {"error", "--date '1800-01-01': the year must lie between 1901 and 2050"}}));
+      (ordered_json{{"row", 2}, {"error", "date '1800-01-01': the year must lie between 1901 and 2050"}}));
   // A quoted comma is part of the name, which takes no commas.
   EXPECT_EQ(error(2)["row"], 3);
   EXPECT_TRUE(error(2).contains("error"));
@@ -187,11 +187,12 @@ TEST(Batch, AStrayQuoteCostsOneRow) {
   ASSERT_EQ(lines.size(), 6u) << r.out;
   const auto line = [&lines](std::size_t i) { return ordered_json::parse(lines[i]); };
   // A name takes letters only: the quotes reached it as text.
-  EXPECT_EQ(line(0), (ordered_json{{"row", 1}, {"error", "name: Please Enter only Letters"}}));
+  EXPECT_EQ(line(0),
+            (ordered_json{{"row", 1}, {"error", "name 'Ravi \"the elder\"': Please Enter only Letters"}}));
   EXPECT_EQ(line(1), (ordered_json{{"row", 2}, {"error", "a cell starts with a quote that is not closed"}}));
   EXPECT_EQ(line(2)["strBirthName"], "ANITA");
   EXPECT_EQ(line(3)["strBirthName"], "RAO");
-  EXPECT_EQ(line(4), (ordered_json{{"row", 5}, {"error", "name: Please Enter only Letters"}}));
+  EXPECT_EQ(line(4), (ordered_json{{"row", 5}, {"error", "name 'Closed\"x\"y': Please Enter only Letters"}}));
   EXPECT_EQ(line(5), (ordered_json{{"row", 6}, {"error", "a cell starts with a quote that is not closed"}}));
 }
 
@@ -359,8 +360,8 @@ TEST(Batch, ARowOfCommasIsRefusedWithFlatMemory) {
   std::printf("a row of %zu MiB of commas, peak resident %ld KiB\n", kCommas >> 20, r.peakResidentKiB);
 }
 
-// A refused row names the column whose cell was refused, where the message
-// does not name it already.
+// A refused row names the column and the cell that was refused, as the
+// people file's import does.
 TEST(Batch, RowErrorsNameTheirColumn) {
   const CsvFile csv(
       "name,date,time,zone,lon,lat\n"
@@ -375,13 +376,13 @@ TEST(Batch, RowErrorsNameTheirColumn) {
   EXPECT_EQ(r.exitCode, 1) << r.err;
   const auto lines = Lines(r.out);
   const std::string expected[] = {
-      "name: Please Enter only Letters",
+      "name 'Ravi 2': Please Enter only Letters",
       "name: Please Enter Name",
-      "date: Please Enter Correct Date Or Month!",
-      "date: Please Enter Correct Date Or Month !",
-      "lon: Please Enter Value Between 0 And 179 in the Degree of Longitude",
-      "lat: Please Enter Value Between 0 And 59 in the  Minute of Latitude",
-      "--time '12:0': expected a clock time as HH:MM, 00:00 to 23:59, or unknown",
+      "date '2000-02-30': Please Enter Correct Date Or Month!",
+      "date '2000-04-31': Please Enter Correct Date Or Month !",
+      "lon '180:00E': Please Enter Value Between 0 And 179 in the Degree of Longitude",
+      "lat '0:60N': Please Enter Value Between 0 And 59 in the  Minute of Latitude",
+      "time '12:0': expected a clock time as HH:MM, 00:00 to 23:59, or unknown",
   };
   ASSERT_EQ(lines.size(), std::size(expected)) << r.out;
   for (std::size_t i = 0; i < lines.size(); ++i) {

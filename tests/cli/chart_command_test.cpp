@@ -290,7 +290,8 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {{"--lon", "77:13E", "--lat", "28:36N"}, "Please Enter Name"},
       {With({"--name", "   "}, place), "Please Enter Name"},
       {With({"--name", "R2D2"}, place), "Please Enter only Letters"},
-      {With({"--name", "Zo\xC3\xAB"}, place), "Please Enter only Letters"},
+      {With({"--name", "Zo\xC3\xAB@example"}, place), "Please Enter only Letters"},
+      {With({"--name", "Ravi\xEF\xBC\x92"}, place), "Please Enter only Letters"},  // a full-width digit
       {{"--name", "Ravi", "--lat", "28:36N"},
        "Please Enter Value Between 0 And 179 in the Degree of Longitude"},
       {{"--name", "Ravi", "--lon", "180:00W", "--lat", "28:36N"},

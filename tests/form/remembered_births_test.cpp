@@ -246,7 +246,7 @@ TEST(RememberedBirths, ImportKeepsGoodRowsAndNumbersBadOnes) {
   EXPECT_EQ(rows, (std::vector<unsigned long long>{2, 3, 4, 5, 6, 7, 9}));
   EXPECT_NE(read.rejected[0].problem.find("date '1990/01/01'"), std::string::npos)
       << read.rejected[0].problem;
-  EXPECT_NE(read.rejected[2].problem.find("no name"), std::string::npos);
+  EXPECT_EQ(read.rejected[2].problem, "name: Please Enter Name");
 
   PeopleStore::ImportOutcome outcome;
   outcome.added = 2;
@@ -280,15 +280,26 @@ TEST(RememberedBirths, NamesMatchByTheirStartOrAWordsStartAccentsAndCaseAside) {
   people[2].name = "Ánna Ölund";
   people[3].name = "JOHN";
   std::vector<std::string> folded;
-  for (const RememberedBirth& birth : people) folded.push_back(FoldForSearch(birth.name));
+  for (const RememberedBirth& birth : people) folded.push_back(FoldName(birth.name));
   EXPECT_EQ(PeopleMatching(folded, "ann"), (std::vector<std::size_t>{0, 2, 1}));
   EXPECT_EQ(PeopleMatching(folded, "OL"), (std::vector<std::size_t>{2}));
   EXPECT_EQ(PeopleMatching(folded, "ölu"), (std::vector<std::size_t>{2}));
   EXPECT_TRUE(PeopleMatching(folded, "").empty());
   EXPECT_TRUE(PeopleMatching(folded, "X").empty());
   EXPECT_TRUE(SameName("Ánna Ölund ", "ANNA OLUND"));
-  EXPECT_EQ(NameBoxText("Seán O'Brien, \"Jr.\" "), "SEAN O BRIEN JR");
-  EXPECT_EQ(NameBoxText("Zoë"), "ZOE");
+  // The box keeps a name's letters in capitals and leaves out what it
+  // refuses.
+  EXPECT_EQ(NameBoxText("Seán O'Brien, \"Jr.\" "), "SEÁN O'BRIEN JR.");
+  EXPECT_EQ(NameBoxText("Zoë"), "ZOË");
+  // Case aside in any script.
+  EXPECT_TRUE(SameName("Σωκράτης", "ΣΩΚΡΆΤΗΣ"));
+  EXPECT_TRUE(SameName("straße", "STRASSE"));
+  EXPECT_FALSE(SameName("Иван", "Ивана"));
+  const std::vector<std::string> scripts = {FoldName("ΣΩΚΡΆΤΗΣ"), FoldName("Иван Петров"),
+                                            FoldName("李小龍")};
+  EXPECT_EQ(PeopleMatching(scripts, "σωκ"), (std::vector<std::size_t>{0}));
+  EXPECT_EQ(PeopleMatching(scripts, "петр"), (std::vector<std::size_t>{1}));
+  EXPECT_EQ(PeopleMatching(scripts, "李"), (std::vector<std::size_t>{2}));
 }
 
 TEST(RememberedBirths, TheListsSignIsTheFindCommands) {

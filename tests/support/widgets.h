@@ -31,6 +31,20 @@ inline void PickItem(QComboBox& combo, const QString& item) {
   combo.setCurrentIndex(index);
 }
 
+// Types `text` into `widget` one character at a time, as a keyboard layout
+// of its script would: QTest::keyClicks knows only ASCII keys.
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (const char32_t c : text.toStdU32String()) {
+    const QString character = QString::fromUcs4(&c, 1);
+    if (c < 0x80) {
+      QTest::keyClicks(widget, character);
+    } else {
+      QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, character, Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, character, Qt::NoModifier);
+    }
+  }
+}
+
 // What a screen reader would find wanting in `window` as it is shown: each
 // control that takes the keyboard focus and each picture shown, named by
 // nothing, or a drop-down list named by one of its own items ("January").

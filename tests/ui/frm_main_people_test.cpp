@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,7 @@ class FrmMainPeopleTest : public QObject {
   void importRefusesWhatFindWouldRefuse();
   void ctrlDAfterAnEditSaysWhy();
   void aLongListIsCutShortAndSaysSo();
+  void namesInAnyScriptAreKeptAndFoundAgain();
 
  private:
   std::unique_ptr<frmMain> NewWindow() {
@@ -311,11 +313,11 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   messages_->shown.clear();
 
   const QString import = dataHome_->filePath(QStringLiteral("import.csv"));
-  std::ofstream(import.toStdString(), std::ios::binary)
-      << "name,date,time,zone,lon,lat\n"
-         "\"Smith, Jo \"\"JJ\"\"\",2000-01-01,12:00,GMT,0:00E,0:00N\n"
-         "BAD,2000-13-01,12:00,29,0:00E,0:00N\n"
-         "Zoë,2000-01-01,unknown,29,0:00E,0:00N\n";
+  std::ofstream(import.toStdString(), std::ios::binary) << "name,date,time,zone,lon,lat\n"
+                                                           "\"Jo Smith\",2000-01-01,12:00,GMT,0:00E,0:00N\n"
+                                                           "BAD,2000-13-01,12:00,29,0:00E,0:00N\n"
+                                                           "Zoë,2000-01-01,unknown,29,0:00E,0:00N\n"
+                                                           "R2D2,2000-01-01,12:00,29,0:00E,0:00N\n";
   files_.importFile = import;
   Find<QAction>("mnuRememberedBirths")->trigger();
   QTRY_VERIFY(List() != nullptr && List()->isVisible());
@@ -329,12 +331,13 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
 
   QTest::mouseClick(FindChild<QPushButton>(*List(), "cmdImportPeople"), Qt::LeftButton);
   QCOMPARE(rows->topLevelItemCount(), 3);
-  QCOMPARE(rows->topLevelItem(1)->text(0), QStringLiteral("Smith, Jo \"JJ\""));
+  QCOMPARE(rows->topLevelItem(1)->text(0), QStringLiteral("Jo Smith"));
   QCOMPARE(rows->topLevelItem(1)->text(4), QStringLiteral("Scorpio"));
   QCOMPARE(rows->topLevelItem(2)->text(1), QStringLiteral("1 January 2000, time unknown"));
   QCOMPARE(messages_->shown.size(), std::size_t{1});
   QVERIFY2(messages_->shown[0].text.find(
-               "2 births added. 1 row could not be taken:\nrow 2: date '2000-13-01'") != std::string::npos,
+               "2 births added. 2 rows could not be taken:\nrow 2: date '2000-13-01': expected a date as "
+               "YYYY-MM-DD\nrow 4: name 'R2D2': Please Enter only Letters") != std::string::npos,
            messages_->shown[0].text.c_str());
 
   // Names are completed accents and case aside.
@@ -363,7 +366,7 @@ void FrmMainPeopleTest::theListOpensRemovesImportsAndExports() {
   QTest::mouseClick(FindChild<QPushButton>(*List(), "cmdOpenPerson"), Qt::LeftButton);
   QVERIFY(Find<QFrame>("fraResult")->isVisible());
   QCOMPARE(Sign(), QStringLiteral("SCORPIO"));
-  QCOMPARE(Box("txtName")->text(), QStringLiteral("SMITH JO JJ"));  // as the box can hold it
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("JO SMITH"));  // in capitals, as the box holds it
 
   for (const char* name :
        {"lstPeople", "cmdOpenPerson", "cmdRemovePerson", "cmdImportPeople", "cmdExportPeople"}) {
@@ -526,6 +529,63 @@ void FrmMainPeopleTest::aLongListIsCutShortAndSaysSo() {
   QCOMPARE(reread.People().size(), std::size_t{1499});
   QVERIFY(!reread.IndexOf("PERSON 11499"));
   List()->close();
+}
+
+// "José Ñúñez" and "Anne-Marie O'Neil" typed, "李小龍" committed by an input
+// method: each is read, remembered in UTF-8 as the box shows it, and offered
+// again by its first letters in any case after a new start.
+void FrmMainPeopleTest::namesInAnyScriptAreKeptAndFoundAgain() {
+  const QString kept[] = {QStringLiteral("JOSÉ ÑÚÑEZ"), QStringLiteral("ANNE-MARIE O'NEIL"),
+                          QStringLiteral("李小龍")};
+  FillDelhiBirth({});
+  testing::TypeText(Box("txtName"), QStringLiteral("José Ñúñez"));
+  QCOMPARE(Box("txtName")->text(), kept[0]);
+  Read();
+  Remember();
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  Box("txtName")->clear();
+  QTest::keyClicks(Box("txtName"), QStringLiteral("Anne-Marie O'Neil"));
+  QCOMPARE(Box("txtName")->text(), kept[1]);
+  Read();
+  Remember();
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  Box("txtName")->clear();
+  Box("txtName")->setFocus();
+  QInputMethodEvent composing(QStringLiteral("lixiaolong"), {});
+  QApplication::sendEvent(Box("txtName"), &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(QStringLiteral("李小龍"));
+  QApplication::sendEvent(Box("txtName"), &committed);
+  QCOMPARE(Box("txtName")->text(), kept[2]);
+  Read();
+  QVERIFY(!Sign().isEmpty());
+  Remember();
+  // A digit or "@" is still refused.
+  QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
+  messages_->shown.clear();
+  QTest::keyClicks(Box("txtName"), QStringLiteral("7@"));
+  QCOMPARE(Box("txtName")->text(), kept[2]);
+  QCOMPARE(messages_->shown.size(), std::size_t{2});
+  QCOMPARE(messages_->shown[0].text, std::string("Please Enter only Letters"));
+  QCOMPARE(messages_->shown[1].text, std::string("Please Enter only Letters"));
+
+  const std::string file = ReadAll(PeopleFile());
+  for (const QString& name : kept) {
+    QVERIFY2(file.find('\n' + name.toStdString() + ",1992-04-12,05:30,") != std::string::npos, file.c_str());
+  }
+
+  window_.reset();
+  window_ = NewWindow();
+  const QString typed[] = {QStringLiteral("josé"), QStringLiteral("anne-m"), QStringLiteral("李")};
+  for (std::size_t i = 0; i < std::size(kept); ++i) {
+    Box("txtName")->clear();
+    testing::TypeText(Box("txtName"), typed[i]);
+    QTRY_VERIFY(NameList()->isVisible());
+    QCOMPARE(NameList()->model()->index(0, 0).data().toString(), kept[i]);
+    ChooseFirstName();
+    QCOMPARE(Box("txtName")->text(), kept[i]);
+    QCOMPARE(Box("txtLonD")->text(), QStringLiteral("77"));
+  }
 }
 
 }  // namespace orvane

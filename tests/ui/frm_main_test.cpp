@@ -511,12 +511,16 @@ void FrmMainTest::typedKeys_data() {
   QTest::newRow("name lower case becomes upper") << "txtName"
                                                  << "ada lovelace"
                                                  << "ADA LOVELACE" << QStringList();
+  // A name's hyphens, apostrophes and periods pass; digits and "@" do not.
   QTest::newRow("name minus") << "txtName"
                               << "a-b"
-                              << "AB" << QStringList{letters};
+                              << "A-B" << QStringList{};
   QTest::newRow("name full stop and digit") << "txtName"
                                             << ".7"
-                                            << "" << QStringList{letters, letters};
+                                            << "." << QStringList{letters};
+  QTest::newRow("name digit and at") << "txtName"
+                                     << "r2@d"
+                                     << "RD" << QStringList{letters, letters};
   QTest::newRow("longitude degrees three digits") << "txtLonD"
                                                   << "1795"
                                                   << "179" << QStringList();
@@ -590,10 +594,10 @@ void FrmMainTest::pastedText_data() {
                                     << ""
                                     << "Ann Lee"
                                     << "ANN LEE" << QStringList();
-  QTest::newRow("name punctuation dropped") << "txtName"
-                                            << ""
-                                            << "mary-jane o'neil\n"
-                                            << "MARYJANE ONEIL" << QStringList{letters};
+  QTest::newRow("name line end dropped") << "txtName"
+                                         << ""
+                                         << "mary-jane o'neil\n"
+                                         << "MARY-JANE O'NEIL" << QStringList{letters};
   QTest::newRow("name after typed text") << "txtName"
                                          << "jo"
                                          << "y2"
@@ -654,8 +658,8 @@ void FrmMainTest::droppedTextIsFiltered() {
   QVERIFY(messages_->shown.empty());  // not while the drop is under way
   QTRY_COMPARE(Texts(messages_->shown), QStringList{QStringLiteral("Only Numbers Are Accepted")});
 
-  DropText(Box("txtName"), QStringLiteral("o'hara"));
-  QCOMPARE(Box("txtName")->text(), QStringLiteral("OHARA"));
+  DropText(Box("txtName"), QStringLiteral("o'hara 9"));
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("O'HARA "));
   QTRY_COMPARE(messages_->shown.size(), std::size_t{2});
 }
 
@@ -665,7 +669,7 @@ void FrmMainTest::otherInsertionsAreCleanedSilently() {
   Box("txtLonD")->insert(QStringLiteral("1-2"));
   QCOMPARE(Box("txtLonD")->text(), QStringLiteral("12"));
   Box("txtName")->insert(QStringLiteral("d'Arc 2"));
-  QCOMPARE(Box("txtName")->text(), QStringLiteral("DARC "));
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("D'ARC "));
   QVERIFY(messages_->shown.empty());
 }
 
