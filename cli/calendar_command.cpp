@@ -169,10 +169,11 @@ CalendarOutcome RunCalendar(const CalendarArguments& calendar, const ChartArgume
     if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
     const ParsedRequest parsed =
         ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
-    if (!parsed.request) return {false, parsed.error};
-    auto birth = ParseBirth(parsed.request->form);
-    if (const auto* refused = std::get_if<FormMessage>(&birth)) return {false, std::string(refused->text)};
-    const BirthData& data = std::get<BirthData>(birth);
+    if (const auto* refused = std::get_if<BirthRefusal>(&parsed)) {
+      if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
+      return {false, OptionMessage(*refused)};
+    }
+    const BirthData& data = std::get<ChartRequest>(parsed).birth;
     natal = NatalMoonOf(data, *zodiac);
     if (natal->sign < 0 || natal->nakshatra == 0) return {false, "the Moon's sign could not be determined"};
     personName = data.name;
