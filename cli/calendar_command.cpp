@@ -170,7 +170,8 @@ CalendarOutcome RunCalendar(const CalendarArguments& calendar, const ChartArgume
     const ParsedRequest parsed =
         ParseChartArguments(args, nearestWanted ? AtlasNearestZone(atlas) : NearestZoneFinder{});
     if (const auto* refused = std::get_if<BirthRefusal>(&parsed)) {
-      if (nearestWanted && !atlas.Available()) return {false, "--tz nearest: " + std::string(atlas.Problem())};
+      if (nearestWanted && !atlas.Available())
+        return {false, "--tz nearest: " + std::string(atlas.Problem())};
       return {false, OptionMessage(*refused)};
     }
     const BirthData& data = std::get<ChartRequest>(parsed).birth;

@@ -118,8 +118,7 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   std::string limitText = "10";
   std::string batch;
   bool checkAtlas = false;
-  app.add_option("--name", args.name,
-                 "Name: letters of any script, spaces, hyphens, apostrophes and periods");
+  app.add_option("--name", args.name, "Name: letters of any script and spaces");
   app.add_option("--date", args.date,
                  "Birth date, YYYY-MM-DD, " + std::to_string(kFirstBirthYear) + " to " +
                      std::to_string(kLastBirthYear))

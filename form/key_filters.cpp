@@ -11,13 +11,6 @@ constexpr std::string_view kOnlyNumbers = "Only Numbers Are Accepted";
 
 constexpr bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// Hyphens and apostrophes as keyboards type them: the ASCII ones, and the
-// typographic hyphen and right single quote that many layouts and input
-// methods give (the modifier-letter apostrophe U+02BC is a letter already).
-constexpr bool IsNamePunctuation(char32_t c) {
-  return c == U' ' || c == U'-' || c == U'\'' || c == U'.' || c == 0x2010 || c == 0x2019;
-}
-
 FormMessage Refusal(KeyFilter filter) {
   if (filter == KeyFilter::Name) return NameRefusal();
   return {kOnlyNumbers, MessageIcon::Error, FormField::None};
@@ -59,7 +52,7 @@ KeyPressResult FilterCoordinateKey(char32_t key) {
 
 FormMessage NameRefusal() { return {kOnlyLetters, MessageIcon::Information, FormField::None}; }
 
-bool IsNameCharacter(char32_t c) { return IsNamePunctuation(c) || IsLetterOrMark(c); }
+bool IsNameCharacter(char32_t c) { return c == U' ' || IsLetterOrMark(c); }
 
 KeyPressResult FilterKey(KeyFilter filter, char32_t key) {
   return filter == KeyFilter::Name ? FilterNameKey(key) : FilterCoordinateKey(key);

@@ -13,7 +13,7 @@ namespace orvane {
 
 // Which rule a text box follows.
 enum class KeyFilter {
-  Name,        // txtName: letters of any script in upper case, and the name's punctuation
+  Name,        // txtName: letters of any script in upper case, and spaces
   Coordinate,  // txtLonD, txtLonM, txtLatD, txtLatM: digits only
 };
 
@@ -36,7 +36,7 @@ struct KeyPressResult {
 };
 
 // True for a character a name may hold: a letter or combining mark of any
-// script, a space, a hyphen, an apostrophe or a period.
+// script, or a space.
 bool IsNameCharacter(char32_t c);
 
 // txtName_KeyPress: a name's character passes, its letters in upper case

@@ -16,8 +16,8 @@
 
 #include "atlas/fold.h"
 #include "chart/text.h"
-#include "form/birth_clock.h"
 #include "chart/unicode_text.h"
+#include "form/birth_clock.h"
 #include "form/birth_text.h"
 #include "form/checked_file.h"
 #include "form/csv_records.h"

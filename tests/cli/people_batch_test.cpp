@@ -206,7 +206,7 @@ TEST(OneReader, NamesInAnyScriptRoundTrip) {
     const char* capitals;
   };
   const Name names[] = {{"Jos\u00e9 \u00d1\u00fa\u00f1ez", "JOS\u00c9 \u00d1\u00da\u00d1EZ"},
-                        {"Anne-Marie O'Neil", "ANNE-MARIE O'NEIL"},
+                        {"Zo\u00eb Bront\u00eb", "ZO\u00cb BRONT\u00cb"},
                         {"\u674e\u5c0f\u9f8d", "\u674e\u5c0f\u9f8d"},
                         {"Stra\u00dfe", "STRASSE"}};
   const FixedClock clock(CivilDate{2026, 12, 13});

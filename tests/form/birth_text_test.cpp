@@ -71,7 +71,7 @@ BirthText Ravi() {
 
 TEST(BirthText, EveryFieldIsReadIntoTheBirth) {
   BirthText text = Ravi();
-  text.name = "Jos\u00e9 O'Neil-\u674e";
+  text.name = "Jos\u00e9 \u674e";
   text.time = "Unknown";
   text.zone = "ist";
   text.dst = "YES";
@@ -80,7 +80,7 @@ TEST(BirthText, EveryFieldIsReadIntoTheBirth) {
   const auto read = ReadBirthText(text);
   ASSERT_TRUE(std::holds_alternative<BirthData>(read));
   const BirthData& birth = std::get<BirthData>(read);
-  EXPECT_EQ(birth.name, "JOS\u00c9 O'NEIL-\u674e");
+  EXPECT_EQ(birth.name, "JOS\u00c9 \u674e");
   EXPECT_EQ(birth.date, (CivilDate{1992, 4, 12}));
   EXPECT_TRUE(birth.timeUnknown);
   EXPECT_EQ(birth.zonePosition, 34);

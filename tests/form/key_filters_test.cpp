@@ -48,11 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"NameLowerZ", KeyFilter::Name, U'z', U"Z"},
         KeyCase{"NameUpperM", KeyFilter::Name, U'M', U"M"}, KeyCase{"NameSpace", KeyFilter::Name, U' ', U" "},
         KeyCase{"NameEnter", KeyFilter::Name, 13, U"\r"}, KeyCase{"NameBackspace", KeyFilter::Name, 8, U"\b"},
-        // A name's punctuation: "Anne-Marie O'Neil", "J. R.".
-        KeyCase{"NameHyphen", KeyFilter::Name, U'-', U"-"},
-        KeyCase{"NameFullStop", KeyFilter::Name, U'.', U"."},
-        KeyCase{"NameApostrophe", KeyFilter::Name, U'\'', U"'"},
-        KeyCase{"NameTypographicApostrophe", KeyFilter::Name, U'\u2019', U"\u2019"},
+        // Punctuation is refused, hyphens, full stops and apostrophes too.
+        KeyCase{"NameHyphen", KeyFilter::Name, U'-', U""},
+        KeyCase{"NameFullStop", KeyFilter::Name, U'.', U""},
+        KeyCase{"NameApostrophe", KeyFilter::Name, U'\'', U""},
+        KeyCase{"NameTypographicApostrophe", KeyFilter::Name, U'\u2019', U""},
         // Letters of any script, in upper case by the full mapping.
         KeyCase{"NameAccented", KeyFilter::Name, U'\u00e9', U"\u00c9"},
         KeyCase{"NameSharpS", KeyFilter::Name, U'\u00df', U"SS"},
@@ -110,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pieces, InsertedText,
     testing::Values(
         InsertCase{"NameCleanMixedCase", KeyFilter::Name, U"Ann Lee", "ANN LEE", false},
-        InsertCase{"NamePunctuation", KeyFilter::Name, U"mary-jane o'neil jr.", "MARY-JANE O'NEIL JR.",
-                   false},
+        InsertCase{"NamePunctuation", KeyFilter::Name, U"mary-jane o'neil jr.", "MARYJANE ONEIL JR", true},
         InsertCase{"NameSpanish", KeyFilter::Name, U"Jos\u00e9 \u00d1\u00fa\u00f1ez",
                    "JOS\u00c9 \u00d1\u00da\u00d1EZ", false},
         InsertCase{"NameGerman", KeyFilter::Name, U"Stra\u00dfe", "STRASSE", false},

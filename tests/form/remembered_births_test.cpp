@@ -289,7 +289,7 @@ TEST(RememberedBirths, NamesMatchByTheirStartOrAWordsStartAccentsAndCaseAside) {
   EXPECT_TRUE(SameName("Ánna Ölund ", "ANNA OLUND"));
   // The box keeps a name's letters in capitals and leaves out what it
   // refuses.
-  EXPECT_EQ(NameBoxText("Seán O'Brien, \"Jr.\" "), "SEÁN O'BRIEN JR.");
+  EXPECT_EQ(NameBoxText("Seán O'Brien, \"Jr.\" "), "SEÁN OBRIEN JR");
   EXPECT_EQ(NameBoxText("Zoë"), "ZOË");
   // Case aside in any script.
   EXPECT_TRUE(SameName("Σωκράτης", "ΣΩΚΡΆΤΗΣ"));

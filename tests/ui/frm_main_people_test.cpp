@@ -531,11 +531,11 @@ void FrmMainPeopleTest::aLongListIsCutShortAndSaysSo() {
   List()->close();
 }
 
-// "José Ñúñez" and "Anne-Marie O'Neil" typed, "李小龍" committed by an input
+// "José Ñúñez" and "Zoë Brontë" typed, "李小龍" committed by an input
 // method: each is read, remembered in UTF-8 as the box shows it, and offered
 // again by its first letters in any case after a new start.
 void FrmMainPeopleTest::namesInAnyScriptAreKeptAndFoundAgain() {
-  const QString kept[] = {QStringLiteral("JOSÉ ÑÚÑEZ"), QStringLiteral("ANNE-MARIE O'NEIL"),
+  const QString kept[] = {QStringLiteral("JOSÉ ÑÚÑEZ"), QStringLiteral("ZOË BRONTË"),
                           QStringLiteral("李小龍")};
   FillDelhiBirth({});
   testing::TypeText(Box("txtName"), QStringLiteral("José Ñúñez"));
@@ -544,7 +544,7 @@ void FrmMainPeopleTest::namesInAnyScriptAreKeptAndFoundAgain() {
   Remember();
   QTest::mouseClick(Find<QPushButton>("cmdBack"), Qt::LeftButton);
   Box("txtName")->clear();
-  QTest::keyClicks(Box("txtName"), QStringLiteral("Anne-Marie O'Neil"));
+  testing::TypeText(Box("txtName"), QStringLiteral("Zoë Brontë"));
   QCOMPARE(Box("txtName")->text(), kept[1]);
   Read();
   Remember();
@@ -576,7 +576,7 @@ void FrmMainPeopleTest::namesInAnyScriptAreKeptAndFoundAgain() {
 
   window_.reset();
   window_ = NewWindow();
-  const QString typed[] = {QStringLiteral("josé"), QStringLiteral("anne-m"), QStringLiteral("李")};
+  const QString typed[] = {QStringLiteral("josé"), QStringLiteral("zoë b"), QStringLiteral("李")};
   for (std::size_t i = 0; i < std::size(kept); ++i) {
     Box("txtName")->clear();
     testing::TypeText(Box("txtName"), typed[i]);

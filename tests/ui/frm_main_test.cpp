@@ -511,13 +511,12 @@ void FrmMainTest::typedKeys_data() {
   QTest::newRow("name lower case becomes upper") << "txtName"
                                                  << "ada lovelace"
                                                  << "ADA LOVELACE" << QStringList();
-  // A name's hyphens, apostrophes and periods pass; digits and "@" do not.
   QTest::newRow("name minus") << "txtName"
                               << "a-b"
-                              << "A-B" << QStringList{};
+                              << "AB" << QStringList{letters};
   QTest::newRow("name full stop and digit") << "txtName"
                                             << ".7"
-                                            << "." << QStringList{letters};
+                                            << "" << QStringList{letters, letters};
   QTest::newRow("name digit and at") << "txtName"
                                      << "r2@d"
                                      << "RD" << QStringList{letters, letters};
@@ -594,10 +593,10 @@ void FrmMainTest::pastedText_data() {
                                     << ""
                                     << "Ann Lee"
                                     << "ANN LEE" << QStringList();
-  QTest::newRow("name line end dropped") << "txtName"
-                                         << ""
-                                         << "mary-jane o'neil\n"
-                                         << "MARY-JANE O'NEIL" << QStringList{letters};
+  QTest::newRow("name punctuation dropped") << "txtName"
+                                            << ""
+                                            << "mary-jane o'neil\n"
+                                            << "MARYJANE ONEIL" << QStringList{letters};
   QTest::newRow("name after typed text") << "txtName"
                                          << "jo"
                                          << "y2"
@@ -659,7 +658,7 @@ void FrmMainTest::droppedTextIsFiltered() {
   QTRY_COMPARE(Texts(messages_->shown), QStringList{QStringLiteral("Only Numbers Are Accepted")});
 
   DropText(Box("txtName"), QStringLiteral("o'hara 9"));
-  QCOMPARE(Box("txtName")->text(), QStringLiteral("O'HARA "));
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("OHARA "));
   QTRY_COMPARE(messages_->shown.size(), std::size_t{2});
 }
 
@@ -669,7 +668,7 @@ void FrmMainTest::otherInsertionsAreCleanedSilently() {
   Box("txtLonD")->insert(QStringLiteral("1-2"));
   QCOMPARE(Box("txtLonD")->text(), QStringLiteral("12"));
   Box("txtName")->insert(QStringLiteral("d'Arc 2"));
-  QCOMPARE(Box("txtName")->text(), QStringLiteral("D'ARC "));
+  QCOMPARE(Box("txtName")->text(), QStringLiteral("DARC "));
   QVERIFY(messages_->shown.empty());
 }
 

@@ -79,7 +79,7 @@ void NameBoxTest::typedKeys_data() {
   QTest::newRow("ascii") << QStringLiteral("Ravi Kumar") << QStringLiteral("RAVI KUMAR") << 0;
   QTest::newRow("spanish") << QStringLiteral("José Ñúñez") << QStringLiteral("JOSÉ ÑÚÑEZ") << 0;
   QTest::newRow("punctuation") << QStringLiteral("Anne-Marie O'Neil Jr.")
-                               << QStringLiteral("ANNE-MARIE O'NEIL JR.") << 0;
+                               << QStringLiteral("ANNEMARIE ONEIL JR") << 3;
   QTest::newRow("sharp s") << QStringLiteral("Straße") << QStringLiteral("STRASSE") << 0;
   QTest::newRow("devanagari") << QStringLiteral("रवि") << QStringLiteral("रवि") << 0;
   QTest::newRow("digit") << QStringLiteral("R2D2") << QStringLiteral("RD") << 2;
