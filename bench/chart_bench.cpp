@@ -21,8 +21,9 @@ constexpr BirthInputs kBostonSummerEvening{1985, 7, 13, 21, 45, 5, 0, true, {71,
 // then the nine bodies and the nodes.
 void BM_WholeChart(benchmark::State& bench) {
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(ComputeAngles(kBostonSummerEvening));
-    benchmark::DoNotOptimize(ComputePlanets(kBostonSummerEvening));
+    const BirthMoment moment = MakeBirthMoment(kBostonSummerEvening);
+    benchmark::DoNotOptimize(ComputeChartAngles(moment));
+    benchmark::DoNotOptimize(ComputePlanets(moment));
   }
 }
 BENCHMARK(BM_WholeChart);
@@ -31,14 +32,13 @@ BENCHMARK(BM_WholeChart);
 // chart (series, parallax, mansions and periods), the planets and nodes, the
 // chart state put together with its table, then the Moon's phase and age.
 void BM_FindComputation(benchmark::State& bench) {
-  ChartState state;
-  StoreBirth(kBostonSummerEvening, state);
   const CivilDate today{2026, 12, 13};
   for (auto _ : bench) {
-    const ChartAngles angles = ComputeAngles(kBostonSummerEvening);
-    const MoonChart moon = ComputeMoonChart(kBostonSummerEvening, today);
-    AssembleChart(angles, ComputePlanets(kBostonSummerEvening), moon.position, state);
-    const MoonPhase phase = ComputeMoonPhase(moon.dblMoonCenturies, moon.geocentric);
+    const BirthMoment moment = MakeBirthMoment(kBostonSummerEvening);
+    const ChartAngles angles = ComputeChartAngles(moment);
+    const MoonChart moon = CalculateMoon(moment, today);
+    const ChartState state = ComputeChart("RAVI", moment, angles, moon.position);
+    const MoonPhase phase = ComputeMoonPhase(moment.moonCenturies, moon.geocentric);
     benchmark::DoNotOptimize(state.astrChartPositions);
     benchmark::DoNotOptimize(moon.strTopoDashaNow);
     benchmark::DoNotOptimize(phase);
@@ -62,7 +62,7 @@ BENCHMARK(BM_MoonPhase);
 // The Moon chart alone.
 void BM_CalculateMoon(benchmark::State& bench) {
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(ComputeMoonChart(kBostonSummerEvening, CivilDate{2026, 12, 13}));
+    benchmark::DoNotOptimize(CalculateMoon(MakeBirthMoment(kBostonSummerEvening), CivilDate{2026, 12, 13}));
   }
 }
 BENCHMARK(BM_CalculateMoon);

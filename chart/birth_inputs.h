@@ -3,8 +3,6 @@
 // zone correction to Universal Time, daylight saving and the birthplace's
 // coordinates, all in whole numbers as the chart state keeps them.
 
-#include "chart/chart_state.h"
-
 namespace orvane {
 
 // The birthplace in whole degrees and minutes, with the sides.
@@ -15,6 +13,15 @@ struct PlaceCoordinates {
   int latDeg = 0;
   int latMin = 0;
   bool south = false;
+};
+
+// What to add to local clock time to get Universal Time: signed hours,
+// minutes and seconds, all of the same sign.
+struct ZoneShift {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;  // a birthplace's mean time; 0 for every list entry
+  friend bool operator==(const ZoneShift&, const ZoneShift&) = default;
 };
 
 // The zone shift is what to add to local time to get Universal Time: signed
@@ -33,12 +40,19 @@ struct BirthInputs {
   int shiftSeconds = 0;  // a birthplace's mean time; 0 for every list entry
 };
 
-// The birth inputs that the chart state holds.
-BirthInputs BirthInputsOf(const ChartState& state);
+// The zone shift that turns a clock `utcOffsetSeconds` east of Greenwich
+// into Universal Time: the offset turned round, split into its parts.
+ZoneShift ZoneShiftOfOffset(int utcOffsetSeconds);
 
-// Writes the birth inputs over those already in `state` (the zone's
-// magnitude included), leaving every computed field and the name as they
-// were. Values beyond a 16-bit field are held at its limit.
-void StoreBirth(const BirthInputs& birth, ChartState& state);
+// `birth` with its zone shift replaced.
+BirthInputs WithZoneShift(BirthInputs birth, ZoneShift shift);
+
+// `birth` read on a clock `utcOffsetSeconds` east of Greenwich: the whole
+// offset, summer time included, with the daylight-saving flag off.
+BirthInputs WithUtcOffset(BirthInputs birth, int utcOffsetSeconds);
+
+// `birth` with every number held within a 16-bit field of the chart state,
+// so that the steps compute with the values the chart keeps.
+BirthInputs HeldToChartFields(BirthInputs birth);
 
 }  // namespace orvane

@@ -19,16 +19,12 @@ struct ChartTable {
   std::array<std::string, kChartRows> positions{};
 };
 
-// The one place where a birth's chart state is put together: its birth
-// inputs stay as they are; every computed field is written from the chart
-// angles, the planet step and the Moon's long-form position text.
-void AssembleChart(const ChartAngles& angles, const Planets& planets, std::string_view moonPosition,
-                   ChartState& state);
-
-// Computes the Sun, planets and lunar nodes for the birth inputs of the state
-// and fills astrChartNames and astrChartPositions. Expects ComputeChartAngles
-// to have written strAscendant and strMidheaven, and the Moon chart to have
-// written strMoonPosition (row 1 is its short form).
-void ComputeChart(ChartState& state);
+// The chart state of one birth, and the only place where one is written:
+// the name and birth inputs as given, the time scale and angles, the Sun,
+// planets and lunar nodes (computed here, at the birth moment) and the
+// fourteen rows of the chart table, whose row 1 is the short form of the
+// Moon's long-form position text.
+ChartState ComputeChart(std::string_view name, const BirthMoment& moment, const ChartAngles& angles,
+                        std::string_view moonPosition);
 
 }  // namespace orvane

@@ -152,15 +152,6 @@ std::optional<OrbitalElements> LoadOrbitalElements(int slot, double d) {
   return elements;
 }
 
-void StoreOrbitalElements(const OrbitalElements& elements, ChartState& state) {
-  state.dblSemiMajorAxis = elements.dblSemiMajorAxis;
-  state.dblEccentricity = elements.dblEccentricity;
-  state.dblInclination = elements.dblInclination;
-  state.dblNodeLongitude = elements.dblNodeLongitude;
-  state.dblPerihelionLongitude = elements.dblPerihelionLongitude;
-  state.dblMeanLongitude = elements.dblMeanLongitude;
-}
-
 double TrueAnomaly(double M, double e, double tolerance) {
   double E = M + e * std::sin(M) * (1.0 + e * std::cos(M));
   for (int pass = 0; pass < kMaxKeplerPasses; ++pass) {
@@ -203,21 +194,13 @@ LunarNodes LunarNodesAt(double d) {
   return {FormatSignPosition(rahu), FormatSignPosition(ketu)};
 }
 
-void StorePlanets(const Planets& planets, ChartState& state) {
-  state.astrPlanetPositions = planets.positions;
-  state.dblPlanetLongitude = planets.lastLongitude;
-  StoreOrbitalElements(planets.earth, state);
-  state.strRahu = planets.rahu;
-  state.strKetu = planets.ketu;
-}
-
 std::string_view PlanetName(int slot) {
   if (slot < 0 || slot >= kPlanetSlots) return {};
   return kElementTable[static_cast<std::size_t>(slot)].body;
 }
 
-Planets ComputePlanets(const BirthInputs& birth) {
-  const CivilMoment ut = UniversalBirthMoment(birth);
+Planets ComputePlanets(const BirthMoment& moment) {
+  const CivilMoment& ut = moment.universal;
   const double d = DayNumber(ut.year, ut.month, ut.day, ut.hour, ut.minute);
   Planets planets = PlanetPositionsAt(d, kKeplerTolerance);
   LunarNodes nodes = LunarNodesAt(d);

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "chart/birth_inputs.h"
 #include "chart/chart_state.h"
+#include "chart/universal_time.h"
 
 namespace orvane {
 
@@ -50,9 +50,6 @@ struct OrbitalElements {
 // The elements of slot 0..8 at day number d; nothing for any other slot.
 std::optional<OrbitalElements> LoadOrbitalElements(int slot, double d);
 
-// Stores elements into the chart state's fields of the same names.
-void StoreOrbitalElements(const OrbitalElements& elements, ChartState& state);
-
 // True anomaly in radians, 0 to under 2 pi, for mean anomaly M (radians) and
 // eccentricity e (0 <= e < 1), solving Kepler's equation by Newton's method
 // until a pass moves the eccentric anomaly by no more than the tolerance.
@@ -89,10 +86,6 @@ LunarNodes LunarNodesAt(double d);
 
 // The whole planet step: the birth moment in Universal Time, its day number,
 // the nine bodies and the two nodes, to kKeplerTolerance.
-Planets ComputePlanets(const BirthInputs& birth);
-
-// Stores the bodies' texts, the Earth's elements, the last longitude and the
-// nodes into the chart state's fields.
-void StorePlanets(const Planets& planets, ChartState& state);
+Planets ComputePlanets(const BirthMoment& moment);
 
 }  // namespace orvane

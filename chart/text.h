@@ -8,12 +8,6 @@
 
 namespace orvane {
 
-// Assigns `value` unless `text` holds it already: a state computed again
-// keeps its texts and their storage.
-inline void AssignText(std::string& text, std::string_view value) {
-  if (text != value) text.assign(value);
-}
-
 // ASCII only, whatever the locale: '0' to '9', and 'A' to 'Z' made small.
 constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -7,11 +7,6 @@
 #include "chart/universal_time.h"
 
 namespace orvane {
-namespace {
-
-constexpr double kLongitudeShift = 0.0;
-
-}  // namespace
 
 double QuadrantAtn(double y, double x) {
   const auto sgn = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
@@ -32,14 +27,10 @@ double Ayanamsa(double T) {
   return (n - T * (5025.64 + 1.11 * T) - 80861.27) / 3600.0;
 }
 
-double ChartCenturies(const UniversalTime& ut) {
-  return (ut.dblJulianDay - 2415020.0 + ut.dblUT / 24.0 - 0.5) / 36525.0;
-}
-
-ChartAngles ComputeAngles(const BirthInputs& birth) {
+ChartAngles ComputeChartAngles(const BirthMoment& moment) {
   ChartAngles angles;
-  const UniversalTime& ut = angles.time = DeriveUniversalTime(birth);
-  const double T = ChartCenturies(ut);
+  const UniversalTime& ut = angles.time = moment.ut;
+  const double T = moment.chartCenturies;
   angles.centuries = T;
 
   // The sidereal correction is kept for reference only; the angles stay
@@ -81,22 +72,5 @@ ChartAngles ComputeAngles(const BirthInputs& birth) {
   angles.midheavenText = FormatSignPosition(angles.midheaven);
   return angles;
 }
-
-void StoreChartAngles(const ChartAngles& angles, ChartState& state) {
-  StoreUniversalTime(angles.time, state);
-  state.dblCenturies = angles.centuries;
-  // The text keeps the sign, the field its size.
-  state.dblAyanamsa = std::fabs(angles.ayanamsa);
-  state.strAyanamsa = angles.ayanamsaText;
-  state.dblLongitudeShift = kLongitudeShift;
-  state.dblRAMC = angles.ramc;
-  state.dblObliquity = angles.obliquity;
-  state.dblMidheaven = angles.midheaven;
-  state.dblAscendant = angles.ascendant;
-  state.strAscendant = angles.ascendantText;
-  state.strMidheaven = angles.midheavenText;
-}
-
-void ComputeChartAngles(ChartState& state) { StoreChartAngles(ComputeAngles(BirthInputsOf(state)), state); }
 
 }  // namespace orvane

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "chart/angles.h"
-#include "chart/birth_inputs.h"
 #include "chart/calendar.h"
-#include "chart/chart_state.h"
 #include "chart/universal_time.h"
 
 namespace orvane {
@@ -14,10 +12,8 @@ namespace orvane {
 // Arc tangent of y / x in radians, -pi..pi, placed in the quadrant of (x, y).
 double QuadrantAtn(double y, double x);
 
-// T for the chart angles and the sidereal correction: Julian centuries of
-// 36525 days from JD 2415020.0 (1900 January 0.5) on the Universal Time
-// scale, for the derived birth moment.
-double ChartCenturies(const UniversalTime& ut);
+// Added to both chart angles; always 0.
+inline constexpr double kLongitudeShift = 0.0;
 
 // Sidereal correction in degrees for T in Julian centuries from 1900.
 double Ayanamsa(double T);
@@ -37,13 +33,6 @@ struct ChartAngles {
 };
 
 // Time scale, sidereal angle, obliquity, Midheaven and Ascendant of a birth.
-ChartAngles ComputeAngles(const BirthInputs& birth);
-
-// Stores the angles into the chart state's fields (dblUT, dblAyanamsa as its
-// size, strAscendant, ...).
-void StoreChartAngles(const ChartAngles& angles, ChartState& state);
-
-// The same for the birth inputs held in the state, stored into it.
-void ComputeChartAngles(ChartState& state);
+ChartAngles ComputeChartAngles(const BirthMoment& moment);
 
 }  // namespace orvane

@@ -51,12 +51,22 @@ CivilMoment UniversalBirthMoment(const BirthInputs& birth) {
   return moment;
 }
 
-UniversalTime DeriveUniversalTime(const ChartState& state) {
-  return DeriveUniversalTime(BirthInputsOf(state));
+double ChartCenturies(const UniversalTime& ut) {
+  return (ut.dblJulianDay - 2415020.0 + ut.dblUT / 24.0 - 0.5) / 36525.0;
 }
 
-CivilMoment UniversalBirthMoment(const ChartState& state) {
-  return UniversalBirthMoment(BirthInputsOf(state));
+double MoonCenturies(const UniversalTime& ut) {
+  return (ut.dblJulianDay - 2451545.0 + ut.dblUT / 24.0 - 0.5) / 36525.0;
+}
+
+BirthMoment MakeBirthMoment(const BirthInputs& birth) {
+  BirthMoment moment;
+  moment.birth = birth;
+  moment.ut = DeriveUniversalTime(birth);
+  moment.chartCenturies = ChartCenturies(moment.ut);
+  moment.moonCenturies = MoonCenturies(moment.ut);
+  moment.universal = UniversalBirthMoment(birth);
+  return moment;
 }
 
 }  // namespace orvane

@@ -5,7 +5,6 @@
 // planet step.
 
 #include "chart/birth_inputs.h"
-#include "chart/chart_state.h"
 
 namespace orvane {
 
@@ -19,11 +18,9 @@ struct UniversalTime {
 };
 
 UniversalTime DeriveUniversalTime(const BirthInputs& birth);
-// The same for the birth inputs held in the state.
-UniversalTime DeriveUniversalTime(const ChartState& state);
 
 // Stores the derived quantities into a record that keeps them under the same
-// names (the chart state, the Moon chart).
+// names (the Moon chart).
 template <typename Record>
 void StoreUniversalTime(const UniversalTime& ut, Record& record) {
   record.dblLocalHour = ut.dblLocalHour;
@@ -33,6 +30,15 @@ void StoreUniversalTime(const UniversalTime& ut, Record& record) {
   record.dblUT = ut.dblUT;
   record.dblJulianDay = ut.dblJulianDay;
 }
+
+// T for the chart angles and the sidereal correction: Julian centuries of
+// 36525 days from JD 2415020.0 (1900 January 0.5) on the Universal Time
+// scale, for the derived birth moment.
+double ChartCenturies(const UniversalTime& ut);
+
+// T for the lunar series: Julian centuries of 36525 days from JD 2451545.0
+// on the Universal Time scale, for the derived birth moment.
+double MoonCenturies(const UniversalTime& ut);
 
 // A calendar date and clock time to the minute.
 struct CivilMoment {
@@ -49,6 +55,18 @@ struct CivilMoment {
 // (a birthplace's mean time) is carried to the nearest minute, halves to
 // the even minute.
 CivilMoment UniversalBirthMoment(const BirthInputs& birth);
-CivilMoment UniversalBirthMoment(const ChartState& state);
+
+// The time of one birth, made once and handed to every step of the chart:
+// the birth inputs, Universal Time by the one rule above and the centuries
+// and civil moment that the steps count from it.
+struct BirthMoment {
+  BirthInputs birth;
+  UniversalTime ut;
+  double chartCenturies = 0;  // ChartCenturies(ut)
+  double moonCenturies = 0;   // MoonCenturies(ut)
+  CivilMoment universal;      // UniversalBirthMoment(birth)
+};
+
+BirthMoment MakeBirthMoment(const BirthInputs& birth);
 
 }  // namespace orvane

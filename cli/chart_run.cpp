@@ -9,6 +9,7 @@
 #include "form/find_command.h"
 #include "form/place_lookup.h"
 #include "form/time_zones.h"
+#include "reading/sign_table.h"
 
 namespace orvane::cli {
 ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas, ReadingLines* lines) {
@@ -42,9 +43,10 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   const BirthData& birth = request.birth;
   ReadingContext context;
   if (place) context.place = BoxesForPlace(*place).names;
+  context.documents = form == ReportForm::kText;
   const FindResult session = Find(birth, clock.Today(), context);
   constexpr std::string_view kNoSign = "the Moon's sign could not be determined";
-  if (!session.reading) return {false, std::string(kNoSign)};
+  if (FindSign(session.strSignCode) == nullptr) return {false, std::string(kNoSign)};
 
   const AtlasPlace* usedPlace = place ? &*place : nullptr;
   if (form == ReportForm::kText) return {true, TextReport(session)};

@@ -46,21 +46,15 @@ std::optional<LocalTimeResolution> ResolveBirthClock(const BirthData& birth) {
   return ResolveAt(birth, birth.time);
 }
 
-void StoreBirth(const BirthData& birth, ChartState& chart) {
-  StoreBirth(birth, ResolveAt(birth, ComputedTime(birth)), chart);
-}
-
-void StoreBirth(const BirthData& birth, const std::optional<LocalTimeResolution>& birthClock,
-                ChartState& chart) {
-  chart.strBirthName = birth.name;
+BirthInputs BirthInputsOf(const BirthData& birth, const std::optional<LocalTimeResolution>& birthClock) {
+  BirthInputs inputs;
   // The birthplace's clock brings its whole offset, summer time included.
   const bool birthplaceClock = UsesBirthplaceClock(birth);
   if (!birthplaceClock) {
-    Zone_Calculation(birth.zonePosition, chart);
+    if (const auto shift = Zone_Calculation(birth.zonePosition)) inputs = WithZoneShift(inputs, *shift);
   } else if (birthClock) {
-    StoreZoneOffset(birthClock->used.utcOffsetSeconds, chart);
+    inputs = WithUtcOffset(inputs, birthClock->used.utcOffsetSeconds);
   }
-  BirthInputs inputs = BirthInputsOf(chart);  // the zone shift as just stored
   const ClockTime time = ComputedTime(birth);
   inputs.year = birth.date.year;
   inputs.month = birth.date.month;
@@ -70,21 +64,21 @@ void StoreBirth(const BirthData& birth, const std::optional<LocalTimeResolution>
   inputs.daylightSaving = birth.daylightSaving && !birthplaceClock;
   inputs.place = {birth.longitude.degrees, birth.longitude.minutes, birth.east,
                   birth.latitude.degrees,  birth.latitude.minutes,  birth.south};
-  StoreBirth(inputs, chart);
+  return HeldToChartFields(inputs);
+}
+
+BirthInputs BirthInputsOf(const BirthData& birth) {
+  return BirthInputsOf(birth, ResolveAt(birth, ComputedTime(birth)));
 }
 
 std::string SignCodeForOffset(const BirthData& birth, int utcOffsetSeconds) {
-  ChartState chart;
-  StoreBirth(birth, std::nullopt, chart);
-  StoreZoneOffset(utcOffsetSeconds, chart);
-  const auto code = MoonSignOfBirth(BirthInputsOf(chart), birth.zodiac);
+  const auto code = MoonSignOfBirth(
+      HeldToChartFields(WithUtcOffset(BirthInputsOf(birth, std::nullopt), utcOffsetSeconds)), birth.zodiac);
   return code ? std::string(*code) : std::string();
 }
 
 std::string SignCodeOf(const BirthData& birth) {
-  ChartState chart;
-  StoreBirth(birth, chart);
-  const auto code = MoonSignOfBirth(BirthInputsOf(chart), birth.zodiac);
+  const auto code = MoonSignOfBirth(BirthInputsOf(birth), birth.zodiac);
   return code ? std::string(*code) : std::string();
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "chart/chart_state.h"
+#include "chart/birth_inputs.h"
 #include "chart/clock.h"
 #include "form/birth_form.h"
 #include "tz/zone_clock.h"
@@ -18,17 +18,15 @@ namespace orvane {
 // time (as typed), with its fold; nothing for a list entry or an unknown zone.
 std::optional<LocalTimeResolution> ResolveBirthClock(const BirthData& birth);
 
-// Copies the birth into the chart state's birth inputs: the name, the zone
-// correction, date and time (noon when the time is unknown), the zone's
-// magnitude, the coordinates and the three flags. The birthplace's clock
-// stores its whole offset (summer time included, to the second) with the
-// daylight-saving flag off. Numbers beyond a 16-bit field are held at its
-// limit, so no birth can make a field overflow.
-void StoreBirth(const BirthData& birth, ChartState& chart);
-// The same with the birthplace's clock already resolved (ResolveBirthClock
-// for the time computed); without it the zone shift in `chart` is kept.
-void StoreBirth(const BirthData& birth, const std::optional<LocalTimeResolution>& birthClock,
-                ChartState& chart);
+// The birth as the chart's steps take it: the zone correction (the list
+// entry's, or the birthplace clock's whole offset, summer time included, to
+// the second, with the daylight-saving flag off), date and time (noon when
+// the time is unknown), the coordinates and the flags. Numbers beyond a
+// 16-bit field of the chart state are held at its limit, so no birth can
+// make a field overflow.
+BirthInputs BirthInputsOf(const BirthData& birth, const std::optional<LocalTimeResolution>& birthClock);
+// The same with the birthplace's clock resolved here.
+BirthInputs BirthInputsOf(const BirthData& birth);
 
 // The Moon's sign code in the birth's zodiac when its clock time is read with
 // the given offset (seconds east of Greenwich); empty when no sign comes out.

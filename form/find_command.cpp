@@ -127,17 +127,17 @@ FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& c
   BirthData computed = birth;
   computed.time = ComputedTime(birth);
   result.birthClock = ResolveBirthClock(computed);
-  StoreBirth(computed, result.birthClock, result.chart);
   result.timeUnknown = birth.timeUnknown;
   const bool birthplaceClock = UsesBirthplaceClock(computed);
   result.zoneId = birthplaceClock ? computed.zoneId : std::string();
-  // Each step takes the birth and returns its results; the chart state is
-  // put together from them in one place.
-  const BirthInputs inputs = BirthInputsOf(result.chart);
-  const ChartAngles angles = ComputeAngles(inputs);
-  result.moon = ComputeMoonChart(inputs, today);
-  AssembleChart(angles, ComputePlanets(inputs), result.moon.position, result.chart);
-  result.moonPhase = ComputeMoonPhase(result.moon.dblMoonCenturies, result.moon.geocentric);
+  // The birth's time is made once; each step takes it and returns its
+  // results, and the chart state is put together from them in one place.
+  const BirthInputs inputs = BirthInputsOf(computed, result.birthClock);
+  const BirthMoment moment = MakeBirthMoment(inputs);
+  const ChartAngles angles = ComputeChartAngles(moment);
+  result.moon = CalculateMoon(moment, today);
+  result.chart = ComputeChart(birth.name, moment, angles, result.moon.position);
+  result.moonPhase = ComputeMoonPhase(moment.moonCenturies, result.moon.geocentric);
   result.strMoonPhaseLine = MoonPhaseLine(result.moonPhase);
 
   const auto tropical = SignCodeOfMoonLongitude(result.moon.dblMoonLongitude);
@@ -149,7 +149,7 @@ FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& c
   // The birthplace's clock may change its offset during the day; a list
   // entry keeps the stored one unless the caller brings a rule.
   result.moonDay =
-      ComputeMoonDay(result.chart,
+      ComputeMoonDay(inputs,
                      zoneRule || !birthplaceClock
                          ? zoneRule
                          : ZoneShiftRule(MakeZoneShiftRule(computed.zoneId, LongitudeEastOf(computed))),
@@ -164,6 +164,7 @@ FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& c
                     zoneRule || !birthplaceClock ? MoonDayPasses{} : PassesOfTheDay(computed, result));
   }
 
+  if (!context.documents) return result;
   const ReadingBirth reading = ReadingBirthOf(result, birth.zonePosition, context);
   result.reading = DocumentOfSign(result, reading, result.strSignCode);
   if (!result.strOtherSignCode.empty()) {

@@ -22,6 +22,10 @@ namespace orvane {
 struct ReadingContext {
   BirthPlace place;
   std::string clockNote;
+  // False where no one reads the documents (orvane-chart's JSON and
+  // --batch): the result then holds everything but `reading` and
+  // `otherSignReading`.
+  bool documents = true;
 };
 
 // Everything one Find computes, filled in one place (Find) and read as it

@@ -1,5 +1,7 @@
 #include "form/time_zones.h"
 
+#include "chart/text.h"
+
 namespace orvane {
 namespace {
 
@@ -41,12 +43,10 @@ static_assert(kTimeZones[kDefaultTimeZone].abbreviation == "GMT");
 
 }  // namespace
 
-void Zone_Calculation(int position, ChartState& state) {
-  if (position < 0 || position >= kTimeZoneCount) return;
+std::optional<ZoneShift> Zone_Calculation(int position) {
+  if (position < 0 || position >= kTimeZoneCount) return std::nullopt;
   const TimeZoneEntry& zone = kTimeZones[static_cast<std::size_t>(position)];
-  state.intZoneShiftHours = zone.shiftHours;
-  state.intZoneShiftMinutes = zone.shiftMinutes;
-  state.intZoneShiftSeconds = 0;
+  return ZoneShift{zone.shiftHours, zone.shiftMinutes, 0};
 }
 
 }  // namespace orvane

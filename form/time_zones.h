@@ -9,9 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-#include "chart/chart_state.h"
+#include "chart/birth_inputs.h"
 
 namespace orvane {
 
@@ -106,9 +107,9 @@ inline constexpr std::array<TimeZoneEntry, kTimeZoneCount> kTimeZones{{
 inline constexpr int kBirthplaceClockPosition = kTimeZoneCount;
 inline constexpr std::string_view kBirthplaceClockText = "Birthplace's own clock (tz database)";
 
-// Stores the correction of list position `position` in intZoneShiftHours and
-// intZoneShiftMinutes (intZoneShiftSeconds becomes 0). A position outside
-// 0..70 (no selection, or the birthplace's clock) stores nothing.
-void Zone_Calculation(int position, ChartState& state);
+// The correction of list position `position`: its signed hours and minutes,
+// no seconds. A position outside 0..70 (no selection, or the birthplace's
+// clock) has none.
+std::optional<ZoneShift> Zone_Calculation(int position);
 
 }  // namespace orvane

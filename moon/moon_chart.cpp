@@ -2,13 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "chart/position_text.h"
 #include "chart/signs.h"
 #include "chart/text.h"
-#include "chart/time_scale.h"
-#include "chart/universal_time.h"
 #include "moon/lunar_series.h"
 #include "moon/moon_sign.h"
 #include "moon/topocentric.h"
@@ -35,16 +32,16 @@ void WriteRashiOf(std::string_view position, std::string& rashi) {
 
 }  // namespace
 
-MoonChart ComputeMoonChart(const BirthInputs& birth, CivilDate today) {
+MoonChart CalculateMoon(const BirthMoment& moment, CivilDate today) {
   MoonChart moon;
-  const UniversalTime ut = DeriveUniversalTime(birth);
+  const UniversalTime& ut = moment.ut;
   StoreUniversalTime(ut, moon);
   const double N = ut.dblJulianDay;
   const double UT = ut.dblUT;
 
   const double T0 = (N - 2451545.0 - 0.5) / 36525.0;  // 0h UT of the birth date
   moon.dblMoonSiderealTime = GreenwichSiderealTime(T0, UT);
-  const double T = MoonCenturies(ut);
+  const double T = moment.moonCenturies;
   moon.dblMoonCenturies = T;
   // The obliquity's constants count centuries from JD 2415020.0, which is T + 1.
   moon.dblMoonObliquity = 23.452294 - 0.0130125 * (T + 1.0);
@@ -77,16 +74,6 @@ MoonChart ComputeMoonChart(const BirthInputs& birth, CivilDate today) {
 
   WriteRashiOf(moon.position, moon.strMoonRashi);
   return moon;
-}
-
-void StoreMoonChart(MoonChart computed, MoonChart& moon) {
-  if (computed.strMoonRashi.empty()) computed.strMoonRashi = std::move(moon.strMoonRashi);
-  moon = std::move(computed);
-}
-
-void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock) {
-  StoreMoonChart(ComputeMoonChart(BirthInputsOf(state), clock.Today()), moon);
-  AssignText(state.strMoonPosition, moon.position);
 }
 
 }  // namespace orvane

@@ -1,15 +1,13 @@
 #pragma once
 // The Moon chart of a birth: the Moon's geocentric and topocentric ecliptic
 // longitude, the lunar mansion of each and the Vimshottari periods that
-// follow from them. Only the long-form position text (strMoonPosition)
-// leaves for the chart state; the rest stays here for the chart command to
-// print.
+// follow from them. Only the long-form position text (`position`) goes
+// into the chart state; the rest stays here for the chart command to print.
 
 #include <string>
 
-#include "chart/birth_inputs.h"
-#include "chart/chart_state.h"
-#include "chart/clock.h"
+#include "chart/calendar.h"
+#include "chart/universal_time.h"
 #include "moon/lunar_series.h"
 
 namespace orvane {
@@ -52,16 +50,6 @@ struct MoonChart {
 
 // The Moon chart of a birth; `today` dates the periods running now.
 // strMoonRashi is empty when λ names no sign.
-MoonChart ComputeMoonChart(const BirthInputs& birth, CivilDate today);
-
-// Replaces `moon` with `computed`, keeping the sign's name of the run before
-// when `computed` names none.
-void StoreMoonChart(MoonChart computed, MoonChart& moon);
-
-// Computes the Moon chart for the birth inputs of `state`, writes the Moon's
-// long-form position text into state.strMoonPosition and everything else
-// into `moon`. Today's date (for the periods running now) comes from `clock`.
-// Reads nothing that ComputeChartAngles writes.
-void CalculateMoon(ChartState& state, MoonChart& moon, const Clock& clock);
+MoonChart CalculateMoon(const BirthMoment& moment, CivilDate today);
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "chart/universal_time.h"
 #include "moon/lunar_series.h"
 #include "moon/moon_sign.h"
+#include "moon/root_search.h"
 
 namespace orvane {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 // The birth inputs of one date, with the clock set to any of its minutes.
 class DayClock {
  public:
-  DayClock(ChartState birth, const ZoneShiftRule& rule, Zodiac zodiac)
-      : state_(std::move(birth)), rule_(rule), zodiac_(zodiac) {}
+  DayClock(const BirthInputs& birth, const ZoneShiftRule& rule, Zodiac zodiac)
+      : birth_(birth), rule_(rule), zodiac_(zodiac) {}
 
   // The Moon's longitude in the day's zodiac and its sign at a minute.
   struct Sample {
@@ -24,31 +25,40 @@ class DayClock {
     std::string_view sign;
   };
   Sample At(int minute) {
-    SetClock(minute);
-    const UniversalTime ut = DeriveUniversalTime(state_);
-    double longitude = LunarLongitude(MoonCenturies(ut));
-    if (zodiac_ == Zodiac::kSidereal) longitude = SiderealLongitude(longitude, SiderealCorrection(ut));
+    const double longitude = MoonLongitudeAt(DeriveUniversalTime(BirthAt(minute)), zodiac_);
     return {longitude, SignCodeOfMoonLongitude(longitude).value_or(std::string_view{})};
+  }
+
+  // The longitude `minutes` (any fraction) after the whole minute `from`,
+  // on the offset in force at `from`.
+  double LongitudeAfter(int from, double minutes) {
+    UniversalTime ut = DeriveUniversalTime(BirthAt(from));
+    ut.dblUT += minutes / 60.0;
+    return MoonLongitudeAt(ut, zodiac_);
   }
 
   // Hours from local clock time to Universal Time at this minute, up to the
   // rounding of the sum it is taken from (see SameOffset).
   double OffsetAt(int minute) {
-    SetClock(minute);
-    const UniversalTime ut = DeriveUniversalTime(state_);
+    const UniversalTime ut = DeriveUniversalTime(BirthAt(minute));
     return ut.dblUT - ut.dblLocalHour;
   }
 
  private:
-  void SetClock(int minute) {
-    const int hour = minute / 60;
-    const int minuteOfHour = minute % 60;
-    state_.intBirthHour = static_cast<std::int16_t>(hour);
-    state_.intBirthMinute = static_cast<std::int16_t>(minuteOfHour);
-    if (rule_) rule_(hour, minuteOfHour, state_);
+  // The birth with its clock at `minute`; the rule's offset, where it
+  // gives one, replaces the zone shift (the one last given stays for a
+  // minute it gives none).
+  BirthInputs BirthAt(int minute) {
+    birth_.hour = minute / 60;
+    birth_.minute = minute % 60;
+    if (rule_) {
+      const auto offset = rule_({birth_.year, birth_.month, birth_.day, birth_.hour, birth_.minute});
+      if (offset) birth_ = WithUtcOffset(birth_, *offset);
+    }
+    return birth_;
   }
 
-  ChartState state_;
+  BirthInputs birth_;
   const ZoneShiftRule& rule_;
   Zodiac zodiac_;
 };
@@ -68,68 +78,45 @@ int FirstMinuteWhere(int lo, int hi, Predicate differs) {
   return hi;
 }
 
-// Where the Moon at `longitude` turns into the next sign: positions are read
-// to the minute of arc, so half a minute before the boundary itself.
-double NextSignTurn(double longitude) {
+// The longitude where the Moon at `longitude` enters the next sign.
+double NextSignBoundary(double longitude) {
   constexpr double kSignWidth = 30.0;
-  constexpr double kHalfArcMinute = 0.5 / 60.0;
-  return (std::floor(longitude / kSignWidth) + 1.0) * kSignWidth - kHalfArcMinute;
+  return (std::floor(longitude / kSignWidth) + 1.0) * kSignWidth;
 }
 
+// The crossing of the boundary is searched to this: about a tenth of a
+// minute of the Moon's motion, or a tenth of a minute of time.
+constexpr double kBoundaryCloseEnough = 1e-3;  // degrees
+constexpr double kCrossingWidth = 0.1;         // minutes
+
 // The first minute in (lo, hi] whose sign is not `from`, given that the sign
-// at lo is `from`, at hi is not, and changes once in between, with the Moon
-// moving forward at a nearly steady pace. The minute is guessed from the
-// longitudes where the Moon meets the next sign's boundary, and a guess
-// counts only once the sign on either side of it proves it; each miss
-// narrows the stretch, and a stretch that does not shrink by half is
-// halved, so the answer is the one bisection gives, in a few samples.
+// at lo is `from`, at hi is not, and changes once in between. The instant
+// the Moon crosses the next sign's boundary is found by the root search;
+// the minute after it counts once the signs on either side prove it, and
+// otherwise the stretch is halved until they do.
 int FirstMinuteInNextSign(DayClock& clock, int lo, double lonLo, int hi, double lonHi,
                           std::string_view from) {
-  const double boundary = NextSignTurn(lonLo);
-  const auto ahead = [lonLo](double longitude) {  // degrees past lonLo, across 360
-    const double d = longitude - lonLo;
-    return d < 0.0 ? d + 360.0 : d;
+  const auto differs = [&clock, from](int minute) { return clock.At(minute).sign != from; };
+  const double boundary = NextSignBoundary(lonLo);
+  const auto past = [boundary](double longitude) {  // degrees past the boundary, across 360
+    double d = longitude - boundary;
+    if (d < -180.0) d += 360.0;
+    if (d >= 180.0) d -= 360.0;
+    return d;
   };
-  double aheadLo = 0.0;
-  double aheadHi = ahead(lonHi);
-  const double target = boundary - lonLo;
-  while (hi - lo > 1) {
-    const int width = hi - lo;
-    int guess = lo + (width + 1) / 2;
-    if (aheadHi > aheadLo) {
-      const double share = (target - aheadLo) / (aheadHi - aheadLo);
-      guess = lo + static_cast<int>(std::ceil(share * width));
-    }
-    guess = std::clamp(guess, lo + 1, hi);
-    // Test the guess together with its neighbour on the side it may be off.
-    const DayClock::Sample at = clock.At(guess);
-    if (at.sign != from) {
-      if (guess == lo + 1) return guess;
-      const DayClock::Sample before = clock.At(guess - 1);
-      if (before.sign == from) return guess;
-      hi = guess - 1;
-      aheadHi = ahead(before.longitude);
-    } else {
-      if (guess == hi) return hi;  // cannot happen: the sign at hi is not `from`
-      const DayClock::Sample after = clock.At(guess + 1);
-      if (after.sign != from) return guess + 1;
-      lo = guess + 1;
-      aheadLo = ahead(after.longitude);
-    }
-    if (hi - lo > width / 2) {
-      // The pace was not steady enough to trust: halve instead.
-      const int mid = lo + (hi - lo) / 2;
-      const DayClock::Sample middle = clock.At(mid);
-      if (middle.sign != from) {
-        hi = mid;
-        aheadHi = ahead(middle.longitude);
-      } else {
-        lo = mid;
-        aheadLo = ahead(middle.longitude);
-      }
-    }
+  const double crossing =
+      IllinoisRoot([&clock, lo, &past](double minute) { return past(clock.LongitudeAfter(lo, minute - lo)); },
+                   {static_cast<double>(lo), past(lonLo), static_cast<double>(hi), past(lonHi)},
+                   kCrossingWidth, kBoundaryCloseEnough);
+  const int guess = std::clamp(static_cast<int>(std::ceil(crossing)), lo + 1, hi);
+  if (!differs(guess)) {
+    if (guess < hi && differs(guess + 1)) return guess + 1;
+  } else if (guess == lo + 1 || !differs(guess - 1)) {
+    return guess;
+  } else if (guess - 1 == lo + 1 || !differs(guess - 2)) {
+    return guess - 1;
   }
-  return hi;
+  return FirstMinuteWhere(lo, hi, differs);
 }
 
 // The most the Moon moves in a day of 1,439 minutes: its mean motion is
@@ -142,7 +129,7 @@ constexpr double kMostMoonMotionInADay = 16.5;
 // within a day.
 bool MoonStaysInSign(double longitude) {
   if (!(longitude >= 0.0 && longitude < 360.0)) return false;
-  return longitude + kMostMoonMotionInADay < NextSignTurn(longitude);
+  return longitude + kMostMoonMotionInADay < NextSignBoundary(longitude);
 }
 
 // Offsets are whole seconds at the finest; the difference of two sums of
@@ -171,11 +158,11 @@ std::vector<int> ConstantOffsetStretches(DayClock& clock, bool hasRule) {
 
 }  // namespace
 
-MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule, Zodiac zodiac) {
+MoonDay ComputeMoonDay(const BirthInputs& birth, const ZoneShiftRule& rule, Zodiac zodiac) {
   MoonDay day;
-  day.year = birth.intBirthYear;
-  day.month = birth.intBirthMonth;
-  day.day = birth.intBirthDay;
+  day.year = birth.year;
+  day.month = birth.month;
+  day.day = birth.day;
 
   DayClock clock(birth, rule, zodiac);
   const std::vector<int> starts = ConstantOffsetStretches(clock, static_cast<bool>(rule));

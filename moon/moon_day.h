@@ -4,17 +4,21 @@
 // minute and each change between them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "chart/chart_state.h"
+#include "chart/birth_inputs.h"
+#include "chart/universal_time.h"
 #include "moon/sidereal_moon.h"
 
 namespace orvane {
 
-// Sets the chart state's zone fields for a local clock minute of the birth date. Empty: the zone
-// fields already stored (a list entry with its daylight-saving box) hold all day.
-using ZoneShiftRule = std::function<void(int hour, int minute, ChartState&)>;
+// The birthplace clock's offset from Universal Time (seconds east) at a local
+// clock minute; nothing where the clock has no reading for it. Empty: the
+// birth's own zone shift (a list entry with its daylight-saving box) holds
+// all day.
+using ZoneShiftRule = std::function<std::optional<int>(const CivilMoment& localClock)>;
 
 // minuteOfDay: the first minute (0..1439 after local midnight) in the new sign; sign codes "AR".."PI".
 struct MoonDayChange {
@@ -33,8 +37,8 @@ struct MoonDay {
 inline constexpr int kMinutesPerDay = 24 * 60;
 
 // The Moon's day for the birth date of `birth`, each minute turned into
-// Universal Time by the birth's own rule (DeriveUniversalTime) after `rule`
-// has set the zone fields for it. The sign at a minute is the reading's own
+// Universal Time by the birth's own rule (DeriveUniversalTime) with the
+// offset `rule` gives for it (WithUtcOffset). The sign at a minute is the reading's own
 // in `zodiac`: MoonSignCode's, or that of the sidereal longitude with the
 // correction of that minute; a minute whose longitude names no sign counts
 // as sign "".
@@ -50,7 +54,7 @@ inline constexpr int kMinutesPerDay = 24 * 60;
 // Across an offset change the clock may jump back in Universal Time (an
 // hour read twice) or forward (an hour skipped); the sign on either side is
 // compared, so a day can then list more than one change, or a change back.
-MoonDay ComputeMoonDay(const ChartState& birth, const ZoneShiftRule& rule = {},
+MoonDay ComputeMoonDay(const BirthInputs& birth, const ZoneShiftRule& rule = {},
                        Zodiac zodiac = Zodiac::kTropical);
 
 }  // namespace orvane

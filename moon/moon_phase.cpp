@@ -7,6 +7,7 @@
 
 #include "chart/angles.h"
 #include "moon/lunar_series.h"
+#include "moon/root_search.h"
 
 namespace orvane {
 namespace {
@@ -38,11 +39,8 @@ double ElongationBefore(double T, double ageDays) {
 }
 
 // Days back from T, whose elongation is E (0 to under 360), to the last
-// instant of zero elongation. The new Moon is kept in a bracket that every
-// step narrows: a step goes to where the line through the bracket's ends
-// meets zero, and an end that stays put two steps running has its value
-// halved (the Illinois rule), so that both ends close in, and the elongation
-// is nearly linear in time, so a handful of steps suffice.
+// instant of zero elongation: the root of the elongation either side of
+// zero, searched in a bracket around the mean Moon's age.
 double AgeFromElongation(double T, double E) {
   if (E == 0) return 0;
   const double guess = E / kMeanSynodicRate;
@@ -60,25 +58,8 @@ double AgeFromElongation(double T, double E) {
     hi += 1.0;
     atHi = ElongationBefore(T, hi);
   }
-
-  int keptEnd = 0;  // -1: lo stayed at the last step, +1: hi did
-  while (hi - lo > kAgeToleranceDays) {
-    const double age = std::clamp((lo * atHi - hi * atLo) / (atHi - atLo), lo, hi);
-    const double at = ElongationBefore(T, age);
-    if (std::fabs(at) <= kElongationTolerance) return age;
-    if (at > 0) {
-      lo = age;
-      atLo = at;
-      if (keptEnd == +1) atHi /= 2;
-      keptEnd = +1;
-    } else {
-      hi = age;
-      atHi = at;
-      if (keptEnd == -1) atLo /= 2;
-      keptEnd = -1;
-    }
-  }
-  return (lo + hi) / 2;
+  return IllinoisRoot([T](double age) { return ElongationBefore(T, age); }, {lo, atLo, hi, atHi},
+                      kAgeToleranceDays, kElongationTolerance);
 }
 
 }  // namespace

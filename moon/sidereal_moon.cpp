@@ -33,11 +33,13 @@ double SiderealLongitude(double tropicalLongitude, double ayanamsa) {
   return ReduceBelowTurn(tropicalLongitude - ayanamsa, 360.0);
 }
 
+double MoonLongitudeAt(const UniversalTime& ut, Zodiac zodiac) {
+  const double longitude = LunarLongitude(MoonCenturies(ut));
+  return zodiac == Zodiac::kSidereal ? SiderealLongitude(longitude, SiderealCorrection(ut)) : longitude;
+}
+
 std::optional<std::string_view> MoonSignOfBirth(const BirthInputs& birth, Zodiac zodiac) {
-  const UniversalTime ut = DeriveUniversalTime(birth);
-  double longitude = LunarLongitude(MoonCenturies(ut));
-  if (zodiac == Zodiac::kSidereal) longitude = SiderealLongitude(longitude, SiderealCorrection(ut));
-  return SignCodeOfMoonLongitude(longitude);
+  return SignCodeOfMoonLongitude(MoonLongitudeAt(DeriveUniversalTime(birth), zodiac));
 }
 
 int NakshatraNumberOf(double siderealLongitude) {

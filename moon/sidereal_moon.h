@@ -65,6 +65,10 @@ SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, doub
 // whole chart gives.
 std::optional<std::string_view> MoonSignOfBirth(const BirthInputs& birth, Zodiac zodiac);
 
+// The longitude that sign is read from: the series' geocentric longitude at
+// a Universal Time, less that moment's correction in the sidereal zodiac.
+double MoonLongitudeAt(const UniversalTime& ut, Zodiac zodiac);
+
 // "23° 51′": the correction in whole degrees and minutes, minutes truncated.
 std::string AyanamsaText(double ayanamsa);
 

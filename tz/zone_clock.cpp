@@ -9,7 +9,6 @@
 
 #include <sys/stat.h>
 
-#include "chart/chart_state.h"
 #include "tz/tzif.h"
 
 namespace orvane {
@@ -151,28 +150,13 @@ std::string ZoneFileProblem(std::string_view zoneId) {
   return refused ? "the zone file " + refused->path + " is refused: " + refused->reason : std::string();
 }
 
-void StoreZoneOffset(int utcOffsetSeconds, ChartState& state) {
-  // What to add to local time to get UT is the offset turned round.
-  const int shift = -utcOffsetSeconds;
-  const int magnitude = std::abs(shift);
-  const int sign = shift < 0 ? -1 : 1;
-  const auto hours = static_cast<std::int16_t>(magnitude / kSecondsPerHour);
-  const auto minutes = static_cast<std::int16_t>(magnitude % kSecondsPerHour / kSecondsPerMinute);
-  const auto seconds = static_cast<std::int16_t>(magnitude % kSecondsPerMinute);
-  state.intZoneShiftHours = static_cast<std::int16_t>(sign * hours);
-  state.intZoneShiftMinutes = static_cast<std::int16_t>(sign * minutes);
-  state.intZoneShiftSeconds = static_cast<std::int16_t>(sign * seconds);
-  state.intZoneHours = hours;
-  state.intZoneMinutes = minutes;
-  state.bDaylightSaving = kFalse;
-}
-
-std::function<void(int hour, int minute, ChartState&)> MakeZoneShiftRule(std::string zoneId,
-                                                                         double longitudeEastDegrees) {
-  return [zoneId = std::move(zoneId), longitudeEastDegrees](int hour, int minute, ChartState& state) {
-    const auto resolved = ResolveLocalTime(zoneId, state.intBirthYear, state.intBirthMonth, state.intBirthDay,
-                                           hour, minute, 0, longitudeEastDegrees);
-    if (resolved) StoreZoneOffset(resolved->used.utcOffsetSeconds, state);
+std::function<std::optional<int>(const CivilMoment& localClock)> MakeZoneShiftRule(
+    std::string zoneId, double longitudeEastDegrees) {
+  return [zoneId = std::move(zoneId), longitudeEastDegrees](const CivilMoment& clock) -> std::optional<int> {
+    const auto resolved = ResolveLocalTime(zoneId, clock.year, clock.month, clock.day, clock.hour,
+                                           clock.minute, 0, longitudeEastDegrees);
+    if (!resolved) return std::nullopt;
+    return resolved->used.utcOffsetSeconds;
   };
 }
 

@@ -13,11 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "chart/universal_time.h"
 #include "tz/local_time.h"
 
 namespace orvane {
-
-struct ChartState;
 
 // Which offset of a skipped or repeated time: Earlier is the one in force
 // before the change (the default), Later the one in force after it.
@@ -70,18 +69,11 @@ std::optional<RefusedZoneFile> RefusedZoneFileOf(std::string_view zoneId);
 // file"); otherwise empty.
 std::string ZoneFileProblem(std::string_view zoneId);
 
-// A callable that stores, for a local clock time of the birth date held in
-// the chart state, the whole offset of `zoneId` in its zone-shift fields
-// (intZoneShiftHours/Minutes/Seconds, the magnitudes in intZoneHours and
-// intZoneMinutes, daylight saving off), with the default Fold. An unknown
-// zone leaves the fields as they are.
-std::function<void(int hour, int minute, ChartState&)> MakeZoneShiftRule(std::string zoneId,
-                                                                         double longitudeEastDegrees);
-
-// Stores an offset east of Greenwich as the chart state's zone shift: the
-// signed hours, minutes and seconds to add to local time to get Universal
-// Time, their magnitudes, and daylight saving off (it is in the offset).
-void StoreZoneOffset(int utcOffsetSeconds, ChartState& state);
+// The offset (seconds east) that the zone's clock keeps at a local clock
+// minute, with the default Fold, for the Moon's day to read each minute on;
+// nothing for an unknown zone.
+std::function<std::optional<int>(const CivilMoment& localClock)> MakeZoneShiftRule(
+    std::string zoneId, double longitudeEastDegrees);
 
 // The atlas place nearest to a point, and the zone its clocks keep.
 struct NearZone {

@@ -10,6 +10,7 @@ namespace orvane {
 namespace {
 
 using testing::Birth;
+using testing::Chart;
 using testing::Place;
 
 TEST(JulianDayNumber, CivilCalendarDates) {
@@ -48,8 +49,7 @@ TEST(Ayanamsa, AtTheCenturyMarks) {
 
 // 1 January 2000, 12:00 at longitude 0, latitude 0, zone 0, no daylight saving.
 TEST(ComputeChartAngles, NoonOfFirstJanuary2000) {
-  ChartState s = Birth(2000, 1, 1, 12, 0, 0, 0, false);
-  ComputeChartAngles(s);
+  const ChartState s = Chart(Birth(2000, 1, 1, 12, 0, 0, 0, false));
   EXPECT_EQ(s.dblCenturies, 1.0);
   EXPECT_EQ(s.dblJulianDay, 2451545);
   EXPECT_EQ(s.dblUT, 12.0);
@@ -69,7 +69,7 @@ TEST(ComputeChartAngles, NoonOfFirstJanuary2000) {
 // The Universal Time of the chart follows the chosen zone's own direction.
 struct UtCase {
   const char* name;
-  ChartState birth;
+  BirthInputs birth;
   double zone;
   double ut;
   double julianDay;
@@ -78,8 +78,7 @@ struct UtCase {
 class ChartUniversalTime : public ::testing::TestWithParam<UtCase> {};
 
 TEST_P(ChartUniversalTime, StoresTheZoneAndUniversalTime) {
-  ChartState s = GetParam().birth;
-  ComputeChartAngles(s);
+  const ChartState s = Chart(GetParam().birth);
   EXPECT_DOUBLE_EQ(s.dblZone, GetParam().zone);
   EXPECT_DOUBLE_EQ(s.dblUT, GetParam().ut);
   EXPECT_EQ(s.dblJulianDay, GetParam().julianDay);
@@ -105,10 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComputeChartAngles, SameInstantAndPlaceGiveTheSameAngles) {
   // 11:00 UT in Madrid written three ways.
-  ChartState utc = Birth(1980, 6, 15, 11, 0, 0, 0, false, kMadrid);
-  ChartState cet = Birth(1980, 6, 15, 12, 0, -1, 0, false, kMadrid);
-  ChartState cest = Birth(1980, 6, 15, 13, 0, -1, 0, true, kMadrid);
-  for (ChartState* s : {&utc, &cet, &cest}) ComputeChartAngles(*s);
+  const ChartState utc = Chart(Birth(1980, 6, 15, 11, 0, 0, 0, false, kMadrid));
+  const ChartState cet = Chart(Birth(1980, 6, 15, 12, 0, -1, 0, false, kMadrid));
+  const ChartState cest = Chart(Birth(1980, 6, 15, 13, 0, -1, 0, true, kMadrid));
   for (const ChartState* s : {&cet, &cest}) {
     EXPECT_EQ(s->strAscendant, utc.strAscendant);
     EXPECT_EQ(s->strMidheaven, utc.strMidheaven);
@@ -129,8 +127,7 @@ TEST(ComputeChartAngles, AnglesFollowTheTextbookFormsAllRoundTheCircle) {
                               Place{151, 12, true, 33, 52, true}, Place{18, 4, true, 66, 30, false},
                               Place{179, 59, false, 89, 59, true}}) {
       for (int hour = 0; hour < 24; ++hour) {
-        ChartState s = Birth(year, 1, 1, hour, 17, 0, 0, false, place);
-        ComputeChartAngles(s);
+        const ChartState s = Chart(Birth(year, 1, 1, hour, 17, 0, 0, false, place));
         if (s.dblRAMC < 0) ++negativeTheta;
         const double R = s.dblRAMC;
         const double eps = s.dblObliquity;

@@ -16,15 +16,12 @@ namespace {
 using testing::Birth;
 using testing::BirthInputs;
 using testing::Place;
-using testing::StoreBirth;
 
 using Rows = std::array<std::string, kChartRows>;
 
-ChartState RunChart(ChartState s, const std::string& moon) {
-  ComputeChartAngles(s);
-  s.strMoonPosition = moon;
-  ComputeChart(s);
-  return s;
+ChartState RunChart(const BirthInputs& birth, const std::string& moon) {
+  const BirthMoment moment = MakeBirthMoment(birth);
+  return ComputeChart("RAVI", moment, ComputeChartAngles(moment), moon);
 }
 
 // 1 January 2000, 12:00 UT at 0° 0': day number 0 for the planets.
@@ -47,31 +44,30 @@ TEST(ComputeChart, RowsOfTheEpochChart) {
   EXPECT_EQ(s.dblKeplerTolerance, 1e-12);
 }
 
-// Every text of a second run is that run's own, whatever the first one left.
-TEST(ComputeChart, SecondRunLeavesNoTraceOfTheFirst) {
-  const BirthInputs bostonBirth{1985, 7, 13, 21, 45, 5, 0, true, Place{71, 3, false, 42, 21, false}};
-  const ChartState boston = Birth(bostonBirth);
-  const std::string bostonMoon = "29\u00B0 59' 59\" Pis";
+// The chart keeps the birth as given, the zone's magnitude, the Earth's
+// elements of the planet step under the state's names, and the Moon's text.
+TEST(ComputeChart, KeepsTheBirthAndTheEarthsElements) {
+  const BirthInputs boston{1985, 7, 13, 21, 45, 5, 0, true, Place{71, 3, false, 42, 21, false}};
+  const ChartState s = RunChart(boston, "29\u00B0 59' 59\" Pis");
 
-  const ChartState first = RunChart(Birth(2000, 1, 1, 12, 0, 0, 0, false), "5\u00B0 7' 59\" Leo");
-  ChartState reused = first;
-  StoreBirth(bostonBirth, reused);
-  const ChartState again = RunChart(reused, bostonMoon);
-  const ChartState fresh = RunChart(boston, bostonMoon);
+  EXPECT_EQ(s.strBirthName, "RAVI");
+  EXPECT_EQ((std::array<int, 8>{s.intBirthYear, s.intBirthMonth, s.intBirthDay, s.intBirthHour,
+                                s.intBirthMinute, s.intZoneShiftHours, s.intZoneHours, s.intLongDeg}),
+            (std::array<int, 8>{1985, 7, 13, 21, 45, 5, 5, 71}));
+  EXPECT_EQ(s.bDaylightSaving, kTrue);
+  EXPECT_EQ(s.bLongEast, kFalse);
+  EXPECT_EQ(s.strMoonPosition, "29\u00B0 59' 59\" Pis");
+  EXPECT_EQ(s.astrChartPositions[1], "29 Pis 59");
 
-  EXPECT_EQ(again.astrChartNames, fresh.astrChartNames);
-  EXPECT_EQ(again.astrChartPositions, fresh.astrChartPositions);
-  EXPECT_EQ(again.astrPlanetPositions, fresh.astrPlanetPositions);
-  EXPECT_EQ(again.strRahu, fresh.strRahu);
-  EXPECT_EQ(again.strKetu, fresh.strKetu);
-  EXPECT_EQ(again.strAscendant, fresh.strAscendant);
-  EXPECT_EQ(again.strMidheaven, fresh.strMidheaven);
-  EXPECT_EQ(again.strAyanamsa, fresh.strAyanamsa);
-  EXPECT_EQ(again.astrChartPositions[1], "29 Pis 59");
-  // The two charts share no row, so a row left over would show.
-  for (std::size_t row = 0; row < kChartRows; ++row) {
-    EXPECT_NE(again.astrChartPositions[row], first.astrChartPositions[row]) << "row " << row;
-  }
+  // 21:45 EDT is 01:45 UT on 14 July: day number -5283.927...
+  const double d = DayNumber(1985, 7, 14, 1, 45);
+  const OrbitalElements earth = *LoadOrbitalElements(kSlotSun, d);
+  EXPECT_EQ(s.dblSemiMajorAxis, earth.dblSemiMajorAxis);
+  EXPECT_EQ(s.dblEccentricity, earth.dblEccentricity);
+  EXPECT_EQ(s.dblInclination, earth.dblInclination);
+  EXPECT_EQ(s.dblNodeLongitude, earth.dblNodeLongitude);
+  EXPECT_EQ(s.dblPerihelionLongitude, earth.dblPerihelionLongitude);
+  EXPECT_EQ(s.dblMeanLongitude, earth.dblMeanLongitude);
 }
 
 }  // namespace

@@ -76,18 +76,6 @@ TEST(LoadOrbitalElements, UnknownSlotHasNoElements) {
   for (const int slot : {-1, 9, 100}) EXPECT_FALSE(LoadOrbitalElements(slot, 5000)) << slot;
 }
 
-TEST(StoreOrbitalElements, KeepsThemUnderTheStatesNames) {
-  ChartState s;
-  const OrbitalElements jupiter = *LoadOrbitalElements(kSlotJupiter, 100);
-  StoreOrbitalElements(jupiter, s);
-  EXPECT_EQ(s.dblSemiMajorAxis, jupiter.dblSemiMajorAxis);
-  EXPECT_EQ(s.dblEccentricity, jupiter.dblEccentricity);
-  EXPECT_EQ(s.dblInclination, jupiter.dblInclination);
-  EXPECT_EQ(s.dblNodeLongitude, jupiter.dblNodeLongitude);
-  EXPECT_EQ(s.dblPerihelionLongitude, jupiter.dblPerihelionLongitude);
-  EXPECT_EQ(s.dblMeanLongitude, jupiter.dblMeanLongitude);
-}
-
 TEST(GeocentricLongitude, NineBodiesAtTheEpoch) {
   struct Case {
     int slot;
@@ -136,7 +124,7 @@ TEST(LunarNodes, JustPastTheEquinoxRahuIsInPisces) {
 // number: a birth at 00:30 on Indian time is 19:00 UT the day before, and
 // daylight saving takes one hour more off.
 TEST(ComputePlanets, UsesTheUniversalTimeMomentWithCalendarCarry) {
-  const auto planets = [](const ChartState& s) { return ComputePlanets(BirthInputsOf(s)); };
+  const auto planets = [](const BirthInputs& b) { return ComputePlanets(MakeBirthMoment(b)); };
   const Planets utc = planets(Birth(1999, 12, 31, 19, 0, 0, 0, false));
   int hour = 0;
   for (const Planets& same :

@@ -12,21 +12,21 @@ using testing::Birth;
 // Madrid lies 3° 42' West of Greenwich but keeps Central European Time: the
 // zone's own direction decides, not the birthplace's hemisphere.
 TEST(UniversalTime, ZoneDirectionComesFromTheZone) {
-  ChartState madrid = Birth(1980, 6, 15, 12, 0, -1, 0, false);
-  madrid.intLongDeg = 3;
-  madrid.intLongMin = 42;
-  madrid.bLongEast = kFalse;
+  BirthInputs madrid = Birth(1980, 6, 15, 12, 0, -1, 0, false);
+  madrid.place.longDeg = 3;
+  madrid.place.longMin = 42;
+  madrid.place.east = false;
   EXPECT_DOUBLE_EQ(DeriveUniversalTime(madrid).dblUT, 11.0);
-  madrid.bDaylightSaving = kTrue;
+  madrid.daylightSaving = true;
   EXPECT_DOUBLE_EQ(DeriveUniversalTime(madrid).dblUT, 10.0);
   EXPECT_NEAR(DeriveUniversalTime(madrid).dblLongitude, 3.7, 1e-12);
 }
 
 TEST(UniversalTime, EastPlaceOnIndianTimeAtMidnightStaysOnItsDate) {
-  ChartState delhi = Birth(1990, 3, 1, 0, 0, -5, -30, false);
-  delhi.intLongDeg = 77;
-  delhi.intLongMin = 13;
-  delhi.bLongEast = kTrue;
+  BirthInputs delhi = Birth(1990, 3, 1, 0, 0, -5, -30, false);
+  delhi.place.longDeg = 77;
+  delhi.place.longMin = 13;
+  delhi.place.east = true;
   const UniversalTime ut = DeriveUniversalTime(delhi);
   EXPECT_DOUBLE_EQ(ut.dblUT, -5.5);
   EXPECT_DOUBLE_EQ(ut.dblJulianDay, 2447952);  // 1 March 1990
@@ -34,21 +34,21 @@ TEST(UniversalTime, EastPlaceOnIndianTimeAtMidnightStaysOnItsDate) {
 }
 
 TEST(UniversalTime, WestPlaceInZoneZeroWithDaylightSaving) {
-  ChartState london = Birth(2000, 7, 1, 14, 30, 0, 0, true);
-  london.intLongDeg = 0;
-  london.intLongMin = 7;
-  london.bLongEast = kFalse;
+  BirthInputs london = Birth(2000, 7, 1, 14, 30, 0, 0, true);
+  london.place.longDeg = 0;
+  london.place.longMin = 7;
+  london.place.east = false;
   EXPECT_DOUBLE_EQ(DeriveUniversalTime(london).dblUT, 13.5);
 }
 
 TEST(UniversalTime, SouthAndEastAreNegative) {
-  ChartState s = Birth(2000, 1, 1, 12, 0, 0, 0, false);
-  s.intLongDeg = 151;
-  s.intLongMin = 12;
-  s.intLatDeg = 33;
-  s.intLatMin = 52;
-  s.bLongEast = kTrue;
-  s.bLatSouth = kTrue;
+  BirthInputs s = Birth(2000, 1, 1, 12, 0, 0, 0, false);
+  s.place.longDeg = 151;
+  s.place.longMin = 12;
+  s.place.latDeg = 33;
+  s.place.latMin = 52;
+  s.place.east = true;
+  s.place.south = true;
   const UniversalTime ut = DeriveUniversalTime(s);
   EXPECT_NEAR(ut.dblLongitude, -151.2, 1e-12);
   EXPECT_NEAR(ut.dblLatitude, -(33 + 52 / 60.0), 1e-12);

@@ -32,8 +32,7 @@ BirthForm LondonBirth(int year, int monthIndex, int day, int hour, int minute) {
 TEST(BirthClockForm, StoresTheWholeOffsetWithSummerTimeIncluded) {
   BirthForm form = LondonBirth(1941, 5, 1, 12, 0);  // 1 June 1941, double summer time
   form.daylightSaving = true;                       // the box is not read for the birthplace's clock
-  ChartState chart;
-  StoreBirth(ReadBirth(form), chart);
+  ChartState chart = Find(ReadBirth(form), CivilDate{2026, 12, 13}).chart;
   EXPECT_EQ(chart.intZoneShiftHours, -2);
   EXPECT_EQ(chart.intZoneShiftMinutes, 0);
   EXPECT_EQ(chart.intZoneShiftSeconds, 0);
@@ -45,14 +44,13 @@ TEST(BirthClockForm, StoresTheWholeOffsetWithSummerTimeIncluded) {
 TEST(BirthClockForm, AListEntryAfterwardsComputesAsBefore) {
   BirthForm form = LondonBirth(1935, 0, 15, 12, 0);
   form.zoneId = "Europe/Amsterdam";
-  ChartState chart;
-  StoreBirth(ReadBirth(form), chart);
+  ChartState chart = Find(ReadBirth(form), CivilDate{2026, 12, 13}).chart;
   EXPECT_EQ(chart.intZoneShiftSeconds, -32);
 
   form.zoneId.clear();
   form.zonePosition = 34;  // "Indian Time, IST, +5.3"
   form.daylightSaving = true;
-  StoreBirth(ReadBirth(form), chart);
+  chart = Find(ReadBirth(form), CivilDate{2026, 12, 13}).chart;
   EXPECT_EQ(chart.intZoneShiftHours, -5);
   EXPECT_EQ(chart.intZoneShiftMinutes, -30);
   EXPECT_EQ(chart.intZoneShiftSeconds, 0);
@@ -74,11 +72,10 @@ TEST(BirthClockForm, TheLastEntryWithoutAKnownZoneIsRefused) {
 
 TEST(BirthClockForm, TheFoldChoosesTheOffsetOfARepeatedTime) {
   BirthForm form = LondonBirth(2021, 9, 31, 1, 30);
-  ChartState chart;
-  StoreBirth(ReadBirth(form), chart);
+  ChartState chart = Find(ReadBirth(form), CivilDate{2026, 12, 13}).chart;
   EXPECT_EQ(chart.intZoneShiftHours, -1);  // BST, in force before the change
   form.fold = Fold::Later;
-  StoreBirth(ReadBirth(form), chart);
+  chart = Find(ReadBirth(form), CivilDate{2026, 12, 13}).chart;
   EXPECT_EQ(chart.intZoneShiftHours, 0);  // GMT
 }
 

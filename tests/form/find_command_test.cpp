@@ -51,9 +51,10 @@ BirthForm WindowDefaults() {
   return form;
 }
 
-TEST(StoreBirth, WindowDefaultsGiveFirstJanuary1901AtGreenwich) {
-  ChartState chart;
-  StoreBirth(ReadBirth(WindowDefaults()), chart);
+constexpr CivilDate kToday{2024, 6, 1};
+
+TEST(Find, WindowDefaultsStoreFirstJanuary1901AtGreenwich) {
+  ChartState chart = Find(ReadBirth(WindowDefaults()), kToday).chart;
   EXPECT_EQ(chart.strBirthName, "ANITA");
   EXPECT_EQ(chart.intBirthMonth, 1);
   EXPECT_EQ(chart.intBirthDay, 1);
@@ -67,7 +68,7 @@ TEST(StoreBirth, WindowDefaultsGiveFirstJanuary1901AtGreenwich) {
   EXPECT_EQ(chart.bDaylightSaving, kFalse);
 }
 
-TEST(StoreBirth, ZoneAheadOfGreenwichKeepsItsMagnitudeAndFlagsFollowTheOptions) {
+TEST(Find, ZoneAheadOfGreenwichKeepsItsMagnitudeAndFlagsFollowTheOptions) {
   BirthForm form = WindowDefaults();
   form.monthIndex = 11;
   form.day = "31";
@@ -82,8 +83,7 @@ TEST(StoreBirth, ZoneAheadOfGreenwichKeepsItsMagnitudeAndFlagsFollowTheOptions) 
   form.east = false;
   form.south = true;
   form.daylightSaving = true;
-  ChartState chart;
-  StoreBirth(ReadBirth(form), chart);
+  ChartState chart = Find(ReadBirth(form), kToday).chart;
   EXPECT_EQ(chart.intBirthMonth, 12);
   EXPECT_EQ(chart.intBirthDay, 31);
   EXPECT_EQ(chart.intBirthYear, 2050);
@@ -101,8 +101,6 @@ TEST(StoreBirth, ZoneAheadOfGreenwichKeepsItsMagnitudeAndFlagsFollowTheOptions) 
   EXPECT_EQ(chart.bLatSouth, kTrue);
   EXPECT_EQ(chart.bDaylightSaving, kTrue);
 }
-
-constexpr CivilDate kToday{2024, 6, 1};
 
 TEST(Find, WindowDefaultsGiveTheReadingOfTheMoonRow) {
   const FindResult result = FindOfForm(WindowDefaults(), kToday);
@@ -153,6 +151,33 @@ TEST(Find, NoonOfFirstJanuary2000IsAScorpioMoon) {
   ShowMoonSignReading(result.strSignCode, panel);
   EXPECT_EQ(panel.results[0], result.reading->attributes[0].value);
   EXPECT_EQ(panel.picture, 8);
+}
+
+// Without documents (the JSON and --batch read none) the result is the
+// same in everything else, for a known and an unknown time (2 January 2000:
+// the Moon enters Sagittarius in the evening, so the day has another sign).
+TEST(Find, WithoutDocumentsTheRestIsTheSame) {
+  BirthForm form = WindowDefaults();
+  form.year = "2000";
+  form.day = "2";
+  for (const bool unknown : {false, true}) {
+    form.timeUnknown = unknown;
+    const BirthData birth = ReadBirth(form);
+    const FindResult whole = Find(birth, kToday);
+    const FindResult bare = Find(birth, kToday, ReadingContext{{}, {}, false});
+    EXPECT_FALSE(bare.reading.has_value());
+    EXPECT_FALSE(bare.otherSignReading.has_value());
+    EXPECT_TRUE(whole.reading.has_value());
+    EXPECT_EQ(whole.otherSignReading.has_value(), unknown);
+    EXPECT_EQ(bare.strSignCode, whole.strSignCode);
+    EXPECT_EQ(bare.strOtherSignCode, whole.strOtherSignCode);
+    EXPECT_EQ(bare.strMoonDayLine, whole.strMoonDayLine);
+    EXPECT_EQ(bare.strMoonPhaseLine, whole.strMoonPhaseLine);
+    EXPECT_EQ(bare.moon, whole.moon);
+    EXPECT_EQ(bare.sidereal, whole.sidereal);
+    EXPECT_EQ(bare.moonDay, whole.moonDay);
+    EXPECT_EQ(bare.chart.astrChartPositions, whole.chart.astrChartPositions);
+  }
 }
 
 // The sign alone, as the people list and the clock's question ask for it,

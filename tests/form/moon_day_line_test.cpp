@@ -182,7 +182,7 @@ TEST(Find, UnknownTimeReadsNoonAndOffersTheOtherSign) {
   EXPECT_EQ(session.chart.intBirthMinute, 0);
   EXPECT_EQ(session.strSignCode, "TA");
   EXPECT_EQ(session.strOtherSignCode, "GE");
-  EXPECT_EQ(session.moonDay, ComputeMoonDay(session.chart));
+  EXPECT_EQ(session.moonDay, ComputeMoonDay(BirthInputs{1901, 1, 1, 12, 0}));
   EXPECT_EQ(session.strMoonDayLine, MoonDayLine(session.moonDay, std::nullopt));
 
   // Known again: the clock time counts and nothing else is offered.

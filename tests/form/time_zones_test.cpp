@@ -33,12 +33,7 @@ TEST(TimeZones, TellingRowsGiveTheirCorrection) {
   for (const ZoneRow& row : kTellingRows) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(kTimeZones[static_cast<std::size_t>(row.position)].text, row.text);
-    ChartState state;
-    state.intZoneShiftHours = 99;
-    state.intZoneShiftMinutes = 99;
-    Zone_Calculation(row.position, state);
-    EXPECT_EQ(state.intZoneShiftHours, row.hours);
-    EXPECT_EQ(state.intZoneShiftMinutes, row.minutes);
+    EXPECT_EQ(Zone_Calculation(row.position), (ZoneShift{row.hours, row.minutes, 0}));
   }
 }
 
@@ -65,15 +60,8 @@ TEST(TimeZones, HoursAndMinutesNeverDisagreeInSign) {
   }
 }
 
-TEST(TimeZones, PositionOutsideTheListStoresNothing) {
-  for (const int position : {-1, 71, 1000}) {
-    ChartState state;
-    state.intZoneShiftHours = -5;
-    state.intZoneShiftMinutes = -30;
-    Zone_Calculation(position, state);
-    EXPECT_EQ(state.intZoneShiftHours, -5) << position;
-    EXPECT_EQ(state.intZoneShiftMinutes, -30) << position;
-  }
+TEST(TimeZones, PositionOutsideTheListHasNoCorrection) {
+  for (const int position : {-1, 71, 1000}) EXPECT_FALSE(Zone_Calculation(position)) << position;
 }
 
 }  // namespace

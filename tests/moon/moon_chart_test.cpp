@@ -21,12 +21,15 @@ using testing::Place;
 
 constexpr Place kNullIsland{0, 0, false, 0, 0, false};
 
+MoonChart MoonOf(const BirthInputs& birth, CivilDate today = {2024, 6, 15}) {
+  return CalculateMoon(MakeBirthMoment(birth), today);
+}
+
 // 2000 January 1 at 12:00 UT at 0° N 0° E, reckoned on 15 June 2024.
 class EpochBirth : public ::testing::Test {
  protected:
-  void SetUp() override { CalculateMoon(state, moon, FixedClock({2024, 6, 15})); }
-  ChartState state = Birth(2000, 1, 1, 12, 0, 0, 0, false, kNullIsland);
-  MoonChart moon;
+  BirthInputs birth = Birth(2000, 1, 1, 12, 0, 0, 0, false, kNullIsland);
+  MoonChart moon = MoonOf(birth);
 };
 
 TEST_F(EpochBirth, GeocentricAndTopocentricPlaces) {
@@ -36,7 +39,7 @@ TEST_F(EpochBirth, GeocentricAndTopocentricPlaces) {
   EXPECT_NEAR(moon.dblMoonRA, epoch::kTopoMoonRightAscension, epoch::kTolerance);
   EXPECT_NEAR(moon.dblMoonDecl, epoch::kTopoMoonDeclination, epoch::kTolerance);
   EXPECT_NEAR(moon.dblTopoMoonLongitude, epoch::kTopoMoonLongitude, epoch::kTolerance);
-  EXPECT_EQ(state.strMoonPosition, "13\u00B0 18' 57\" Sco");
+  EXPECT_EQ(moon.position, "13\u00B0 18' 57\" Sco");
   EXPECT_EQ(moon.strTopoMoonPosition, "12\u00B0 35' 54\" Sco");
   EXPECT_EQ(moon.strMoonRashi, "Scorpio (Vrishcika)");
 }
@@ -65,8 +68,7 @@ TEST_F(EpochBirth, MansionsAndPeriods) {
 // periods run.
 TEST_F(EpochBirth, OneWholeCycleLaterTheSamePeriodsRun) {
   ASSERT_EQ(JulianDayNumber(6, 16, 2144) - JulianDayNumber(6, 15, 2024), 43830.0);
-  MoonChart later;
-  CalculateMoon(state, later, FixedClock({2144, 6, 16}));
+  const MoonChart later = MoonOf(birth, {2144, 6, 16});
   EXPECT_EQ(later.strDashaNow, "Ke/Ma/Sa");
   EXPECT_EQ(later.strTopoDashaNow, "Ke/Su/Ra");
 }
@@ -74,8 +76,7 @@ TEST_F(EpochBirth, OneWholeCycleLaterTheSamePeriodsRun) {
 // Before the birth period has ended, today's reckoning counts back into the
 // previous cycle: the birth period's own lord is still running.
 TEST_F(EpochBirth, BeforeTheBirthPeriodEndsItsLordRuns) {
-  MoonChart early;
-  CalculateMoon(state, early, FixedClock({2001, 6, 15}));
+  const MoonChart early = MoonOf(birth, {2001, 6, 15});
   EXPECT_EQ(early.strDashaNow.substr(0, 3), "Sa/");
   EXPECT_EQ(early.strTopoDashaNow.substr(0, 3), "Sa/");
 }
@@ -84,14 +85,12 @@ TEST_F(EpochBirth, BeforeTheBirthPeriodEndsItsLordRuns) {
 // 13 December 1906, so 13 December 2026 is more than a whole cycle after it
 // and must name the same periods as the date one cycle (43830 days) before.
 TEST(CalculateMoon, MoreThanACycleAfterTheBirthPeriod) {
-  ChartState state = Birth(1901, 1, 1, 0, 0, 0, 0, false, kNullIsland);
+  const BirthInputs birth = Birth(1901, 1, 1, 0, 0, 0, 0, false, kNullIsland);
   ASSERT_EQ(JulianDayNumber(12, 13, 2026) - JulianDayNumber(12, 13, 1906), 43830.0);
-  MoonChart now;
-  CalculateMoon(state, now, FixedClock({2026, 12, 13}));
+  const MoonChart now = MoonOf(birth, {2026, 12, 13});
   const std::string_view next = now.strNextDasha;
   ASSERT_LT(std::stoi(std::string(next.substr(next.rfind('/') + 1))), 1906) << next;
-  MoonChart cycleBefore;
-  CalculateMoon(state, cycleBefore, FixedClock({1906, 12, 13}));
+  const MoonChart cycleBefore = MoonOf(birth, {1906, 12, 13});
   EXPECT_EQ(now.strDashaNow, cycleBefore.strDashaNow);
   EXPECT_EQ(now.strTopoDashaNow, cycleBefore.strTopoDashaNow);
   EXPECT_NE(now.strDashaNow.substr(3, 2), now.strDashaNow.substr(0, 2));
@@ -101,20 +100,15 @@ TEST(CalculateMoon, MoreThanACycleAfterTheBirthPeriod) {
 // the local date must place the Moon where the previous day's 19:00 does.
 TEST(CalculateMoon, NegativeUniversalTimeStaysOnTheLocalDate) {
   const Place delhi{77, 13, true, 28, 37, false};
-  ChartState india = Birth(2001, 3, 1, 0, 30, -5, -30, false, delhi);
-  ChartState utc = Birth(2001, 2, 28, 19, 0, 0, 0, false, delhi);
-  MoonChart a;
-  MoonChart b;
-  const FixedClock clock({2024, 6, 15});
-  CalculateMoon(india, a, clock);
-  CalculateMoon(utc, b, clock);
+  const MoonChart a = MoonOf(Birth(2001, 3, 1, 0, 30, -5, -30, false, delhi));
+  const MoonChart b = MoonOf(Birth(2001, 2, 28, 19, 0, 0, 0, false, delhi));
   EXPECT_DOUBLE_EQ(a.dblUT, -5.0);
   EXPECT_EQ(a.dblJulianDay, JulianDayNumber(3, 1, 2001));
   EXPECT_NEAR(a.dblMoonCenturies, b.dblMoonCenturies, 1e-15);
   EXPECT_NEAR(a.dblMoonLongitude, b.dblMoonLongitude, 1e-9);
   EXPECT_NEAR(a.dblMoonSiderealTime, b.dblMoonSiderealTime, 1e-6);
   EXPECT_NEAR(a.dblTopoMoonLongitude, b.dblTopoMoonLongitude, 1e-6);
-  EXPECT_EQ(india.strMoonPosition, utc.strMoonPosition);
+  EXPECT_EQ(a.position, b.position);
 }
 
 // Daylight saving moves UT one hour earlier wherever the place lies; the
@@ -122,37 +116,13 @@ TEST(CalculateMoon, NegativeUniversalTimeStaysOnTheLocalDate) {
 TEST(CalculateMoon, DaylightSavingMovesTheMoonBackAboutHalfADegree) {
   const Place places[] = {{3, 42, false, 40, 25, false}, {151, 12, true, 33, 52, true}};
   for (const Place& place : places) {
-    ChartState summer = Birth(1985, 7, 20, 15, 0, -1, 0, true, place);
-    ChartState winter = Birth(1985, 7, 20, 15, 0, -1, 0, false, place);
-    MoonChart a;
-    MoonChart b;
-    const FixedClock clock({2024, 6, 15});
-    CalculateMoon(summer, a, clock);
-    CalculateMoon(winter, b, clock);
+    const MoonChart a = MoonOf(Birth(1985, 7, 20, 15, 0, -1, 0, true, place));
+    const MoonChart b = MoonOf(Birth(1985, 7, 20, 15, 0, -1, 0, false, place));
     EXPECT_DOUBLE_EQ(a.dblUT, b.dblUT - 1.0);
     const double step = b.dblMoonLongitude - a.dblMoonLongitude;
     EXPECT_GT(step, 0.45);
     EXPECT_LT(step, 0.7);
   }
-}
-
-TEST(CalculateMoon, ASecondRunLeavesOnlyItsOwnValues) {
-  const FixedClock clock({2024, 6, 15});
-  ChartState first = Birth(1950, 4, 3, 6, 45, 5, 0, false, {74, 0, false, 40, 43, false});
-  ChartState second = Birth(2031, 11, 30, 23, 59, -10, 0, true, {151, 12, true, 33, 52, true});
-  ChartState state = first;
-  MoonChart moon;
-  CalculateMoon(state, moon, clock);
-  const MoonChart afterFirst = moon;
-  state = second;
-  CalculateMoon(state, moon, clock);
-
-  ChartState fresh = second;
-  MoonChart expected;
-  CalculateMoon(fresh, expected, clock);
-  EXPECT_EQ(moon, expected);
-  EXPECT_EQ(state.strMoonPosition, fresh.strMoonPosition);
-  EXPECT_NE(moon.strMoonNakshatra + moon.strNextDasha, afterFirst.strMoonNakshatra + afterFirst.strNextDasha);
 }
 
 bool IsLordTriple(std::string_view s) {
@@ -192,9 +162,7 @@ TEST(CalculateMoon, SweepOverTheAcceptedRange) {
   for (const int h : {-10, -9, -6, -5, -4, -3, 3, 4, 9, 10}) zones[zoneCount++] = {h, h < 0 ? -30 : 30};
   ASSERT_LE(zoneCount, zones.size());
 
-  const std::array<FixedClock, 3> clocks{FixedClock({2026, 12, 13}), FixedClock({1950, 1, 1}),
-                                         FixedClock({2200, 7, 4})};
-  MoonChart moon;  // one chart for all: each run must overwrite the last
+  constexpr std::array<CivilDate, 3> todays{{{2026, 12, 13}, {1950, 1, 1}, {2200, 7, 4}}};
   int births = 0;
   for (int year = 1901; year <= 2050; ++year) {
     for (std::size_t i = 0; i < dates.size() * times.size(); ++i) {
@@ -207,14 +175,15 @@ TEST(CalculateMoon, SweepOverTheAcceptedRange) {
       const auto& zone = zones[k % zoneCount];
       const Place& place = places[(k / 3) % places.size()];
       const bool dst = (k / 5) % 2 == 1;
-      ChartState state = Birth(year, date.month, day, time[0], time[1], zone[0], zone[1], dst, place);
-      CalculateMoon(state, moon, clocks[k % clocks.size()]);
+      const MoonChart moon =
+          MoonOf(Birth(year, date.month, day, time[0], time[1], zone[0], zone[1], dst, place),
+                 todays[k % todays.size()]);
       ++births;
 
       SCOPED_TRACE(::testing::Message()
                    << year << "-" << date.month << "-" << day << " " << time[0] << ":" << time[1] << " zone "
                    << zone[0] << ":" << zone[1] << " dst " << dst << " place " << (k / 3) % places.size());
-      const std::string& position = state.strMoonPosition;
+      const std::string& position = moon.position;
       ASSERT_GE(position.size(), 3u);
       const std::string_view abbrev = std::string_view(position).substr(position.size() - 3);
       const std::size_t at = strSignAbbrevs.find(abbrev);
@@ -256,43 +225,6 @@ TEST(CalculateMoon, SweepOverTheAcceptedRange) {
     }
   }
   EXPECT_GT(births, 4000);
-}
-
-// The steps that return values, put together by AssembleChart, give the
-// chart state that the steps run in their one order on the state give: the
-// order is in the data now, not in the caller.
-TEST(AssembleChart, MatchesTheStepsRunInOrderOnTheState) {
-  const FixedClock clock({2026, 12, 13});
-  for (const BirthInputs& birth :
-       {BirthInputs{2000, 1, 1, 12, 0, 0, 0, false, kNullIsland},
-        BirthInputs{1950, 4, 3, 6, 45, 5, 0, false, {74, 0, false, 40, 43, false}},
-        BirthInputs{2031, 11, 30, 23, 59, -10, 0, true, {151, 12, true, 33, 52, true}},
-        BirthInputs{1935, 1, 15, 0, 10, 0, -19, false, {4, 54, true, 52, 22, false}, -32}}) {
-    SCOPED_TRACE(birth.year);
-    ChartState inOrder = Birth(birth);
-    MoonChart moonInOrder;
-    ComputeChartAngles(inOrder);
-    CalculateMoon(inOrder, moonInOrder, clock);
-    ComputeChart(inOrder);
-
-    ChartState assembled = Birth(birth);
-    const MoonChart moon = ComputeMoonChart(birth, clock.Today());
-    AssembleChart(ComputeAngles(birth), ComputePlanets(birth), moon.position, assembled);
-
-    EXPECT_EQ(moon, moonInOrder);
-    EXPECT_EQ(assembled.strMoonPosition, inOrder.strMoonPosition);
-    EXPECT_EQ(assembled.astrChartPositions, inOrder.astrChartPositions);
-    EXPECT_EQ(assembled.astrChartNames, inOrder.astrChartNames);
-    EXPECT_EQ(assembled.astrPlanetNames, inOrder.astrPlanetNames);
-    EXPECT_EQ(assembled.strAyanamsa, inOrder.strAyanamsa);
-    for (const auto field :
-         {&ChartState::dblUT, &ChartState::dblJulianDay, &ChartState::dblCenturies, &ChartState::dblAyanamsa,
-          &ChartState::dblRAMC, &ChartState::dblObliquity, &ChartState::dblAscendant,
-          &ChartState::dblMidheaven, &ChartState::dblMeanLongitude, &ChartState::dblPlanetLongitude,
-          &ChartState::dblKeplerTolerance}) {
-      EXPECT_EQ(assembled.*field, inOrder.*field);
-    }
-  }
 }
 
 }  // namespace

@@ -16,16 +16,8 @@
 namespace orvane {
 namespace {
 
-ChartState Birth(int year, int month, int day, int zoneShiftMinutes = 0, bool daylightSaving = false) {
-  ChartState birth;
-  birth.intBirthYear = static_cast<std::int16_t>(year);
-  birth.intBirthMonth = static_cast<std::int16_t>(month);
-  birth.intBirthDay = static_cast<std::int16_t>(day);
-  birth.intZoneShiftHours = static_cast<std::int16_t>(zoneShiftMinutes / 60);
-  birth.intZoneShiftMinutes = static_cast<std::int16_t>(zoneShiftMinutes % 60);
-  birth.intZoneHours = static_cast<std::int16_t>(std::abs(zoneShiftMinutes / 60));
-  birth.intZoneMinutes = static_cast<std::int16_t>(std::abs(zoneShiftMinutes % 60));
-  birth.bDaylightSaving = daylightSaving ? kTrue : kFalse;
+BirthInputs Birth(int year, int month, int day, int zoneShiftMinutes = 0, bool daylightSaving = false) {
+  BirthInputs birth{year, month, day, 0, 0, zoneShiftMinutes / 60, zoneShiftMinutes % 60, daylightSaving};
   return birth;
 }
 
@@ -33,15 +25,17 @@ ChartState Birth(int year, int month, int day, int zoneShiftMinutes = 0, bool da
 // texts: every one of the 1,440 minutes, the series' longitude (in the
 // sidereal zodiac less that minute's correction, T counted from 1900) and the
 // sign as the whole number of 30-degree steps in it.
-MoonDay MinuteByMinute(const ChartState& birth, const ZoneShiftRule& rule = {},
+MoonDay MinuteByMinute(const BirthInputs& birth, const ZoneShiftRule& rule = {},
                        Zodiac zodiac = Zodiac::kTropical) {
-  MoonDay day{birth.intBirthYear, birth.intBirthMonth, birth.intBirthDay, {}, {}, {}};
-  ChartState state = birth;
+  MoonDay day{birth.year, birth.month, birth.day, {}, {}, {}};
+  BirthInputs state = birth;
   std::string previous;
   for (int minute = 0; minute < kMinutesPerDay; ++minute) {
-    state.intBirthHour = static_cast<std::int16_t>(minute / 60);
-    state.intBirthMinute = static_cast<std::int16_t>(minute % 60);
-    if (rule) rule(minute / 60, minute % 60, state);
+    state.hour = minute / 60;
+    state.minute = minute % 60;
+    if (rule)
+      state =
+          WithUtcOffset(state, rule({state.year, state.month, state.day, state.hour, state.minute}).value());
     const UniversalTime ut = DeriveUniversalTime(state);
     const double T = (ut.dblJulianDay - 2451545.0 + ut.dblUT / 24.0 - 0.5) / 36525.0;
     double lambda = LunarSeries(T).lambda;
@@ -68,7 +62,7 @@ TEST(ComputeMoonDay, SteadyDayHasNoChange) {
 
 TEST(ComputeMoonDay, ChangeFallsOnTheMinuteOfTheSlowCount) {
   // 2 January 2000, Greenwich: Scorpio into Sagittarius in the evening.
-  const ChartState birth = Birth(2000, 1, 2);
+  const BirthInputs birth = Birth(2000, 1, 2);
   const MoonDay day = ComputeMoonDay(birth);
   EXPECT_EQ(day, MinuteByMinute(birth));
   ASSERT_EQ(day.changes.size(), 1u);
@@ -76,14 +70,14 @@ TEST(ComputeMoonDay, ChangeFallsOnTheMinuteOfTheSlowCount) {
   EXPECT_EQ(day.changes[0].to, "SA");
 
   // The reading's own sign agrees on either side of the change.
-  ChartState at = birth;
+  BirthInputs at = birth;
   const int first = day.changes[0].minuteOfDay;
-  at.intBirthHour = static_cast<std::int16_t>((first - 1) / 60);
-  at.intBirthMinute = static_cast<std::int16_t>((first - 1) % 60);
-  EXPECT_EQ(MoonSignCode(at).value_or(""), "SC");
-  at.intBirthHour = static_cast<std::int16_t>(first / 60);
-  at.intBirthMinute = static_cast<std::int16_t>(first % 60);
-  EXPECT_EQ(MoonSignCode(at).value_or(""), "SA");
+  at.hour = (first - 1) / 60;
+  at.minute = (first - 1) % 60;
+  EXPECT_EQ(MoonSignOfBirth(at, Zodiac::kTropical).value_or(""), "SC");
+  at.hour = first / 60;
+  at.minute = first % 60;
+  EXPECT_EQ(MoonSignOfBirth(at, Zodiac::kTropical).value_or(""), "SA");
 }
 
 // Ingress minutes (Universal Time) from an independent ephemeris: the Swiss
@@ -129,7 +123,7 @@ TEST(ComputeMoonDay, SiderealChangeAgreesWithTheSlowCountAndTheSwissEphemeris) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << "-" << c.day);
-    const ChartState birth = Birth(c.year, c.month, c.day);
+    const BirthInputs birth = Birth(c.year, c.month, c.day);
     const MoonDay day = ComputeMoonDay(birth, {}, Zodiac::kSidereal);
     EXPECT_EQ(day, MinuteByMinute(birth, {}, Zodiac::kSidereal));
     ASSERT_EQ(day.changes.size(), 1u);
@@ -145,7 +139,7 @@ TEST(ComputeMoonDay, SiderealDaysAgreeWithTheSlowCountAcrossZones) {
   const int zones[] = {0, 5 * 60, -(5 * 60 + 30), -(13 * 60)};
   for (int d = 1; d <= 31; ++d) {
     for (const int zone : zones) {
-      const ChartState birth = Birth(1987, 3, d, zone);
+      const BirthInputs birth = Birth(1987, 3, d, zone);
       ASSERT_EQ(ComputeMoonDay(birth, {}, Zodiac::kSidereal), MinuteByMinute(birth, {}, Zodiac::kSidereal))
           << "1987-3-" << d << " zone " << zone;
     }
@@ -161,7 +155,7 @@ TEST(ComputeMoonDay, AgreesWithTheSlowCountOverManyDatesAndZones) {
     for (int d = 1; d <= 31; ++d) {
       for (const int zone : zones) {
         for (const bool dst : {false, true}) {
-          const ChartState birth = Birth(year, month, d, zone, dst);
+          const BirthInputs birth = Birth(year, month, d, zone, dst);
           const MoonDay day = ComputeMoonDay(birth);
           ASSERT_EQ(day, MinuteByMinute(birth)) << year << "-" << month << "-" << d << " zone " << zone;
           changeDays += day.changes.empty() ? 0 : 1;
@@ -185,7 +179,7 @@ TEST(ComputeMoonDay, FirstAndLastDatesOfTheYearRange) {
   EXPECT_EQ(last, (MoonDay{2050, 12, 31, "LE", "LE", {}}));
 
   // East of Greenwich the first date's midnight lies on the last day of 1900.
-  const ChartState east = Birth(1901, 1, 1, -(13 * 60));
+  const BirthInputs east = Birth(1901, 1, 1, -(13 * 60));
   EXPECT_EQ(ComputeMoonDay(east), MinuteByMinute(east));
 }
 
@@ -201,13 +195,9 @@ struct OffsetChange {
 // the later offset holds from 03:00. Skipping thus sends 02:00-02:59 to the
 // same Universal Time as 03:00-03:59, and repeating jumps over an hour.
 ZoneShiftRule RuleFor(OffsetChange change) {
-  return [change](int hour, int /*minute*/, ChartState& state) {
-    const int offset = hour < 3 ? change.before : change.after;
-    state.intZoneShiftHours = static_cast<std::int16_t>(offset / 60);
-    state.intZoneShiftMinutes = static_cast<std::int16_t>(offset % 60);
-    state.intZoneHours = static_cast<std::int16_t>(std::abs(offset / 60));
-    state.intZoneMinutes = static_cast<std::int16_t>(std::abs(offset % 60));
-    state.bDaylightSaving = kFalse;
+  return [change](const CivilMoment& clock) -> std::optional<int> {
+    // The offsets are zone shifts in minutes: what the clock adds to get UT.
+    return -60 * (clock.hour < 3 ? change.before : change.after);
   };
 }
 
@@ -244,7 +234,7 @@ TEST(ComputeMoonDay, SkippedHourCanShowTheChangeThreeTimes) {
   const int ingress = IngressOnSecondJanuary();
   const int before = ingress - (2 * 60 + 30);
   const ZoneShiftRule rule = RuleFor({before, before - 60});
-  const ChartState birth = Birth(2000, 1, 2, before);
+  const BirthInputs birth = Birth(2000, 1, 2, before);
   const MoonDay day = ComputeMoonDay(birth, rule);
   EXPECT_EQ(day, MinuteByMinute(birth, rule));
   const std::vector<MoonDayChange> expected{
@@ -259,7 +249,7 @@ TEST(ComputeMoonDay, RepeatedHourJumpsOverTheChange) {
   const int ingress = IngressOnSecondJanuary();
   const int before = ingress - (3 * 60 + 30);
   const ZoneShiftRule rule = RuleFor({before, before + 60});
-  const ChartState birth = Birth(2000, 1, 2, before);
+  const BirthInputs birth = Birth(2000, 1, 2, before);
   const MoonDay day = ComputeMoonDay(birth, rule);
   EXPECT_EQ(day, MinuteByMinute(birth, rule));
   EXPECT_EQ(day.changes, (std::vector<MoonDayChange>{{3 * 60, "SC", "SA"}}));

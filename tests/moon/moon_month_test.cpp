@@ -25,16 +25,8 @@ UtcMinute MinuteOf(int year, int month, int day, int hour = 0, int minute = 0) {
 std::string ReadingSignAt(UtcMinute minute, Zodiac zodiac) {
   const CivilDate date = CivilFromDays(FloorDiv(minute, kMinutesPerUtcDay));
   const auto ofDay = static_cast<int>(minute - FloorDiv(minute, kMinutesPerUtcDay) * kMinutesPerUtcDay);
-  ChartState state;
-  state.intBirthYear = static_cast<std::int16_t>(date.year);
-  state.intBirthMonth = static_cast<std::int16_t>(date.month);
-  state.intBirthDay = static_cast<std::int16_t>(date.day);
-  state.intBirthHour = static_cast<std::int16_t>(ofDay / 60);
-  state.intBirthMinute = static_cast<std::int16_t>(ofDay % 60);
-  if (zodiac == Zodiac::kTropical) return std::string(MoonSignCode(state).value_or(""));
-  const double sidereal =
-      SiderealLongitude(MoonLongitude(state), SiderealCorrection(DeriveUniversalTime(state)));
-  return std::string(SignCodeOfMoonLongitude(sidereal).value_or(""));
+  const BirthInputs birth{date.year, date.month, date.day, ofDay / 60, ofDay % 60};
+  return std::string(MoonSignOfBirth(birth, zodiac).value_or(""));
 }
 
 struct MonthCase {
@@ -72,10 +64,7 @@ TEST_P(IngressMonthTest, MatchesMinuteByMinuteCountAndMoonDay) {
 
   std::vector<std::string> fromMoonDays;
   for (int day = 1; day <= DaysInMonth(c.year, c.month); ++day) {
-    ChartState date;
-    date.intBirthYear = static_cast<std::int16_t>(c.year);
-    date.intBirthMonth = static_cast<std::int16_t>(c.month);
-    date.intBirthDay = static_cast<std::int16_t>(day);
+    const BirthInputs date{c.year, c.month, day};
     const MoonDay moonDay = ComputeMoonDay(date, {}, c.zodiac);
     for (const MoonDayChange& change : moonDay.changes) {
       fromMoonDays.push_back(UtcMinuteText(MinuteOf(c.year, c.month, day) + change.minuteOfDay) + ' ' +
@@ -106,16 +95,11 @@ TEST(NakshatraChanges, MatchMinuteByMinuteCount) {
   std::vector<UtcMinute> counted;
   int previous = NakshatraAtMinute(from - 1);
   for (UtcMinute m = from; m < until; ++m) {
-    ChartState state;
     const CivilDate date = CivilFromDays(FloorDiv(m, kMinutesPerUtcDay));
     const auto ofDay = static_cast<int>(m % kMinutesPerUtcDay);
-    state.intBirthYear = static_cast<std::int16_t>(date.year);
-    state.intBirthMonth = static_cast<std::int16_t>(date.month);
-    state.intBirthDay = static_cast<std::int16_t>(date.day);
-    state.intBirthHour = static_cast<std::int16_t>(ofDay / 60);
-    state.intBirthMinute = static_cast<std::int16_t>(ofDay % 60);
-    const double sidereal =
-        SiderealLongitude(MoonLongitude(state), SiderealCorrection(DeriveUniversalTime(state)));
+    const double sidereal = MoonLongitudeAt(
+        DeriveUniversalTime(BirthInputs{date.year, date.month, date.day, ofDay / 60, ofDay % 60}),
+        Zodiac::kSidereal);
     const int mansion = static_cast<int>(sidereal * 60.0 / 800.0) + 1;
     if (mansion != previous) counted.push_back(m);
     previous = mansion;

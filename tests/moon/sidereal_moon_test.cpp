@@ -17,7 +17,6 @@
 namespace orvane {
 namespace {
 
-using testing::Birth;
 using testing::BirthInputs;
 
 constexpr CivilDate kToday{2026, 12, 13};
@@ -154,10 +153,9 @@ struct Computed {
 };
 
 Computed Compute(const BirthInputs& inputs) {
-  Computed c{Birth(inputs), {}, {}};
-  const FixedClock clock(kToday);
-  ComputeChartAngles(c.chart);
-  CalculateMoon(c.chart, c.moon, clock);
+  const BirthMoment moment = MakeBirthMoment(inputs);
+  Computed c{{}, CalculateMoon(moment, kToday), {}};
+  c.chart = ComputeChart({}, moment, ComputeChartAngles(moment), c.moon.position);
   c.sidereal = ComputeSiderealMoon(c.moon.dblMoonLongitude, c.chart.dblAyanamsa, c.moon.dblJulianDay, kToday);
   return c;
 }
@@ -226,7 +224,7 @@ TEST(SiderealMoon, LeavesTheTropicalChartAsItWas) {
 TEST(SiderealMoon, CorrectionIsTheChartsOwn) {
   for (const SwissRow& row : kSwissRows) {
     const Computed c = Compute(row.birth);
-    EXPECT_EQ(SiderealCorrection(DeriveUniversalTime(c.chart)), c.chart.dblAyanamsa);
+    EXPECT_EQ(SiderealCorrection(DeriveUniversalTime(row.birth)), c.chart.dblAyanamsa);
     EXPECT_GT(c.sidereal.ayanamsa, 22.0);
   }
 }

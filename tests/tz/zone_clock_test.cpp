@@ -162,57 +162,37 @@ TEST(ZoneIds, UnknownOrPathLikeIdsAreRefused) {
   EXPECT_TRUE(IsKnownZone("UTC"));
 }
 
-TEST(ZoneShift, StoresTheWholeOffsetWithSecondsTurnedRound) {
-  ChartState state;
-  state.bDaylightSaving = kTrue;
-  StoreZoneOffset(19 * kMinute + 32, state);  // Amsterdam Mean Time
-  EXPECT_EQ(state.intZoneShiftHours, 0);
-  EXPECT_EQ(state.intZoneShiftMinutes, -19);
-  EXPECT_EQ(state.intZoneShiftSeconds, -32);
-  EXPECT_EQ(state.intZoneHours, 0);
-  EXPECT_EQ(state.intZoneMinutes, 19);
-  EXPECT_EQ(state.bDaylightSaving, kFalse);
-
-  StoreZoneOffset(-(3 * kHour + 8 * kMinute + 16), state);
-  EXPECT_EQ(state.intZoneShiftHours, 3);
-  EXPECT_EQ(state.intZoneShiftMinutes, 8);
-  EXPECT_EQ(state.intZoneShiftSeconds, 16);
-  EXPECT_EQ(state.intZoneHours, 3);
-  EXPECT_EQ(state.intZoneMinutes, 8);
+TEST(ZoneShift, TakesTheWholeOffsetWithSecondsTurnedRound) {
+  BirthInputs birth;
+  birth.daylightSaving = true;
+  birth = WithUtcOffset(birth, 19 * kMinute + 32);  // Amsterdam Mean Time
+  EXPECT_EQ(birth.shiftHours, 0);
+  EXPECT_EQ(birth.shiftMinutes, -19);
+  EXPECT_EQ(birth.shiftSeconds, -32);
+  EXPECT_FALSE(birth.daylightSaving);
+  EXPECT_EQ(ZoneShiftOfOffset(-(3 * kHour + 8 * kMinute + 16)), (ZoneShift{3, 8, 16}));
 }
 
 TEST(ZoneShift, UniversalTimeIsExactToTheSecond) {
   // 12:00 in Amsterdam in 1935 was 11:40:28 UT.
-  ChartState state;
-  state.intBirthYear = 1935;
-  state.intBirthMonth = 1;
-  state.intBirthDay = 15;
-  state.intBirthHour = 12;
-  StoreZoneOffset(19 * kMinute + 32, state);
-  const UniversalTime ut = DeriveUniversalTime(state);
+  BirthInputs birth = WithUtcOffset(BirthInputs{1935, 1, 15, 12, 0}, 19 * kMinute + 32);
+  const UniversalTime ut = DeriveUniversalTime(birth);
   EXPECT_NEAR(ut.dblUT, 11.0 + 40.0 / 60.0 + 28.0 / 3600.0, 1e-12);
   // The planet step works to the minute: 11:40:28 is carried to 11:40.
-  EXPECT_EQ(UniversalBirthMoment(state), (CivilMoment{1935, 1, 15, 11, 40}));
+  EXPECT_EQ(UniversalBirthMoment(birth), (CivilMoment{1935, 1, 15, 11, 40}));
   // 00:10 local is 23:50:28 of the day before.
-  state.intBirthHour = 0;
-  state.intBirthMinute = 10;
-  EXPECT_NEAR(DeriveUniversalTime(state).dblUT, -(9.0 / 60.0 + 32.0 / 3600.0), 1e-12);
-  EXPECT_EQ(UniversalBirthMoment(state), (CivilMoment{1935, 1, 14, 23, 50}));
+  birth.hour = 0;
+  birth.minute = 10;
+  EXPECT_NEAR(DeriveUniversalTime(birth).dblUT, -(9.0 / 60.0 + 32.0 / 3600.0), 1e-12);
+  EXPECT_EQ(UniversalBirthMoment(birth), (CivilMoment{1935, 1, 14, 23, 50}));
 }
 
-TEST(ZoneShiftRule, SetsTheOffsetOfEachLocalMinuteOfTheBirthDate) {
-  ChartState state;
-  state.intBirthYear = 2021;
-  state.intBirthMonth = 10;
-  state.intBirthDay = 31;
+TEST(ZoneShiftRule, GivesTheOffsetOfEachLocalMinute) {
   const auto rule = MakeZoneShiftRule("Europe/London", -0.1);
-  rule(0, 30, state);
-  EXPECT_EQ(state.intZoneShiftHours, -1);  // BST
-  rule(1, 30, state);
-  EXPECT_EQ(state.intZoneShiftHours, -1);  // repeated: the earlier, BST
-  rule(2, 30, state);
-  EXPECT_EQ(state.intZoneShiftHours, 0);  // GMT
-  EXPECT_EQ(state.bDaylightSaving, kFalse);
+  EXPECT_EQ(rule({2021, 10, 31, 0, 30}), 1 * kHour);  // BST
+  EXPECT_EQ(rule({2021, 10, 31, 1, 30}), 1 * kHour);  // repeated: the earlier, BST
+  EXPECT_EQ(rule({2021, 10, 31, 2, 30}), 0);          // GMT
+  EXPECT_FALSE(MakeZoneShiftRule("Nowhere/Atlantis", 0)({2021, 10, 31, 2, 30}));
 }
 
 TEST(OffsetText, NamesTheOffsetTheAbbreviationAndSummerTime) {
