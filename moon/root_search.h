@@ -28,8 +28,9 @@ double IllinoisRoot(F f, RootBracket bracket, double width, double closeEnough) 
   const bool positiveAtLo = bracket.atLo > 0;
   int keptEnd = 0;  // -1: lo stayed at the last step, +1: hi did
   while (bracket.hi - bracket.lo > width) {
-    const double x = std::clamp((bracket.lo * bracket.atHi - bracket.hi * bracket.atLo) / (bracket.atHi - bracket.atLo),
-                                bracket.lo, bracket.hi);
+    const double x =
+        std::clamp((bracket.lo * bracket.atHi - bracket.hi * bracket.atLo) / (bracket.atHi - bracket.atLo),
+                   bracket.lo, bracket.hi);
     const double at = f(x);
     if (std::fabs(at) <= closeEnough) return x;
     if ((at > 0) == positiveAtLo) {
