@@ -1,5 +1,6 @@
 #include "cli/chart_report.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "cli/json_writer.h"
@@ -76,39 +77,33 @@ void WriteMoonPhase(const MoonPhase& phase, JsonWriter& j) {
 void WriteSignBoundary(const SignBoundary& boundary, JsonWriter& j) {
   j.BeginObject();
   j.Key("signCode").String(boundary.signCode);
-  j.Key("ahead").Raw(boundary.ahead ? "true" : "false");
   j.Key("degrees").Number(boundary.degrees);
   j.Key("minutes").Number(boundary.minutes);
   j.Key("withinUncertainty").Raw(boundary.withinUncertainty ? "true" : "false");
   j.EndObject();
 }
 
-void WriteOtherMethodMoon(const OtherMethodMoon& moon, JsonWriter& j) {
-  j.BeginObject();
-  j.Key("method").String(moon.method);
-  j.Key("ayanamsa").Number(moon.ayanamsa);
-  j.Key("longitude").Number(moon.longitude);
-  j.Key("signCode").String(moon.signCode);
-  j.EndObject();
-}
-
-// The sign as other reckonings give it.
+// The sign as other reckonings give it: from the birthplace (whose
+// longitude is dblTopoMoonLongitude), and in the sidereal zodiac with each
+// other ayanamsa and its value.
 void WriteOtherMethods(const OtherMethods& methods, JsonWriter& j) {
   j.BeginObject();
   j.Key("allAgree").Raw(methods.allAgree ? "true" : "false");
-  j.Key("topocentric");
-  WriteOtherMethodMoon(methods.topocentric, j);
+  j.Key("topocentric").String(methods.topocentric.signCode);
   j.Key("ayanamsas").BeginArray();
-  for (const OtherMethodMoon& moon : methods.ayanamsas) WriteOtherMethodMoon(moon, j);
+  for (const OtherMethodMoon& moon : methods.ayanamsas) {
+    j.BeginObject();
+    j.Key("name").String(moon.method);
+    j.Key("ayanamsa").Number(moon.ayanamsa);
+    j.Key("signCode").String(moon.signCode);
+    j.EndObject();
+  }
   j.EndArray();
   j.EndObject();
 }
 
-std::string ShareText(double share) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.4f", share);
-  return text.data();
-}
+// A share to four decimals.
+double RoundedShare(double share) { return std::round(share * 1e4) / 1e4; }
 
 // The Moon over a range of birth times: its first and last minute, and the
 // runs of one sign (and of one mansion and quarter) with their share.
@@ -125,7 +120,7 @@ void WriteTimeRange(const TimeRangeSigns& signs, JsonWriter& j) {
     j.Key("from").String(RangeMinuteStamp(signs.date, segment.firstMinute));
     j.Key("to").String(RangeMinuteStamp(signs.date, segment.lastMinute));
     j.Key("signCode").String(segment.signCode);
-    j.Key("share").Raw(ShareText(ShareOf(segment, range)));
+    j.Key("share").Number(RoundedShare(ShareOf(segment, range)));
     j.EndObject();
   }
   j.EndArray();
@@ -138,7 +133,7 @@ void WriteTimeRange(const TimeRangeSigns& signs, JsonWriter& j) {
       j.Key("nakshatraNumber").Integer(segment.nakshatraNumber);
       j.Key("nakshatra").String(NakshatraReadingName(segment.nakshatraNumber - 1));
       j.Key("pada").Integer(segment.pada);
-      j.Key("share").Raw(ShareText(ShareOf(segment, range)));
+      j.Key("share").Number(RoundedShare(ShareOf(segment, range)));
       j.EndObject();
     }
     j.EndArray();

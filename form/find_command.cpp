@@ -108,10 +108,12 @@ std::optional<ReadingDocument> DocumentOfSign(const FindResult& result, ReadingB
 // mansions), the nearest sign boundary and what other reckonings say.
 void AddCertaintyRows(const FindResult& result, ReadingDocument& document) {
   if (result.timeRange) {
-    document.birth.push_back({"Time range", RangeSignsLine(*result.timeRange) + "; " +
-                                                RangeMiddleLine(*result.timeRange)});
+    // Under the birth date and time, which are the range's middle minute.
+    auto at = document.birth.begin() + (document.birth.empty() ? 0 : 1);
+    at = document.birth.insert(at, {"Time range", RangeSignsLine(*result.timeRange) + "; " +
+                                                      RangeMiddleLine(*result.timeRange)});
     const std::string mansions = RangeMansionsLine(*result.timeRange);
-    if (!mansions.empty()) document.birth.push_back({"Range mansions", mansions});
+    if (!mansions.empty()) document.birth.insert(at + 1, {"Range mansions", mansions});
   }
   const std::string boundary = BoundaryLine(result.signBoundary);
   if (!boundary.empty()) document.birth.push_back({"Sign boundary", boundary});

@@ -44,22 +44,18 @@ SignBoundary NearestSignBoundary(double moonCenturies, double longitude, double 
   boundary.withinUncertainty = boundary.degrees < kSeriesUncertaintyDegrees;
 
   // The Moon's mean pace over about the time to the crossing divides the
-  // distance; the longitude at the moment that gives shows what is left,
-  // which the same pace covers. Two more longitudes of the series in all.
+  // distance: one more longitude of the series, at the moment the Moon's
+  // mean motion would reach the boundary.
   const double direction = boundary.ahead ? 1.0 : -1.0;
-  const auto movedBy = [&](double days) {  // degrees moved in `days`, signed like the days
-    double moved = std::fmod(LunarLongitude(moonCenturies + days / kDaysPerCentury) - ayanamsa - longitude, 360.0);
-    if (moved > 180.0) moved -= 360.0;
-    if (moved < -180.0) moved += 360.0;
-    return moved;
-  };
   const double guessDays = direction * std::fmax(boundary.degrees / kMeanDegreesPerDay, kShortestPaceDays);
-  const double measured = movedBy(guessDays) / guessDays;
+  double moved =
+      std::fmod(LunarLongitude(moonCenturies + guessDays / kDaysPerCentury) - ayanamsa - longitude, 360.0);
+  if (moved > 180.0) moved -= 360.0;
+  if (moved < -180.0) moved += 360.0;
   // The Moon never stands still; a pace measured as none is the mean one.
+  const double measured = moved / guessDays;
   const double pace = measured > 0.0 ? measured : kMeanDegreesPerDay;
-  double days = direction * boundary.degrees / pace;
-  if (days != 0.0) days += (direction * boundary.degrees - movedBy(days)) / pace;
-  boundary.minutes = days * kMinutesPerDay;
+  boundary.minutes = direction * boundary.degrees / pace * kMinutesPerDay;
   return boundary;
 }
 

@@ -31,7 +31,8 @@ struct SignBoundary {
 // read; 0 to under 360) at `moonCenturies` (T of the lunar series): the
 // start of its sign or of the next, whichever is nearer. The minutes divide
 // the distance by the Moon's mean pace between the birth and about the
-// crossing, which takes two more longitudes of the series; `ayanamsa`
+// crossing, which takes one more longitude of the series: right to the
+// second near the boundary, within a minute a day farther off. `ayanamsa`
 // (degrees) is what the zodiac read takes off the series' tropical
 // longitude, 0 for the tropical zodiac, and is held for the few hours. A
 // longitude outside 0 to under 360 gives an empty result.

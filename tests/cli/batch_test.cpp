@@ -250,7 +250,7 @@ TEST(Batch, AHeaderThatCannotBeReadIsStatusTwo) {
   };
   for (const Case& c : {Case{"unknown column", "name,date,planet\nRavi,2000-01-01,Mars\n",
                              "unknown column 'planet' (columns: name, date, time, zone, tz, fold, place, "
-                             "lon, lat, dst, today, zodiac)"},
+                             "lon, lat, dst, today, zodiac, time_range)"},
                         Case{"column twice", "name,date,name\n", "column 'name' named twice"},
                         Case{"empty file", "", "the file is empty; it needs a header row"},
                         Case{"only blank lines", "\n\r\n\n", "the file is empty; it needs a header row"}}) {

@@ -104,6 +104,8 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
                                          "place",
                                          "moonDay",
                                          "moonPhase",
+                                         "signBoundary",
+                                         "otherMethods",
                                          "reading"};
   std::vector<std::string> printed;
   for (const auto& item : j.items()) printed.push_back(item.key());
@@ -644,7 +646,7 @@ TEST(OrvaneChart, TellsTheMoonsPhase) {
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_NE(
       text.out.find("\nMoon's phase    Waning Crescent, 23% lit, 5.3 days before the new Moon; tithi 26, "
-                    "Krishna\n\nMoon Sign "),
+                    "Krishna\nSign boundary   "),
       std::string::npos)
       << text.out;
 }
