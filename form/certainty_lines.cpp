@@ -51,6 +51,14 @@ std::string BoundaryLine(const SignBoundary& boundary) {
   return line;
 }
 
+std::string BoundaryBrief(const SignBoundary& boundary) {
+  if (boundary.signCode.empty()) return {};
+  std::string line = ArcText(boundary.degrees) + " from " + std::string(SignName(boundary.signCode)) + ", " +
+                     SpanText(boundary.minutes) + (boundary.ahead ? " ahead" : " past");
+  if (boundary.withinUncertainty) line += " (too close to tell)";
+  return line;
+}
+
 std::string OtherMethodsLine(const OtherMethods& methods, std::string_view signCode, Zodiac zodiac,
                              double lahiri) {
   const std::string shown = SignNameOrNone(signCode);

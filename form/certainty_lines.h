@@ -17,6 +17,11 @@ namespace orvane {
 // the series can tell. Empty when there is no sign.
 std::string BoundaryLine(const SignBoundary& boundary);
 
+// The same in brief, for a line of the window: "1° 12′ from Virgo, 2 h 10
+// min ahead", "0° 20′ from Cancer, 37 min past", with " (too close to
+// tell)" when nearer than the series can tell.
+std::string BoundaryBrief(const SignBoundary& boundary);
+
 // "2 h 10 min", "37 min", "less than a minute": a span of real minutes.
 std::string SpanText(double minutes);
 

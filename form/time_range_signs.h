@@ -4,6 +4,7 @@
 // minute of the stretch gives, as runs of minutes with their share, and the
 // reading's lines about them.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,23 @@
 #include "moon/sidereal_moon.h"
 
 namespace orvane {
+
+// The choices of how well the birth time is known, as the window lists
+// them: a margin of minutes either side, or (kFromToChoice) a stretch from
+// the birth time to a second time.
+struct TimeKnownChoice {
+  std::string_view caption;
+  int marginMinutes;
+};
+inline constexpr int kFromToChoice = -1;
+inline constexpr std::array<TimeKnownChoice, 6> kTimeKnownChoices{{
+    {"exactly", 0},
+    {"\u00B115 min", 15},
+    {"\u00B130 min", 30},
+    {"\u00B11 h", 60},
+    {"\u00B12 h", 120},
+    {"From\u2026to\u2026", kFromToChoice},
+}};
 
 // Minutes of the range over which the Moon kept one sign, or one mansion
 // and quarter. Minutes count from 00:00 of the birth date, like the range's.
