@@ -83,8 +83,8 @@ namespace orvane {
 namespace {
 
 // In the order of BirthField.
-constexpr std::array<std::string_view, 13> kFieldNames = {"name",  "date", "time", "zone",  "tz",
-                                                          "fold",  "place", "lon", "lat", "dst",
+constexpr std::array<std::string_view, 13> kFieldNames = {"name",  "date",   "time",      "zone", "tz",
+                                                          "fold",  "place",  "lon",       "lat",  "dst",
                                                           "today", "zodiac", "time_range"};
 
 BirthRefusal Refused(BirthField field, std::string_view text, std::string reason) {
@@ -300,7 +300,8 @@ ReadFields ReadBirthFields(const BirthText& text, ZoneIds zoneIds, const Nearest
       if (auto refused = ReadTime(*text.time, birth)) return refused;
     }
     if (text.timeRange) {
-      if (text.time) return Clash(BirthField::TimeRange, *text.timeRange, "time and time_range cannot both be given");
+      if (text.time)
+        return Clash(BirthField::TimeRange, *text.timeRange, "time and time_range cannot both be given");
       const auto range = ReadTextTimeRange(*text.timeRange);
       if (!range) {
         return Refused(BirthField::TimeRange, *text.timeRange,

@@ -64,7 +64,8 @@ std::string OtherMethodsLine(const OtherMethods& methods, std::string_view signC
   const std::string shown = SignNameOrNone(signCode);
   const bool sidereal = zodiac == Zodiac::kSidereal;
   if (methods.allAgree) {
-    if (!sidereal) return "Seen from the birthplace as from the Earth's centre, the Moon is in " + shown + ".";
+    if (!sidereal)
+      return "Seen from the birthplace as from the Earth's centre, the Moon is in " + shown + ".";
     std::string line = "Every common reckoning gives " + shown +
                        ": from the birthplace as from the Earth's centre, and with ";
     for (std::size_t i = 0; i < methods.ayanamsas.size(); ++i) {

@@ -110,15 +110,15 @@ void AddCertaintyRows(const FindResult& result, ReadingDocument& document) {
   if (result.timeRange) {
     // Under the birth date and time, which are the range's middle minute.
     auto at = document.birth.begin() + (document.birth.empty() ? 0 : 1);
-    at = document.birth.insert(at, {"Time range", RangeSignsLine(*result.timeRange) + "; " +
-                                                      RangeMiddleLine(*result.timeRange)});
+    at = document.birth.insert(
+        at, {"Time range", RangeSignsLine(*result.timeRange) + "; " + RangeMiddleLine(*result.timeRange)});
     const std::string mansions = RangeMansionsLine(*result.timeRange);
     if (!mansions.empty()) document.birth.insert(at + 1, {"Range mansions", mansions});
   }
   const std::string boundary = BoundaryLine(result.signBoundary);
   if (!boundary.empty()) document.birth.push_back({"Sign boundary", boundary});
   document.birth.push_back({"Other methods", OtherMethodsLine(result.otherMethods, result.strSignCode,
-                                                               result.zodiac, result.sidereal.ayanamsa)});
+                                                              result.zodiac, result.sidereal.ayanamsa)});
 }
 
 }  // namespace
@@ -183,9 +183,9 @@ FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& c
   }
 
   const bool sidereal = birth.zodiac == Zodiac::kSidereal;
-  result.signBoundary = NearestSignBoundary(result.moon.dblMoonCenturies,
-                                            sidereal ? result.sidereal.longitude : result.moon.dblMoonLongitude,
-                                            sidereal ? result.sidereal.ayanamsa : 0.0);
+  result.signBoundary = NearestSignBoundary(
+      result.moon.dblMoonCenturies, sidereal ? result.sidereal.longitude : result.moon.dblMoonLongitude,
+      sidereal ? result.sidereal.ayanamsa : 0.0);
   result.otherMethods = CompareOtherMethods(result.strSignCode, birth.zodiac, result.moon.dblMoonLongitude,
                                             result.moon.dblTopoMoonLongitude, result.sidereal.ayanamsa,
                                             result.chart.dblCenturies);

@@ -153,7 +153,9 @@ std::string RangeMinuteText(const CivilDate& date, int minute) {
   return text + " on " + DateText(day.year, day.month, day.day);
 }
 
-std::string RangeSignsLine(const TimeRangeSigns& signs) { return RunsLine(signs, signs.segments, SignNameOf); }
+std::string RangeSignsLine(const TimeRangeSigns& signs) {
+  return RunsLine(signs, signs.segments, SignNameOf);
+}
 
 std::string RangeMansionsLine(const TimeRangeSigns& signs) {
   const bool single = signs.mansionSegments.size() == 1;

@@ -546,7 +546,8 @@ void frmMain::BuildResultPanel(QWidget* client) {
   lblTimeRange->setTextFormat(Qt::PlainText);
   lblTimeRange->setPalette(valuePalette);
   lblTimeRange->hide();
-  lblSignBoundary = PlaceLabel(fraResult, "lblSignBoundary", {160, 128, kSignRowRight - 160, kLabelHeight}, "");
+  lblSignBoundary =
+      PlaceLabel(fraResult, "lblSignBoundary", {160, 128, kSignRowRight - 160, kLabelHeight}, "");
   lblSignBoundary->setTextFormat(Qt::PlainText);
   lblSignBoundary->setPalette(valuePalette);
 
@@ -871,10 +872,10 @@ void frmMain::ShowMoonDay() {
     const QFontMetrics metrics(lblTimeRange->font());
     const QRect room(0, 0, lblTimeRange->width(), lblTimeRange->height());
     QString shown = signsLine;
-    for (const QString& text :
-         {mansions.isEmpty() ? QString() : signsLine + QStringLiteral("; ") + mansions + QStringLiteral("; ") +
-                                               middle + QStringLiteral("."),
-          signsLine + QStringLiteral("; ") + middle + QStringLiteral(".")}) {
+    for (const QString& text : {mansions.isEmpty() ? QString()
+                                                   : signsLine + QStringLiteral("; ") + mansions +
+                                                         QStringLiteral("; ") + middle + QStringLiteral("."),
+                                signsLine + QStringLiteral("; ") + middle + QStringLiteral(".")}) {
       if (!text.isEmpty() && metrics.boundingRect(room, Qt::TextWordWrap, text).height() <= room.height()) {
         shown = text;
         break;
@@ -974,14 +975,14 @@ void frmMain::cmdTimeKnown_Click() {
     lblTimeKnownTo->setBuddy(cboToHH);
     cboToHH->setAccessibleName(QStringLiteral("To hour"));
     cboToMM->setAccessibleName(QStringLiteral("To minute"));
-    auto* ok = PlaceButton(new QPushButton(QStringLiteral("OK"), frmTimeKnown), "cmdTimeKnownOK",
-                           {96, 82, 72, 25});
+    auto* ok =
+        PlaceButton(new QPushButton(QStringLiteral("OK"), frmTimeKnown), "cmdTimeKnownOK", {96, 82, 72, 25});
     auto* cancel = PlaceButton(new QPushButton(QStringLiteral("Cancel"), frmTimeKnown), "cmdTimeKnownCancel",
                                {176, 82, 72, 25});
     ok->setDefault(true);
     const auto showTo = [this](int index) {
-      const bool fromTo = index >= 0 && kTimeKnownChoices[static_cast<std::size_t>(index)].marginMinutes ==
-                                            kFromToChoice;
+      const bool fromTo =
+          index >= 0 && kTimeKnownChoices[static_cast<std::size_t>(index)].marginMinutes == kFromToChoice;
       for (QWidget* widget : std::initializer_list<QWidget*>{lblTimeKnownTo, cboToHH, cboToMM}) {
         widget->setVisible(fromTo);
       }
@@ -994,8 +995,8 @@ void frmMain::cmdTimeKnown_Click() {
   }
   // Opened on the choice in force; from-to starts from the time of birth.
   cboTimeKnown->setCurrentIndex(timeKnownChoice_);
-  const bool fromTo = kTimeKnownChoices[static_cast<std::size_t>(timeKnownChoice_)].marginMinutes ==
-                      kFromToChoice;
+  const bool fromTo =
+      kTimeKnownChoices[static_cast<std::size_t>(timeKnownChoice_)].marginMinutes == kFromToChoice;
   cboToHH->setCurrentIndex(fromTo ? toHour_ : cboHH->currentIndex());
   cboToMM->setCurrentIndex(fromTo ? toMinute_ : cboMM->currentIndex());
   ShowTimeKnown();  // the button stays as it was until the choice is made

@@ -246,7 +246,8 @@ void MoonPicture::paintEvent(QPaintEvent* /*event*/) {
 
 MoonDayStrip::MoonDayStrip(QWidget* parent) : QWidget(parent) {}
 
-void MoonDayStrip::SetDay(MoonDay day, std::optional<int> birthMinute, std::optional<std::pair<int, int>> range) {
+void MoonDayStrip::SetDay(MoonDay day, std::optional<int> birthMinute,
+                          std::optional<std::pair<int, int>> range) {
   day_ = std::move(day);
   birthMinute_ = birthMinute;
   range_ = range;

@@ -138,8 +138,8 @@ TEST(Batch, TimeRangeColumnGivesWhatTheOptionGives) {
   EXPECT_EQ(r.exitCode, 1) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 4u) << r.out;
-  const Args ada = {"--name", "Ada",   "--date", "1993-03-27", "--zone", "GMT",    "--lon",
-                    "0:00E",  "--lat", "51:28N", "--today",    "2024-06-01"};
+  const Args ada = {"--name", "Ada",   "--date", "1993-03-27", "--zone",  "GMT",
+                    "--lon",  "0:00E", "--lat",  "51:28N",     "--today", "2024-06-01"};
   Args range = ada;
   range.insert(range.end(), {"--time-range", "23:30-01:30"});
   EXPECT_EQ(ordered_json::parse(lines[0]), SingleJson(range));
@@ -150,9 +150,10 @@ TEST(Batch, TimeRangeColumnGivesWhatTheOptionGives) {
   time.insert(time.end(), {"--time", "23:30"});
   EXPECT_EQ(ordered_json::parse(lines[2]), SingleJson(time));
   EXPECT_FALSE(ordered_json::parse(lines[2]).contains("timeRange"));
-  EXPECT_EQ(ordered_json::parse(lines[3]),
-            ordered_json::parse(R"({"row": 4, "error": "time_range '23:30': expected a range of clock times as )"
-                                R"(HH:MM-HH:MM, 00:00 to 23:59"})"));
+  EXPECT_EQ(
+      ordered_json::parse(lines[3]),
+      ordered_json::parse(R"({"row": 4, "error": "time_range '23:30': expected a range of clock times as )"
+                          R"(HH:MM-HH:MM, 00:00 to 23:59"})"));
 }
 
 TEST(Batch, MixedRowsGiveOneLineEachInOrderAndStatusOne) {

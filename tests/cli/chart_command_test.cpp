@@ -651,12 +651,11 @@ TEST(OrvaneChart, TellsTheMoonsPhase) {
       << text.out;
 }
 
-
 // 27 March 1993 at Greenwich: the Moon entered Gemini at 00:50 GMT the next
 // morning (its Moon day's change, orvane-chart --json "moonDay").
 TEST(OrvaneChart, TimeRangeSplitsAtSignChangesInTheJsonAndTheReading) {
-  const Args birth = {"--name", "Ada", "--date", "1993-03-27", "--zone", "GMT", "--lon", "0:00E",
-                      "--lat", "51:28N", "--today", "2024-06-01"};
+  const Args birth = {"--name", "Ada",   "--date", "1993-03-27", "--zone",  "GMT",
+                      "--lon",  "0:00E", "--lat",  "51:28N",     "--today", "2024-06-01"};
   const ProcessResult json = Chart(With(birth, {"--time-range", "23:30-01:30", "--json"}));
   ASSERT_EQ(json.exitCode, 0) << json.err;
   const auto j = nlohmann::ordered_json::parse(json.out);
@@ -675,17 +674,20 @@ TEST(OrvaneChart, TimeRangeSplitsAtSignChangesInTheJsonAndTheReading) {
   EXPECT_EQ(range["segments"][1]["share"], 0.3388);
   EXPECT_FALSE(range.contains("mansionSegments"));
   // The chart is the middle minute's; "reading" stays the last key.
-  EXPECT_EQ(j["strMoonPosition"].get<std::string>().substr(j["strMoonPosition"].get<std::string>().size() - 3),
-            "Tau");
+  EXPECT_EQ(
+      j["strMoonPosition"].get<std::string>().substr(j["strMoonPosition"].get<std::string>().size() - 3),
+      "Tau");
   EXPECT_EQ(j.items().begin().key(), "strBirthName");
   std::string last;
   for (const auto& item : j.items()) last = item.key();
   EXPECT_EQ(last, "reading");
-  EXPECT_TRUE(j["signBoundary"]["minutes"].get<double>() > 19.0 && j["signBoundary"]["minutes"].get<double>() <= 20.0);
+  EXPECT_TRUE(j["signBoundary"]["minutes"].get<double>() > 19.0 &&
+              j["signBoundary"]["minutes"].get<double>() <= 20.0);
   EXPECT_EQ(j["signBoundary"]["signCode"], "GE");
   EXPECT_EQ(j["otherMethods"]["ayanamsas"].size(), 0u);
 
-  const ProcessResult sidereal = Chart(With(birth, {"--time-range", "14:00-16:00", "--zodiac", "sidereal", "--json"}));
+  const ProcessResult sidereal =
+      Chart(With(birth, {"--time-range", "14:00-16:00", "--zodiac", "sidereal", "--json"}));
   ASSERT_EQ(sidereal.exitCode, 0) << sidereal.err;
   const auto s = nlohmann::ordered_json::parse(sidereal.out);
   EXPECT_EQ(s["timeRange"]["minutes"], 121);
@@ -695,14 +697,16 @@ TEST(OrvaneChart, TimeRangeSplitsAtSignChangesInTheJsonAndTheReading) {
 
   const ProcessResult text = Chart(With(birth, {"--time-range", "23:30-01:30"}));
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_NE(text.out.find("\nTime range      Taurus 23:30-00:49 on 28 March 1993 (66%), Gemini from 00:50 on 28 "
-                          "March 1993 (34%); read for 00:30 on 28 March 1993, the middle of the range\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.out.find("\nTime range      Taurus 23:30-00:49 on 28 March 1993 (66%), Gemini from 00:50 on 28 "
+                    "March 1993 (34%); read for 00:30 on 28 March 1993, the middle of the range\n"),
+      std::string::npos)
       << text.out;
 }
 
 TEST(OrvaneChart, TimeRangeRefusals) {
-  const Args birth = {"--name", "Ada", "--date", "1993-03-27", "--zone", "GMT", "--lon", "0:00E", "--lat", "51:28N"};
+  const Args birth = {"--name", "Ada",   "--date", "1993-03-27", "--zone",
+                      "GMT",    "--lon", "0:00E",  "--lat",      "51:28N"};
   for (const auto& [range, message] : std::vector<std::pair<std::string, std::string>>{
            {"23:30", "--time-range '23:30': expected a range of clock times as HH:MM-HH:MM, 00:00 to 23:59"},
            {"24:00-01:00", "--time-range '24:00-01:00': expected a range of clock times as HH:MM-HH:MM"}}) {

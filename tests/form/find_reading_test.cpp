@@ -44,7 +44,8 @@ TEST(FindReading, DescribesTheBirthTheRunComputed) {
   EXPECT_EQ(document->birth[6].value, session.strMoonPhaseLine);
   EXPECT_EQ(document->birth[7].heading, "Sign boundary");
   EXPECT_EQ(document->birth[8].heading, "Other methods");
-  EXPECT_EQ(document->birth[8].value, "Seen from the birthplace as from the Earth's centre, the Moon is in Scorpio.");
+  EXPECT_EQ(document->birth[8].value,
+            "Seen from the birthplace as from the Earth's centre, the Moon is in Scorpio.");
   EXPECT_EQ(document->birth[1].value, "Pune, Maharashtra, India (18\u00B0 31' N, 73\u00B0 51' E)");
   EXPECT_EQ(document->birth[2].value, "Indian Time, IST, +5.3, standard time (UTC+05:30)");
   EXPECT_EQ(document->attributes[0].value, "SCORPIO");

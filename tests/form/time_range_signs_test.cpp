@@ -55,8 +55,8 @@ struct RangeCase {
   const char* what;
   CivilDate date;
   Zodiac zodiac;
-  const char* zoneId;  // empty: the list's GMT entry
-  const char* range;   // as --time-range takes it
+  const char* zoneId;              // empty: the list's GMT entry
+  const char* range;               // as --time-range takes it
   std::vector<std::string> signs;  // the signs of the segments, in order
   friend void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.what << ' ' << c.range; }
 };
@@ -102,14 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
     AroundSignChanges, RangeAgainstCount,
     ::testing::Values(
         RangeCase{"crossing midnight", {1993, 3, 27}, Zodiac::kTropical, "", "23:30-01:30", {"TA", "GE"}},
-        RangeCase{"skipped hour", {2020, 3, 29}, Zodiac::kTropical, "Europe/London", "00:30-03:30",
+        RangeCase{"skipped hour",
+                  {2020, 3, 29},
+                  Zodiac::kTropical,
+                  "Europe/London",
+                  "00:30-03:30",
                   {"TA", "GE", "TA", "GE"}},
-        RangeCase{"sidereal, crossing midnight", {1996, 3, 30}, Zodiac::kSidereal, "", "23:00-00:30",
-                  {"CA", "LE"}},
-        RangeCase{"sidereal, skipped hour", {2020, 3, 29}, Zodiac::kSidereal, "Europe/London", "00:00-04:00",
+        RangeCase{
+            "sidereal, crossing midnight", {1996, 3, 30}, Zodiac::kSidereal, "", "23:00-00:30", {"CA", "LE"}},
+        RangeCase{"sidereal, skipped hour",
+                  {2020, 3, 29},
+                  Zodiac::kSidereal,
+                  "Europe/London",
+                  "00:00-04:00",
                   {"TA"}},
         RangeCase{"one sign", {2023, 3, 26}, Zodiac::kTropical, "Europe/London", "05:00-09:00", {"GE"}},
-        RangeCase{"a whole day", {2023, 3, 25}, Zodiac::kTropical, "Europe/London", "06:00-05:59", {"TA", "GE"}},
+        RangeCase{
+            "a whole day", {2023, 3, 25}, Zodiac::kTropical, "Europe/London", "06:00-05:59", {"TA", "GE"}},
         RangeCase{"one minute", {2023, 3, 26}, Zodiac::kTropical, "Europe/London", "00:43-00:43", {"GE"}}),
     [](const ::testing::TestParamInfo<RangeCase>& param) {
       std::string name = param.param.what;
@@ -144,7 +153,8 @@ TEST(TimeRangeSigns, EachMinutesSignAndMansionAreTheFindsOwn) {
       EXPECT_EQ(segmentOf(signs.segments, m).signCode, found.strSignCode) << stretch.range << " minute " << m;
       if (stretch.birth.zodiac == Zodiac::kSidereal) {
         const RangeSegment mansion = segmentOf(signs.mansionSegments, m);
-        EXPECT_EQ(mansion.nakshatraNumber, found.sidereal.nakshatraNumber) << stretch.range << " minute " << m;
+        EXPECT_EQ(mansion.nakshatraNumber, found.sidereal.nakshatraNumber)
+            << stretch.range << " minute " << m;
         EXPECT_EQ(mansion.pada, found.sidereal.pada) << stretch.range << " minute " << m;
       }
     }

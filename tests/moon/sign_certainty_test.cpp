@@ -86,12 +86,12 @@ TEST(NearestSignBoundary, NamesTheSignBeyondAndWarnsWhenCloserThanTheSeries) {
     bool withinUncertainty;
   };
   const std::array<Case, 6> cases{{
-      {29.99, "TA", true, true},     // just before Taurus
-      {30.05, "AR", false, false},   // just inside Taurus, beyond the series' doubt
-      {30.01, "AR", false, true},    // inside Taurus by less than the doubt
-      {359.98, "AR", true, true},    // across 360 into Aries
-      {0.5, "PI", false, false},     // back into Pisces
-      {200.0, "SC", true, false},    // 20 degrees into Libra: Scorpio is nearer
+      {29.99, "TA", true, true},    // just before Taurus
+      {30.05, "AR", false, false},  // just inside Taurus, beyond the series' doubt
+      {30.01, "AR", false, true},   // inside Taurus by less than the doubt
+      {359.98, "AR", true, true},   // across 360 into Aries
+      {0.5, "PI", false, false},    // back into Pisces
+      {200.0, "SC", true, false},   // 20 degrees into Libra: Scorpio is nearer
   }};
   for (const Case& c : cases) {
     const SignBoundary boundary = NearestSignBoundary(0.2, c.longitude);

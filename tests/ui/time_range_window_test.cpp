@@ -167,9 +167,10 @@ void TimeRangeWindowTest::fromToRunsPastMidnight() {
   Pick("cboToMM", QStringLiteral("30"));
   Press("cmdTimeKnownOK");
   Find_();
-  QCOMPARE(Find<QLabel>("lblTimeRange")->text(),
-           QStringLiteral("Taurus 23:30-00:49 on 28 March 1993 (66%), Gemini from 00:50 on 28 March 1993 (34%); "
-                          "read for 00:30 on 28 March 1993, the middle of the range."));
+  QCOMPARE(
+      Find<QLabel>("lblTimeRange")->text(),
+      QStringLiteral("Taurus 23:30-00:49 on 28 March 1993 (66%), Gemini from 00:50 on 28 March 1993 (34%); "
+                     "read for 00:30 on 28 March 1993, the middle of the range."));
   // The chart is the middle minute's, a day on.
   QVERIFY(Copied().contains(QStringLiteral("Born            28 March 1993, 00:30 clock time")));
 }
