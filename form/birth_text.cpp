@@ -300,8 +300,9 @@ ReadFields ReadBirthFields(const BirthText& text, ZoneIds zoneIds, const Nearest
       if (auto refused = ReadTime(*text.time, birth)) return refused;
     }
     if (text.timeRange) {
-      if (text.time)
+      if (text.time) {
         return Clash(BirthField::TimeRange, *text.timeRange, "time and time_range cannot both be given");
+      }
       const auto range = ReadTextTimeRange(*text.timeRange);
       if (!range) {
         return Refused(BirthField::TimeRange, *text.timeRange,
