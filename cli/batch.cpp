@@ -65,10 +65,16 @@ std::optional<BirthRefusal> SetPlace(ChartArguments& args, std::string_view valu
 
 // The columns a header may name: the command's long options. A new option
 // of the command takes one line here.
-constexpr std::array<Column, 12> kColumns{{
+std::optional<BirthRefusal> SetTime(ChartArguments& args, std::string_view value) {
+  args.timeGiven = true;
+  args.time = value;
+  return std::nullopt;
+}
+
+constexpr std::array<Column, 13> kColumns{{
     {"name", &SetText<&ChartArguments::name>},
     {"date", &SetText<&ChartArguments::date>},
-    {"time", &SetText<&ChartArguments::time>},
+    {"time", &SetTime},
     {"zone", &SetZoneGiven<&SetZone>},
     {"tz", &SetText<&ChartArguments::tz>},
     {"fold", &SetText<&ChartArguments::fold>},
@@ -78,12 +84,14 @@ constexpr std::array<Column, 12> kColumns{{
     {"dst", &SetZoneGiven<&SetDst>},
     {"today", &SetText<&ChartArguments::today>},
     {"zodiac", &SetText<&ChartArguments::zodiac>},
+    {"time_range", &SetText<&ChartArguments::timeRange>},
 }};
 
-// The window's remembered births are a file in exactly these columns.
+// The window's remembered births are a file in these columns, the first
+// ones; a batch may give a time range besides.
 constexpr bool SameColumnsAsRememberedBirths() {
-  if (kColumns.size() != kBirthColumns.size()) return false;
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+  if (kColumns.size() != kBirthColumns.size() + 1) return false;
+  for (std::size_t i = 0; i < kBirthColumns.size(); ++i) {
     if (kColumns[i].name != kBirthColumns[i].name) return false;
   }
   return true;

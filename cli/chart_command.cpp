@@ -126,6 +126,10 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   app.add_option("--time", args.time,
                  "Local clock time of birth, HH:MM, or unknown (the chart is then for noon)")
       ->capture_default_str();
+  app.add_option("--time-range", args.timeRange,
+                 "The birth time known only as a range of the local clock, HH:MM-HH:MM (one that ends "
+                 "before it starts runs into the next day); the reading tells the Moon's sign over it and "
+                 "is for its middle minute. Not with --time");
   auto* zone = app.add_option("--zone", args.zone, "Time zone: list position 0 to 70, or its abbreviation")
                    ->capture_default_str();
   app.add_option("--lon", args.lon, "Longitude of the birthplace, D:MM then E or W");
@@ -174,6 +178,8 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
       "  orvane-chart --name \"Anna Berg\" --date 2021-10-31 --time 01:30 --tz Europe/London \\\n"
       "               --fold later --lon 0:07W --lat 51:30N\n"
       "  orvane-chart --name \"Ana Ruiz\" --date 1988-03-02 --time 14:10 --place \"Madrid, Spain\"\n"
+      "  orvane-chart --name \"Mia Lind\" --date 1990-07-14 --time-range 14:00-16:00 \\\n"
+      "               --place \"Uppsala, Sweden\" --zodiac sidereal --json\n"
       "  orvane-chart --find-place \"Springfield\" --limit 5\n"
       "  orvane-chart --calendar 2026-03 --calendar-tz Europe/Berlin --ics > moon.ics\n"
       "  printf 'name,date,time,zone,lon,lat\\nRavi,1992-04-12,05:30,IST,77:13E,28:36N\\n' |\n"
@@ -214,6 +220,7 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   }
   args.zoneGiven = app.count("--zone") > 0 || app.count("--dst") > 0;
   args.zoneNamed = app.count("--zone") > 0;
+  args.timeGiven = app.count("--time") > 0;
   if (app.count("--place") > 0) args.place = placeText;
   if (calendarOption->count() > 0) {
     if (ics && json) return Fail("--ics and --json: give one of them", kSeeHelp);

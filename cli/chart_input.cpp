@@ -1,5 +1,7 @@
 #include "cli/chart_input.h"
 
+#include <algorithm>
+
 #include "chart/calendar.h"
 
 namespace orvane::cli {
@@ -19,7 +21,11 @@ std::optional<BirthRefusal> ReadToday(std::string_view text, std::optional<Civil
 
 std::string OptionMessage(const BirthRefusal& refusal) {
   if (refusal.kind == RefusalKind::kWindowCheck) return refusal.reason;
-  return RefusalMessage(refusal, "--" + std::string(FieldName(refusal.field)));
+  // Options are written with hyphens where the fields' names have
+  // underscores ("--time-range", the column time_range).
+  std::string option = "--" + std::string(FieldName(refusal.field));
+  std::replace(option.begin(), option.end(), '_', '-');
+  return RefusalMessage(refusal, option);
 }
 
 ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneFinder& nearest) {
@@ -29,7 +35,8 @@ ParsedRequest ParseChartArguments(const ChartArguments& args, const NearestZoneF
   BirthText text;
   text.name = args.name;
   text.date = args.date;
-  text.time = args.time;
+  if (args.timeRange.empty() || args.timeGiven) text.time = args.time;
+  if (!args.timeRange.empty()) text.timeRange = args.timeRange;
   if (args.zoneNamed || args.tz.empty()) text.zone = args.zone;
   if (args.dst) text.dst = "yes";
   // A missing coordinate leaves its boxes empty, as in the window, and the

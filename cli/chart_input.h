@@ -20,6 +20,9 @@ struct ChartArguments {
   std::string name;
   std::string date = std::to_string(kFirstBirthYear) + "-01-01";
   std::string time = "00:00";
+  bool timeGiven = false;  // --time itself (or a time cell) was given
+  // --time-range: "HH:MM-HH:MM"; empty: the time is --time.
+  std::string timeRange;
   std::string zone = std::to_string(kDefaultTimeZone);
   std::string lon;
   std::string lat;

@@ -1,5 +1,6 @@
 #include "cli/chart_report.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "cli/json_writer.h"
@@ -9,6 +10,7 @@
 #include "form/zodiac_lines.h"
 #include "moon/moon_phase.h"
 #include "moon/sidereal_moon.h"
+#include "moon/vimshottari.h"
 #include "reading/sign_table.h"
 
 namespace orvane::cli {
@@ -68,6 +70,74 @@ void WriteMoonPhase(const MoonPhase& phase, JsonWriter& j) {
   j.Key("ageDays").Number(phase.ageDays);
   j.Key("tithi").Integer(phase.tithi);
   j.Key("paksha").String(Paksha(phase.tithi));
+  j.EndObject();
+}
+
+// How near the Moon stood to the edge of its sign.
+void WriteSignBoundary(const SignBoundary& boundary, JsonWriter& j) {
+  j.BeginObject();
+  j.Key("signCode").String(boundary.signCode);
+  j.Key("degrees").Number(boundary.degrees);
+  j.Key("minutes").Number(boundary.minutes);
+  j.Key("withinUncertainty").Raw(boundary.withinUncertainty ? "true" : "false");
+  j.EndObject();
+}
+
+// The sign as other reckonings give it: from the birthplace (whose
+// longitude is dblTopoMoonLongitude), and in the sidereal zodiac with each
+// other ayanamsa and its value.
+void WriteOtherMethods(const OtherMethods& methods, JsonWriter& j) {
+  j.BeginObject();
+  j.Key("allAgree").Raw(methods.allAgree ? "true" : "false");
+  j.Key("topocentric").String(methods.topocentric.signCode);
+  j.Key("ayanamsas").BeginArray();
+  for (const OtherMethodMoon& moon : methods.ayanamsas) {
+    j.BeginObject();
+    j.Key("name").String(moon.method);
+    j.Key("ayanamsa").Number(moon.ayanamsa);
+    j.Key("signCode").String(moon.signCode);
+    j.EndObject();
+  }
+  j.EndArray();
+  j.EndObject();
+}
+
+// A share to four decimals.
+double RoundedShare(double share) { return std::round(share * 1e4) / 1e4; }
+
+// The Moon over a range of birth times: its first and last minute, and the
+// runs of one sign (and of one mansion and quarter) with their share.
+void WriteTimeRange(const TimeRangeSigns& signs, JsonWriter& j) {
+  const BirthTimeRange& range = signs.range;
+  j.BeginObject();
+  j.Key("from").String(RangeMinuteStamp(signs.date, range.firstMinute));
+  j.Key("to").String(RangeMinuteStamp(signs.date, range.firstMinute + range.minutes - 1));
+  j.Key("minutes").Integer(range.minutes);
+  j.Key("middle").String(RangeMinuteStamp(signs.date, MiddleMinuteOf(range)));
+  j.Key("segments").BeginArray();
+  for (const RangeSegment& segment : signs.segments) {
+    j.BeginObject();
+    j.Key("from").String(RangeMinuteStamp(signs.date, segment.firstMinute));
+    j.Key("to").String(RangeMinuteStamp(signs.date, segment.lastMinute));
+    j.Key("signCode").String(segment.signCode);
+    j.Key("share").Number(RoundedShare(ShareOf(segment, range)));
+    j.EndObject();
+  }
+  j.EndArray();
+  if (signs.zodiac == Zodiac::kSidereal) {
+    j.Key("mansionSegments").BeginArray();
+    for (const RangeSegment& segment : signs.mansionSegments) {
+      j.BeginObject();
+      j.Key("from").String(RangeMinuteStamp(signs.date, segment.firstMinute));
+      j.Key("to").String(RangeMinuteStamp(signs.date, segment.lastMinute));
+      j.Key("nakshatraNumber").Integer(segment.nakshatraNumber);
+      j.Key("nakshatra").String(NakshatraReadingName(segment.nakshatraNumber - 1));
+      j.Key("pada").Integer(segment.pada);
+      j.Key("share").Number(RoundedShare(ShareOf(segment, range)));
+      j.EndObject();
+    }
+    j.EndArray();
+  }
   j.EndObject();
 }
 
@@ -187,6 +257,14 @@ std::string JsonReport(const FindResult& session, const ClockDetails& clock, con
   WriteMoonDay(session.moonDay, j);
   j.Key("moonPhase");
   WriteMoonPhase(session.moonPhase, j);
+  j.Key("signBoundary");
+  WriteSignBoundary(session.signBoundary, j);
+  j.Key("otherMethods");
+  WriteOtherMethods(session.otherMethods, j);
+  if (session.timeRange) {
+    j.Key("timeRange");
+    WriteTimeRange(*session.timeRange, j);
+  }
   // "reading" comes last.
   j.Key("reading");
   if (indent < 0 && lines != nullptr) {

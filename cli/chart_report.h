@@ -37,7 +37,9 @@ class ReadingLines {
 // One JSON object with the chart state's and the Moon chart's own field
 // names, "signCode" the tropical sign (the chart table's), "zodiac" the
 // zodiac of "reading" and "moonDay", "sidereal" the Moon in the sidereal
-// zodiac, and the sign's row under "reading" (the last key), indented by
+// zodiac, "signBoundary" and "otherMethods" how sure the sign is (and with a
+// time range "timeRange", its signs), and the sign's row under "reading"
+// (the last key), indented by
 // `indent` spaces per level, or on one line for a negative `indent`; ends in
 // a line end. Empty when the session holds no sign code. "place" is the
 // atlas's place, or null. A one-line report takes the reading from `lines`

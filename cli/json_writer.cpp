@@ -1,6 +1,7 @@
 #include "cli/json_writer.h"
 
 #include <array>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -134,7 +135,16 @@ JsonWriter& JsonWriter::Integer(std::int64_t value) {
 
 JsonWriter& JsonWriter::Number(double value) {
   BeforeValue();
-  text_ += nlohmann::json(value).dump();
+  if (!std::isfinite(value)) {
+    text_ += "null";
+    return *this;
+  }
+  // The very conversion that nlohmann::json's dump makes of a finite double
+  // (shortest round-trip digits, ".0" after a whole number), without a json
+  // value and a string built around it for each number.
+  std::array<char, 64> digits{};
+  char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+  text_.append(digits.data(), end);
   return *this;
 }
 

@@ -52,6 +52,43 @@ std::int16_t LeadingInt16(std::string_view text) {
 
 ClockTime ComputedTime(const BirthData& birth) { return birth.timeUnknown ? ClockTime{12, 0} : birth.time; }
 
+BirthTimeRange RangeAround(ClockTime time, int margin) {
+  return {time.hour * 60 + time.minute - margin, 2 * margin + 1};
+}
+
+BirthTimeRange RangeFromTo(ClockTime from, ClockTime to) {
+  constexpr int kDay = 24 * 60;
+  const int first = from.hour * 60 + from.minute;
+  const int last = to.hour * 60 + to.minute;
+  return {first, ((last - first) % kDay + kDay) % kDay + 1};
+}
+
+int MiddleMinuteOf(const BirthTimeRange& range) { return range.firstMinute + (range.minutes - 1) / 2; }
+
+BirthData BirthAtMinute(const BirthData& birth, int minute) {
+  constexpr int kDay = 24 * 60;
+  BirthData at = birth;
+  at.timeUnknown = false;
+  at.timeRange.reset();
+  const long long days = FloorDiv(minute, kDay);
+  const int minuteOfDay = static_cast<int>(minute - days * kDay);
+  at.time = {minuteOfDay / 60, minuteOfDay % 60};
+  if (days != 0) {
+    at.date = CivilFromDays(DaysFromCivil(birth.date.year, birth.date.month, birth.date.day) + days);
+  }
+  return at;
+}
+
+BirthData ComputedBirth(const BirthData& birth) {
+  if (birth.timeUnknown) {
+    BirthData computed = birth;
+    computed.time = ComputedTime(birth);
+    return computed;
+  }
+  if (birth.timeRange) return BirthAtMinute(birth, MiddleMinuteOf(*birth.timeRange));
+  return birth;
+}
+
 double LongitudeEastOf(const BirthData& birth) {
   const double degrees = birth.longitude.degrees + birth.longitude.minutes / 60.0;
   return birth.east ? degrees : -degrees;
@@ -63,6 +100,11 @@ BirthData ReadBirth(const BirthForm& form) {
   birth.date = {LeadingNumber(form.year), form.monthIndex + 1, LeadingNumber(form.day)};
   birth.time = {LeadingNumber(form.hour), LeadingNumber(form.minute)};
   birth.timeUnknown = form.timeUnknown;
+  if (!form.timeUnknown && form.timeFromTo) {
+    birth.timeRange = RangeFromTo(birth.time, {LeadingNumber(form.toHour), LeadingNumber(form.toMinute)});
+  } else if (!form.timeUnknown && form.timeMarginMinutes > 0) {
+    birth.timeRange = RangeAround(birth.time, form.timeMarginMinutes);
+  }
   birth.longitude = {LeadingNumber(form.lonDeg), LeadingNumber(form.lonMin)};
   birth.east = form.east;
   birth.latitude = {LeadingNumber(form.latDeg), LeadingNumber(form.latMin)};

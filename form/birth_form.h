@@ -42,6 +42,13 @@ struct BirthForm {
   bool south = false;           // optLat(1)
   bool daylightSaving = false;  // chkDST
   bool timeUnknown = false;     // chkTimeUnknown: the hour and minute are not read
+  // cboTimeKnown: how well the time is known. A margin of minutes either
+  // side of the hour and minute (0: exactly), or, with timeFromTo, the
+  // stretch from the hour and minute to toHour and toMinute.
+  int timeMarginMinutes = 0;
+  bool timeFromTo = false;
+  std::string toHour = "0";
+  std::string toMinute = "0";
 
   // cboZodiac: the zodiac whose sign the reading shows.
   Zodiac zodiac = Zodiac::kTropical;
@@ -86,6 +93,16 @@ struct Coordinate {
   int minutes = 0;
 };
 
+// A birth time known only as a stretch of the clock: its first minute,
+// counted from 00:00 of the birth date (negative: the day before; 1440 and
+// more: the days after), and how many clock minutes it holds, the first
+// and the last included (14:00 to 16:00 holds 121).
+struct BirthTimeRange {
+  int firstMinute = 0;
+  int minutes = 1;
+  friend bool operator==(const BirthTimeRange&, const BirthTimeRange&) = default;
+};
+
 // One birth as the form gives it, read once: every number taken from its
 // text. The computations, the birthplace's clock, orvane-chart and --batch
 // work from this value, never from the texts.
@@ -96,6 +113,9 @@ struct BirthData {
   // instead (see ComputedTime).
   ClockTime time;
   bool timeUnknown = false;
+  // The stretch of clock times the birth lies in, when the time is known
+  // only so well; the chart is then computed for its middle minute.
+  std::optional<BirthTimeRange> timeRange;
   Coordinate longitude;
   bool east = true;
   Coordinate latitude;
@@ -109,6 +129,23 @@ struct BirthData {
 
 // The clock time the chart is computed for: noon when the time is unknown.
 ClockTime ComputedTime(const BirthData& birth);
+
+// The clock minutes within `margin` minutes either side of `time`, and
+// those from `from` to `to`; a `to` before `from` runs into the next day.
+BirthTimeRange RangeAround(ClockTime time, int margin);
+BirthTimeRange RangeFromTo(ClockTime from, ClockTime to);
+
+// The range's middle minute (its earlier one for an even count), counted
+// like its first.
+int MiddleMinuteOf(const BirthTimeRange& range);
+
+// The birth at clock minute `minute` counted from 00:00 of its date (the
+// date moves on or back for a minute outside the day), its time known.
+BirthData BirthAtMinute(const BirthData& birth, int minute);
+
+// The birth as the chart is computed for it: noon of the date for an
+// unknown time, the middle minute of a time range, else as typed.
+BirthData ComputedBirth(const BirthData& birth);
 
 // True when the form asks for the birthplace's own clock rather than one of
 // the list's zones.

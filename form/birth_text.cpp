@@ -62,6 +62,15 @@ std::optional<TextCoordinate> ReadTextCoordinate(std::string_view text, char pos
   return TextCoordinate{parts[0], parts[1], hemisphere == AsciiLower(negative)};
 }
 
+std::optional<BirthTimeRange> ReadTextTimeRange(std::string_view text) {
+  const auto parts = SplitText(text, '-');
+  if (parts.size() != 2) return std::nullopt;
+  const auto from = ReadTextClockTime(parts[0]);
+  const auto to = ReadTextClockTime(parts[1]);
+  if (!from || !to) return std::nullopt;
+  return RangeFromTo(*from, *to);
+}
+
 std::optional<Fold> ReadFoldWord(std::string_view text, WordCase wordCase) {
   if (text.empty() || IsWord(text, "earlier", wordCase)) return Fold::Earlier;
   if (IsWord(text, "later", wordCase)) return Fold::Later;
@@ -74,8 +83,9 @@ namespace orvane {
 namespace {
 
 // In the order of BirthField.
-constexpr std::array<std::string_view, 12> kFieldNames = {"name",  "date", "time", "zone", "tz",    "fold",
-                                                          "place", "lon",  "lat",  "dst",  "today", "zodiac"};
+constexpr std::array<std::string_view, 13> kFieldNames = {"name",  "date",   "time",      "zone", "tz",
+                                                          "fold",  "place",  "lon",       "lat",  "dst",
+                                                          "today", "zodiac", "time_range"};
 
 BirthRefusal Refused(BirthField field, std::string_view text, std::string reason) {
   return {field, std::string(text), std::move(reason), RefusalKind::kText};
@@ -288,6 +298,18 @@ ReadFields ReadBirthFields(const BirthText& text, ZoneIds zoneIds, const Nearest
     }
     if (text.time) {
       if (auto refused = ReadTime(*text.time, birth)) return refused;
+    }
+    if (text.timeRange) {
+      if (text.time) {
+        return Clash(BirthField::TimeRange, *text.timeRange, "time and time_range cannot both be given");
+      }
+      const auto range = ReadTextTimeRange(*text.timeRange);
+      if (!range) {
+        return Refused(BirthField::TimeRange, *text.timeRange,
+                       "expected a range of clock times as HH:MM-HH:MM, 00:00 to 23:59");
+      }
+      birth.timeRange = *range;
+      birth.time = {range->firstMinute / 60, range->firstMinute % 60};
     }
     if (text.zone) {
       auto zone = ReadZoneText(*text.zone);

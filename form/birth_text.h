@@ -41,6 +41,10 @@ std::optional<CivilDate> ReadTextDate(std::string_view text);
 // H:MM or HH:MM, 00:00 to 23:59.
 std::optional<ClockTime> ReadTextClockTime(std::string_view text);
 
+// "HH:MM-HH:MM" (either time H:MM too): the clock minutes from the first
+// time to the second, which runs into the next day when it is earlier.
+std::optional<BirthTimeRange> ReadTextTimeRange(std::string_view text);
+
 // D:MM followed by the letter of either hemisphere (in either case): the
 // degrees and minutes as written (one digit or more each), and whether the
 // letter was `negative`'s.
@@ -62,9 +66,9 @@ inline constexpr std::string_view kNearestZone = "nearest";
 
 // The fields, named as orvane-chart's long options and the people file's
 // columns name them.
-enum class BirthField { Name, Date, Time, Zone, Tz, Fold, Place, Lon, Lat, Dst, Today, Zodiac };
+enum class BirthField { Name, Date, Time, Zone, Tz, Fold, Place, Lon, Lat, Dst, Today, Zodiac, TimeRange };
 
-// "name", "date", ..., "zodiac".
+// "name", "date", ..., "zodiac", "time_range".
 std::string_view FieldName(BirthField field);
 
 enum class RefusalKind {
@@ -104,6 +108,9 @@ struct BirthText {
   std::optional<std::string_view> lat;
   std::optional<std::string_view> dst;
   std::optional<std::string_view> zodiac;
+  // "HH:MM-HH:MM": the birth time known only as this stretch of the clock;
+  // it cannot be given with time.
+  std::optional<std::string_view> timeRange;
   // The coordinates of a birthplace chosen by name, as numbers: they stand
   // where lon or lat is not given.
   std::optional<DegreesMinutes> placeLongitude;

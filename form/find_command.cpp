@@ -3,6 +3,7 @@
 #include "chart/chart_table.h"
 #include "chart/time_scale.h"
 #include "form/birth_clock.h"
+#include "form/certainty_lines.h"
 #include "form/moon_day_line.h"
 #include "form/time_zones.h"
 #include "form/zodiac_lines.h"
@@ -103,6 +104,23 @@ std::optional<ReadingDocument> DocumentOfSign(const FindResult& result, ReadingB
   return MakeReadingDocument(birth, *sign);
 }
 
+// The reading's rows on how sure its sign is: the range's signs (and
+// mansions), the nearest sign boundary and what other reckonings say.
+void AddCertaintyRows(const FindResult& result, ReadingDocument& document) {
+  if (result.timeRange) {
+    // Under the birth date and time, which are the range's middle minute.
+    auto at = document.birth.begin() + (document.birth.empty() ? 0 : 1);
+    at = document.birth.insert(
+        at, {"Time range", RangeSignsLine(*result.timeRange) + "; " + RangeMiddleLine(*result.timeRange)});
+    const std::string mansions = RangeMansionsLine(*result.timeRange);
+    if (!mansions.empty()) document.birth.insert(at + 1, {"Range mansions", mansions});
+  }
+  const std::string boundary = BoundaryLine(result.signBoundary);
+  if (!boundary.empty()) document.birth.push_back({"Sign boundary", boundary});
+  document.birth.push_back({"Other methods", OtherMethodsLine(result.otherMethods, result.strSignCode,
+                                                              result.zodiac, result.sidereal.ayanamsa)});
+}
+
 }  // namespace
 
 bool ShowsOtherSignOfDay(const FindResult& result, std::string_view signCode) {
@@ -123,9 +141,9 @@ const std::optional<ReadingDocument>& ReadingOfSign(const FindResult& result, st
 FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& context,
                 const ZoneShiftRule& zoneRule) {
   FindResult result;
-  // With the birth time unknown the chart is the one for noon.
-  BirthData computed = birth;
-  computed.time = ComputedTime(birth);
+  // With the birth time unknown the chart is the one for noon, with a time
+  // range the one for its middle minute.
+  const BirthData computed = ComputedBirth(birth);
   result.birthClock = ResolveBirthClock(computed);
   result.timeUnknown = birth.timeUnknown;
   const bool birthplaceClock = UsesBirthplaceClock(computed);
@@ -164,9 +182,21 @@ FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& c
                     zoneRule || !birthplaceClock ? MoonDayPasses{} : PassesOfTheDay(computed, result));
   }
 
+  const bool sidereal = birth.zodiac == Zodiac::kSidereal;
+  result.signBoundary = NearestSignBoundary(
+      moment.moonCenturies, sidereal ? result.sidereal.longitude : result.moon.dblMoonLongitude,
+      sidereal ? result.sidereal.ayanamsa : 0.0);
+  result.otherMethods =
+      CompareOtherMethods(result.strSignCode, birth.zodiac, result.moon.dblMoonLongitude,
+                          result.moon.dblTopoMoonLongitude, result.sidereal.ayanamsa, moment.chartCenturies);
+  if (birth.timeRange && !birth.timeUnknown) {
+    result.timeRange = ComputeTimeRangeSigns(birth, *birth.timeRange);
+  }
+
   if (!context.documents) return result;
   const ReadingBirth reading = ReadingBirthOf(result, birth.zonePosition, context);
   result.reading = DocumentOfSign(result, reading, result.strSignCode);
+  if (result.reading) AddCertaintyRows(result, *result.reading);
   if (!result.strOtherSignCode.empty()) {
     result.otherSignReading = DocumentOfSign(result, reading, result.strOtherSignCode);
   }

@@ -16,7 +16,9 @@
 namespace orvane {
 
 // The whole computation for a birth already parsed (ParseBirth). With
-// birth.timeUnknown the chart is the one for 12:00 of the date. `today`
+// birth.timeUnknown the chart is the one for 12:00 of the date; with a
+// birth.timeRange the one for its middle minute, with the Moon's signs over
+// the whole range beside it. `today`
 // dates the periods running now. The Moon day reads the clock of each minute
 // through `zoneRule` (empty: the birthplace's clock for a birth that follows
 // it, else the stored zone all day).

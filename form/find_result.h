@@ -7,10 +7,13 @@
 
 #include "chart/chart_state.h"
 #include "form/location_lookup.h"
+#include "form/time_range_signs.h"
 #include "moon/moon_chart.h"
 #include "moon/moon_day.h"
 #include "moon/moon_phase.h"
+#include "moon/other_methods.h"
 #include "moon/sidereal_moon.h"
+#include "moon/sign_boundary.h"
 #include "reading/reading_export.h"
 #include "tz/zone_clock.h"
 
@@ -57,6 +60,13 @@ struct FindResult {
   // that of the day's other sign; nothing when there is no sign to read.
   std::optional<ReadingDocument> reading;
   std::optional<ReadingDocument> otherSignReading;
+  // How near the Moon stood to the edge of the sign shown, and what other
+  // ways of reckoning the Moon name.
+  SignBoundary signBoundary;
+  OtherMethods otherMethods;
+  // With a birth time known only as a range: the Moon over its minutes;
+  // the chart is then the one for its middle minute.
+  std::optional<TimeRangeSigns> timeRange;
 };
 
 }  // namespace orvane

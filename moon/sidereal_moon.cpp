@@ -48,6 +48,12 @@ int NakshatraNumberOf(double siderealLongitude) {
   return static_cast<int>(std::floor(spans)) + 1;
 }
 
+int PadaOf(double siderealLongitude) {
+  if (NakshatraNumberOf(siderealLongitude) == 0) return 0;
+  const double spans = MansionSpans(siderealLongitude);
+  return std::min(4, static_cast<int>((spans - std::floor(spans)) * 4.0) + 1);
+}
+
 SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, double N, CivilDate today) {
   SiderealMoon moon;
   moon.ayanamsa = ayanamsa;
@@ -63,10 +69,7 @@ SiderealMoon ComputeSiderealMoon(double tropicalLongitude, double ayanamsa, doub
   const BirthPeriods periods = BirthReckoning(moon.longitude, N);
   moon.nakshatra = periods.nakshatra;
   moon.nakshatraNumber = NakshatraNumberOf(moon.longitude);
-  if (moon.nakshatraNumber > 0) {
-    const double spans = MansionSpans(moon.longitude);
-    moon.pada = std::min(4, static_cast<int>((spans - std::floor(spans)) * 4.0) + 1);
-  }
+  moon.pada = PadaOf(moon.longitude);
   moon.periodsAtBirth = periods.dashaAtBirth;
   const std::string_view next = DashaLord(periods.nextLord);
   moon.nextPeriodLords = std::string(next) + "/" + std::string(next);

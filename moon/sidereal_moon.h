@@ -38,6 +38,10 @@ double SiderealLongitude(double tropicalLongitude, double ayanamsa);
 // degrees; 0 outside 0 to under 360.
 int NakshatraNumberOf(double siderealLongitude);
 
+// The quarter, 1 to 4, of the mansion at a sidereal longitude; 0 outside 0
+// to under 360.
+int PadaOf(double siderealLongitude);
+
 struct SiderealMoon {
   double ayanamsa = 0;   // degrees, positive
   double longitude = 0;  // λs, degrees, 0 to under 360

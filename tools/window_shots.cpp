@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
 
   const auto pick = [&window](const char* list, const char* item) {
     auto* combo = Find<QComboBox>(window, list);
-    combo->setCurrentIndex(combo->findText(QString::fromLatin1(item)));
+    combo->setCurrentIndex(combo->findText(QString::fromUtf8(item)));
   };
   pick("cboYear", "2000");
   pick("cboHH", "17");
@@ -236,6 +236,34 @@ int main(int argc, char* argv[]) {
   ok &= Shoot(folder, "4g-unknown-time-other-sign");
   Find<QPushButton>(window, "cmdBack")->click();
   Find<QCheckBox>(window, "chkTimeUnknown")->click();
+
+  // The same birth known to half an hour either way: the small window
+  // that sets it, then the reading with the range's signs and its mark on
+  // the Moon's day; then from 21:00 to 22:15 in the sidereal zodiac.
+  Find<QPushButton>(window, "cmdTimeKnown")->click();
+  pick("cboTimeKnown", "\u00B130 min");
+  ok &= Shoot(folder, "4j-time-known");
+  Find<QPushButton>(window, "cmdTimeKnownOK")->click();
+  ok &= Shoot(folder, "4k-time-known-set");
+  Find<QPushButton>(window, "cmdRashi")->click();
+  ok &= Shoot(folder, "4l-time-range-reading");
+  Find<QPushButton>(window, "cmdBack")->click();
+  Find<QPushButton>(window, "cmdTimeKnown")->click();
+  pick("cboTimeKnown", "From\u2026to\u2026");
+  pick("cboToHH", "22");
+  pick("cboToMM", "15");
+  ok &= Shoot(folder, "4m-time-known-from-to");
+  Find<QPushButton>(window, "cmdTimeKnownOK")->click();
+  pick("cboHH", "21");
+  pick("cboMM", "0");
+  pick("cboZodiac", "Sidereal (Vedic, Lahiri)");
+  Find<QPushButton>(window, "cmdRashi")->click();
+  ok &= Shoot(folder, "4n-time-range-sidereal");
+  Find<QPushButton>(window, "cmdBack")->click();
+  Find<QPushButton>(window, "cmdTimeKnown")->click();
+  pick("cboTimeKnown", "exactly");
+  Find<QPushButton>(window, "cmdTimeKnownOK")->click();
+  pick("cboZodiac", "Tropical (Western)");
 
   Find<QAction>(window, "mnuHowTo")->trigger();
   ok &= Shoot(folder, "5-help");

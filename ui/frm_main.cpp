@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialog>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -30,11 +31,13 @@
 #include <vector>
 
 #include "form/birthplace_clock_view.h"
+#include "form/certainty_lines.h"
 #include "form/find_command.h"
 #include "form/key_filters.h"
 #include "form/moon_day_line.h"
 #include "form/moon_month.h"
 #include "form/place_lookup.h"
+#include "form/time_range_signs.h"
 #include "form/time_zones.h"
 #include "form/web_links.h"
 #include "form/window_colours.h"
@@ -278,6 +281,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
   BuildMenus();
   BuildInputPanel(client);
   BuildZodiacChoice();
+  BuildTimeKnown();
   BuildResultPanel(client);
   BuildZodiacLines();
   BuildAdvertisements(client);
@@ -531,6 +535,22 @@ void frmMain::BuildResultPanel(QWidget* client) {
   imgMoonDay->setFont(stripFont);
   imgMoonDay->setPalette(valuePalette);
 
+  // A time range's signs take the Moon day's place in the strip beside
+  // "&Back" (the Moon's day stays in the kept reading); how near the Moon
+  // stood to the edge of its sign stands beside "Moon In This Sign", left
+  // of the sign's picture, with what other reckonings give in its tooltip.
+  lblTimeRange =
+      PlaceLabel(fraResult, "lblTimeRange", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kMoonDayHeight}, "");
+  lblTimeRange->setWordWrap(true);
+  lblTimeRange->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblTimeRange->setTextFormat(Qt::PlainText);
+  lblTimeRange->setPalette(valuePalette);
+  lblTimeRange->hide();
+  lblSignBoundary =
+      PlaceLabel(fraResult, "lblSignBoundary", {160, 128, kSignRowRight - 160, kLabelHeight}, "");
+  lblSignBoundary->setTextFormat(Qt::PlainText);
+  lblSignBoundary->setPalette(valuePalette);
+
   cmdOtherSign = PlaceButton(new QPushButton(fraResult), "cmdOtherSign", {368, 290, 113, 27});
   cmdOtherSign->hide();
   connect(cmdOtherSign, &QPushButton::clicked, this, &frmMain::cmdOtherSign_Click);
@@ -747,7 +767,15 @@ void frmMain::cmdRashi_Click() {
     return;
   }
   BirthData& birth = std::get<BirthData>(parsed);
-  if (!SettleClockAmbiguity(birth)) return;
+  if (birth.timeRange) {
+    // The clock's question is asked of the minute the chart is for, and its
+    // answer read for the whole range.
+    BirthData middle = ComputedBirth(birth);
+    if (!SettleClockAmbiguity(middle)) return;
+    birth.fold = middle.fold;
+  } else if (!SettleClockAmbiguity(birth)) {
+    return;
+  }
   form.fold = birth.fold;  // the answer to the clock's question is remembered with the birth
   readingBirth_ = birth;
   // Names a choice left behind when its coordinates were edited give way to
@@ -759,6 +787,7 @@ void frmMain::cmdRashi_Click() {
       Find(birth, services_.clock.Today(), ReadingContext{readingPlace, readingClockNote_}));
   shownSignCode_ = result_->strSignCode;
   ShowShownSign();
+  ShowSignCertainty();
   NoteReadBirth(form);
   ShowMoonDay();
   pictures_->ShowMoon(MoonOfReading(), FromUtf8(result_->strMoonPhaseLine));
@@ -828,6 +857,32 @@ void frmMain::ShowMoonDay() {
     }
   }
   lblMoonDay->setGeometry(kMoonDayLeft, top, width, kMoonDayTop + kMoonDayHeight - top);
+  lblTimeRange->setGeometry(lblMoonDay->geometry());
+  const bool range = result_->timeRange.has_value();
+  lblTimeRange->setVisible(range);
+  lblMoonDay->setVisible(!range);
+  if (range) {
+    // The longest telling that fits the lines left: the signs, the
+    // mansions and the minute read for; then without the mansions (in the
+    // tooltip still); then the signs alone.
+    const TimeRangeSigns& signs = *result_->timeRange;
+    const QString signsLine = FromUtf8(RangeSignsLine(signs));
+    const QString mansions = FromUtf8(RangeMansionsLine(signs));
+    const QString middle = FromUtf8(RangeMiddleLine(signs));
+    const QFontMetrics metrics(lblTimeRange->font());
+    const QRect room(0, 0, lblTimeRange->width(), lblTimeRange->height());
+    QString shown = signsLine;
+    for (const QString& text : {mansions.isEmpty() ? QString()
+                                                   : signsLine + QStringLiteral("; ") + mansions +
+                                                         QStringLiteral("; ") + middle + QStringLiteral("."),
+                                signsLine + QStringLiteral("; ") + middle + QStringLiteral(".")}) {
+      if (!text.isEmpty() && metrics.boundingRect(room, Qt::TextWordWrap, text).height() <= room.height()) {
+        shown = text;
+        break;
+      }
+    }
+    lblTimeRange->setText(shown);
+  }
   cmdOtherSign->setVisible(offered);
   if (!offered) return;
   const std::string_view next = shownSignCode_ == other ? std::string_view(result_->strSignCode) : other;
@@ -842,6 +897,18 @@ MoonAtBirth frmMain::MoonOfReading() const {
   moon.day = result_->moonDay;
   if (!result_->timeUnknown)
     moon.birthMinute = result_->chart.intBirthHour * 60 + result_->chart.intBirthMinute;
+  if (result_->timeRange) {
+    // The range's minutes counted on the Moon's day, cut to the day.
+    const TimeRangeSigns& signs = *result_->timeRange;
+    const MoonDay& day = result_->moonDay;
+    const long long shift = (DaysFromCivil(day.year, day.month, day.day) -
+                             DaysFromCivil(signs.date.year, signs.date.month, signs.date.day)) *
+                            kMinutesPerDay;
+    const long long first = signs.range.firstMinute - shift;
+    const long long last = first + signs.range.minutes - 1;
+    moon.range = {static_cast<int>(std::clamp<long long>(first, 0, kMinutesPerDay - 1)),
+                  static_cast<int>(std::clamp<long long>(last, 0, kMinutesPerDay - 1))};
+  }
   return moon;
 }
 
@@ -861,6 +928,113 @@ void frmMain::ShowShownSign() {
 
 void frmMain::chkTimeUnknown_Toggled(bool checked) {
   for (QComboBox* list : {cboHH, cboMM, cboSS}) list->setEnabled(!checked);
+  cmdTimeKnown->setEnabled(!checked);
+}
+
+void frmMain::BuildTimeKnown() {
+  // In the room left of the frame's edge beside "Birth time unknown".
+  cmdTimeKnown = PlaceButton(new QPushButton(QStringLiteral("\u00B1"), fraMain), "cmdTimeKnown",
+                             {533, 64, 22, kComboHeight});
+  cmdTimeKnown->setAutoDefault(false);
+  cmdTimeKnown->setCheckable(true);
+  QWidget::setTabOrder(chkTimeUnknown, cmdTimeKnown);
+  connect(cmdTimeKnown, &QPushButton::clicked, this, &frmMain::cmdTimeKnown_Click);
+  ShowTimeKnown();
+}
+
+void frmMain::ShowTimeKnown() {
+  const auto choice = static_cast<std::size_t>(timeKnownChoice_);
+  QString said = QStringLiteral("Time known to: ") + FromUtf8(kTimeKnownChoices[choice].caption);
+  if (kTimeKnownChoices[choice].marginMinutes == kFromToChoice) {
+    said = QStringLiteral("Time known from the time of birth to %1:%2")
+               .arg(toHour_, 2, 10, QLatin1Char('0'))
+               .arg(toMinute_, 2, 10, QLatin1Char('0'));
+  }
+  cmdTimeKnown->setChecked(timeKnownChoice_ != 0);
+  cmdTimeKnown->setToolTip(said);
+  cmdTimeKnown->setAccessibleName(said);
+}
+
+void frmMain::cmdTimeKnown_Click() {
+  if (frmTimeKnown == nullptr) {
+    frmTimeKnown = new QDialog(this);
+    frmTimeKnown->setObjectName(QStringLiteral("frmTimeKnown"));
+    frmTimeKnown->setWindowTitle(QStringLiteral("Birth time"));
+    frmTimeKnown->setFixedSize(260, 118);
+    QLabel* caption = PlaceLabel(frmTimeKnown, "lblTimeKnown", {12, 14, 100, kLabelHeight}, "Time &known to");
+    cboTimeKnown = PlaceList(frmTimeKnown, "cboTimeKnown", {116, 11, 132, kComboHeight});
+    for (const TimeKnownChoice& choice : kTimeKnownChoices) cboTimeKnown->addItem(FromUtf8(choice.caption));
+    caption->setBuddy(cboTimeKnown);
+    lblTimeKnownTo = PlaceLabel(frmTimeKnown, "lblTimeKnownTo", {12, 46, 100, kLabelHeight}, "&to (HH:MM)");
+    cboToHH = PlaceList(frmTimeKnown, "cboToHH", {116, 43, 60, kComboHeight});
+    cboToMM = PlaceList(frmTimeKnown, "cboToMM", {188, 43, 60, kComboHeight});
+    for (int i = 0; i < 60; ++i) {
+      if (i < 24) cboToHH->addItem(QString::number(i));
+      cboToMM->addItem(QString::number(i));
+    }
+    lblTimeKnownTo->setBuddy(cboToHH);
+    cboToHH->setAccessibleName(QStringLiteral("To hour"));
+    cboToMM->setAccessibleName(QStringLiteral("To minute"));
+    auto* ok =
+        PlaceButton(new QPushButton(QStringLiteral("OK"), frmTimeKnown), "cmdTimeKnownOK", {96, 82, 72, 25});
+    auto* cancel = PlaceButton(new QPushButton(QStringLiteral("Cancel"), frmTimeKnown), "cmdTimeKnownCancel",
+                               {176, 82, 72, 25});
+    ok->setDefault(true);
+    const auto showTo = [this](int index) {
+      const bool fromTo =
+          index >= 0 && kTimeKnownChoices[static_cast<std::size_t>(index)].marginMinutes == kFromToChoice;
+      for (QWidget* widget : std::initializer_list<QWidget*>{lblTimeKnownTo, cboToHH, cboToMM}) {
+        widget->setVisible(fromTo);
+      }
+    };
+    connect(cboTimeKnown, &QComboBox::currentIndexChanged, frmTimeKnown, showTo);
+    connect(ok, &QPushButton::clicked, frmTimeKnown, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, frmTimeKnown, &QDialog::reject);
+    connect(frmTimeKnown, &QDialog::accepted, this, &frmMain::frmTimeKnown_Accepted);
+    showTo(0);
+  }
+  // Opened on the choice in force; from-to starts from the time of birth.
+  cboTimeKnown->setCurrentIndex(timeKnownChoice_);
+  const bool fromTo =
+      kTimeKnownChoices[static_cast<std::size_t>(timeKnownChoice_)].marginMinutes == kFromToChoice;
+  cboToHH->setCurrentIndex(fromTo ? toHour_ : cboHH->currentIndex());
+  cboToMM->setCurrentIndex(fromTo ? toMinute_ : cboMM->currentIndex());
+  ShowTimeKnown();  // the button stays as it was until the choice is made
+  frmTimeKnown->open();
+}
+
+void frmMain::frmTimeKnown_Accepted() {
+  timeKnownChoice_ = std::max(0, cboTimeKnown->currentIndex());
+  toHour_ = std::max(0, cboToHH->currentIndex());
+  toMinute_ = std::max(0, cboToMM->currentIndex());
+  ShowTimeKnown();
+}
+
+void frmMain::ShowSignCertainty() {
+  const FindResult& session = *result_;
+  const QString brief = FromUtf8(BoundaryBrief(session.signBoundary));
+  const QFontMetrics metrics(lblSignBoundary->font());
+  lblSignBoundary->setText(metrics.elidedText(brief, Qt::ElideRight, lblSignBoundary->width()));
+  // The whole sentence, and what other reckonings give, in the tooltip and
+  // for a screen reader.
+  const QString whole = FromUtf8(BoundaryLine(session.signBoundary)) + QStringLiteral("\n") +
+                        FromUtf8(OtherMethodsLine(session.otherMethods, session.strSignCode, session.zodiac,
+                                                  session.sidereal.ayanamsa));
+  lblSignBoundary->setToolTip(whole);
+  lblSignBoundary->setAccessibleName(QStringLiteral("Sign boundary"));
+  lblSignBoundary->setAccessibleDescription(whole);
+  if (!session.timeRange) {
+    lblTimeRange->clear();
+    lblTimeRange->setToolTip(QString());
+    return;
+  }
+  // The whole telling; ShowMoonDay shows what fits of it.
+  QString range = FromUtf8(RangeSignsLine(*session.timeRange));
+  const std::string mansions = RangeMansionsLine(*session.timeRange);
+  if (!mansions.empty()) range += QStringLiteral("; ") + FromUtf8(mansions);
+  range += QStringLiteral("; ") + FromUtf8(RangeMiddleLine(*session.timeRange)) + QStringLiteral(".");
+  lblTimeRange->setToolTip(range);
+  lblTimeRange->setAccessibleDescription(range);
 }
 
 void frmMain::cmdBrowser_Click() {
@@ -1103,6 +1277,11 @@ BirthForm frmMain::ReadBirthForm() const {
   form.south = optLat[1]->isChecked();
   form.daylightSaving = chkDST->checkState() != Qt::Unchecked;
   form.timeUnknown = chkTimeUnknown->isChecked();
+  const int margin = kTimeKnownChoices[static_cast<std::size_t>(timeKnownChoice_)].marginMinutes;
+  form.timeFromTo = margin == kFromToChoice;
+  form.timeMarginMinutes = std::max(margin, 0);
+  form.toHour = std::to_string(toHour_);
+  form.toMinute = std::to_string(toMinute_);
   form.zodiac = ZodiacAt(cboZodiac->currentIndex());
   birthplaceClock_.Complete(form);
   return form;

@@ -31,6 +31,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QCompleter;
+class QDialog;
 class QStandardItemModel;
 class QFrame;
 class QLabel;
@@ -118,6 +119,16 @@ class frmMain : public QMainWindow, private ReadingPanel {
   void cmdBack_Click();
   void cmdOtherSign_Click();
   void chkTimeUnknown_Toggled(bool checked);
+  // How well the birth time is known: the button beside "Birth time
+  // unknown" and the small window it opens (built on first use), and what
+  // the button shows of the choice.
+  void BuildTimeKnown();
+  void cmdTimeKnown_Click();
+  void frmTimeKnown_Accepted();
+  void ShowTimeKnown();
+  // The result panel's lines on how sure the sign is: the nearest sign
+  // boundary, and with a time range the Moon's signs over it.
+  void ShowSignCertainty();
   // The Moon day's line and, with the birth time unknown, the button that
   // offers the day's other sign.
   void ShowMoonDay();
@@ -235,6 +246,17 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QComboBox* cmbTimeZone = nullptr;
   QCheckBox* chkDST = nullptr;
   QCheckBox* chkTimeUnknown = nullptr;
+  QPushButton* cmdTimeKnown = nullptr;
+  QDialog* frmTimeKnown = nullptr;
+  QComboBox* cboTimeKnown = nullptr;  // items in the order of kTimeKnownChoices
+  QLabel* lblTimeKnownTo = nullptr;
+  QComboBox* cboToHH = nullptr;
+  QComboBox* cboToMM = nullptr;
+  // The choice in force: a position of kTimeKnownChoices, and the range's
+  // last clock time for from-to.
+  int timeKnownChoice_ = 0;
+  int toHour_ = 0;
+  int toMinute_ = 0;
   QLineEdit* txtMCity = nullptr;
   QLineEdit* txtMState = nullptr;
   QLineEdit* txtMCountry = nullptr;
@@ -260,6 +282,10 @@ class frmMain : public QMainWindow, private ReadingPanel {
   QLabel* imgSign = nullptr;
   QPushButton* cmdBack = nullptr;
   QLabel* lblMoonDay = nullptr;
+  // The Moon's signs over a time range, in the Moon day's strip, and how
+  // near the Moon stood to the edge of its sign, beside "Moon In This Sign".
+  QLabel* lblTimeRange = nullptr;
+  QLabel* lblSignBoundary = nullptr;
   QPushButton* cmdOtherSign = nullptr;
   std::string shownSignCode_;  // the sign whose reading the panel holds
   // What the reading's document takes from the form at the last Find: the

@@ -246,6 +246,9 @@ void frmMain::OpenPerson(const RememberedBirth& birth, bool read) {
   SelectText(cboMM, form.minute);
   cboSS->setCurrentIndex(0);
   chkTimeUnknown->setChecked(form.timeUnknown);
+  // A kept birth holds its one clock time: no margin of the last reading's.
+  timeKnownChoice_ = 0;
+  ShowTimeKnown();
   txtMCity->setText(FromUtf8(opened.place.city));
   txtMState->setText(FromUtf8(opened.place.state));
   txtMCountry->setText(FromUtf8(opened.place.country));

@@ -246,15 +246,29 @@ void MoonPicture::paintEvent(QPaintEvent* /*event*/) {
 
 MoonDayStrip::MoonDayStrip(QWidget* parent) : QWidget(parent) {}
 
-void MoonDayStrip::SetDay(MoonDay day, std::optional<int> birthMinute) {
+void MoonDayStrip::SetDay(MoonDay day, std::optional<int> birthMinute,
+                          std::optional<std::pair<int, int>> range) {
   day_ = std::move(day);
   birthMinute_ = birthMinute;
+  range_ = range;
   update();
 }
 
 void MoonDayStrip::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   PaintMoonDay(painter, QRectF(rect()), day_, birthMinute_, font(), palette().color(QPalette::WindowText));
+  if (!range_) return;
+  // The range: the bar lightened over its minutes and framed in the birth
+  // mark's colour.
+  const QRectF bar = MoonDayBar(QRectF(rect()), font());
+  const QRectF span(QPointF(std::floor(MinuteX(bar, range_->first)), bar.top()),
+                    QPointF(std::ceil(MinuteX(bar, range_->second + 1)), bar.bottom()));
+  QColor veil = kBirthMark;
+  veil.setAlpha(90);
+  painter.fillRect(span, veil);
+  painter.setPen(kBirthMark);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(span.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace orvane

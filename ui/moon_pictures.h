@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 #include "moon/moon_day.h"
 #include "moon/moon_phase.h"
@@ -75,7 +76,11 @@ class MoonDayStrip final : public QWidget {
 
  public:
   explicit MoonDayStrip(QWidget* parent = nullptr);
-  void SetDay(MoonDay day, std::optional<int> birthMinute);
+  // `range`: the first and last minute of a birth time range, marked on
+  // the bar; nothing for a single time.
+  void SetDay(MoonDay day, std::optional<int> birthMinute,
+              std::optional<std::pair<int, int>> range = std::nullopt);
+  std::optional<std::pair<int, int>> Range() const { return range_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -83,6 +88,7 @@ class MoonDayStrip final : public QWidget {
  private:
   MoonDay day_;
   std::optional<int> birthMinute_;
+  std::optional<std::pair<int, int>> range_;
 };
 
 }  // namespace orvane

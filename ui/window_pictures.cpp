@@ -47,7 +47,7 @@ void WindowPictures::ShowMoon(const MoonAtBirth& moon, const QString& moonLine) 
 }
 
 void WindowPictures::ShowMoonDay(const MoonAtBirth& moon, const QString& dayLine) {
-  widgets_.moonDay->SetDay(moon.day, moon.birthMinute);
+  widgets_.moonDay->SetDay(moon.day, moon.birthMinute, moon.range);
   widgets_.moonDay->setAccessibleDescription(dayLine);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "moon/moon_day.h"
 
@@ -27,6 +28,8 @@ struct MoonAtBirth {
   bool litOnTheRight = true;
   MoonDay day;
   std::optional<int> birthMinute;  // the birth's minute of the day; nothing when the time is unknown
+  // A birth time range's first and last minute of the day; nothing without.
+  std::optional<std::pair<int, int>> range;
 };
 
 class WindowPictures final : public QObject {

@@ -125,6 +125,37 @@ TEST(Batch, ZodiacColumnChoosesEachRowsZodiac) {
   EXPECT_EQ(ordered_json::parse(Lines(all.out).at(1))["zodiac"], "sidereal");
 }
 
+// The time_range column: a row's range as --time-range gives it; a row
+// with a time too is refused, and a row without either has its time.
+TEST(Batch, TimeRangeColumnGivesWhatTheOptionGives) {
+  const CsvFile csv(
+      "name,date,time,time_range,zone,lon,lat\n"
+      "Ada,1993-03-27,,23:30-01:30,GMT,0:00E,51:28N\n"
+      "Ada,1993-03-27,23:30,23:30-01:30,GMT,0:00E,51:28N\n"
+      "Ada,1993-03-27,23:30,,GMT,0:00E,51:28N\n"
+      "Ada,1993-03-27,,23:30,GMT,0:00E,51:28N\n");
+  const ProcessResult r = Chart({"--batch", csv.path(), "--today", "2024-06-01"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 4u) << r.out;
+  const Args ada = {"--name", "Ada",   "--date", "1993-03-27", "--zone",  "GMT",
+                    "--lon",  "0:00E", "--lat",  "51:28N",     "--today", "2024-06-01"};
+  Args range = ada;
+  range.insert(range.end(), {"--time-range", "23:30-01:30"});
+  EXPECT_EQ(ordered_json::parse(lines[0]), SingleJson(range));
+  EXPECT_EQ(ordered_json::parse(lines[0])["timeRange"]["segments"].size(), 2u);
+  EXPECT_EQ(ordered_json::parse(lines[1]),
+            ordered_json::parse(R"({"row": 2, "error": "time and time_range cannot both be given"})"));
+  Args time = ada;
+  time.insert(time.end(), {"--time", "23:30"});
+  EXPECT_EQ(ordered_json::parse(lines[2]), SingleJson(time));
+  EXPECT_FALSE(ordered_json::parse(lines[2]).contains("timeRange"));
+  EXPECT_EQ(
+      ordered_json::parse(lines[3]),
+      ordered_json::parse(R"({"row": 4, "error": "time_range '23:30': expected a range of clock times as )"
+                          R"(HH:MM-HH:MM, 00:00 to 23:59"})"));
+}
+
 TEST(Batch, MixedRowsGiveOneLineEachInOrderAndStatusOne) {
   const CsvFile csv(
       "name,date,time,zone,lon,lat,dst\r\n"
@@ -250,7 +281,7 @@ TEST(Batch, AHeaderThatCannotBeReadIsStatusTwo) {
   };
   for (const Case& c : {Case{"unknown column", "name,date,planet\nRavi,2000-01-01,Mars\n",
                              "unknown column 'planet' (columns: name, date, time, zone, tz, fold, place, "
-                             "lon, lat, dst, today, zodiac)"},
+                             "lon, lat, dst, today, zodiac, time_range)"},
                         Case{"column twice", "name,date,name\n", "column 'name' named twice"},
                         Case{"empty file", "", "the file is empty; it needs a header row"},
                         Case{"only blank lines", "\n\r\n\n", "the file is empty; it needs a header row"}}) {

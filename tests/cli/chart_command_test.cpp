@@ -104,6 +104,8 @@ TEST(OrvaneChart, JsonHoldsTheWholeChartUnderItsFieldNames) {
                                          "place",
                                          "moonDay",
                                          "moonPhase",
+                                         "signBoundary",
+                                         "otherMethods",
                                          "reading"};
   std::vector<std::string> printed;
   for (const auto& item : j.items()) printed.push_back(item.key());
@@ -644,9 +646,78 @@ TEST(OrvaneChart, TellsTheMoonsPhase) {
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_NE(
       text.out.find("\nMoon's phase    Waning Crescent, 23% lit, 5.3 days before the new Moon; tithi 26, "
-                    "Krishna\n\nMoon Sign "),
+                    "Krishna\nSign boundary   "),
       std::string::npos)
       << text.out;
+}
+
+// 27 March 1993 at Greenwich: the Moon entered Gemini at 00:50 GMT the next
+// morning (its Moon day's change, orvane-chart --json "moonDay").
+TEST(OrvaneChart, TimeRangeSplitsAtSignChangesInTheJsonAndTheReading) {
+  const Args birth = {"--name", "Ada",   "--date", "1993-03-27", "--zone",  "GMT",
+                      "--lon",  "0:00E", "--lat",  "51:28N",     "--today", "2024-06-01"};
+  const ProcessResult json = Chart(With(birth, {"--time-range", "23:30-01:30", "--json"}));
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto j = nlohmann::ordered_json::parse(json.out);
+  const auto& range = j["timeRange"];
+  EXPECT_EQ(range["from"], "23:30");
+  EXPECT_EQ(range["to"], "1993-03-28 01:30");
+  EXPECT_EQ(range["minutes"], 121);
+  EXPECT_EQ(range["middle"], "1993-03-28 00:30");
+  ASSERT_EQ(range["segments"].size(), 2u);
+  EXPECT_EQ(range["segments"][0]["from"], "23:30");
+  EXPECT_EQ(range["segments"][0]["to"], "1993-03-28 00:49");
+  EXPECT_EQ(range["segments"][0]["signCode"], "TA");
+  EXPECT_EQ(range["segments"][0]["share"], 0.6612);  // 80 of 121 minutes
+  EXPECT_EQ(range["segments"][1]["from"], "1993-03-28 00:50");
+  EXPECT_EQ(range["segments"][1]["signCode"], "GE");
+  EXPECT_EQ(range["segments"][1]["share"], 0.3388);
+  EXPECT_FALSE(range.contains("mansionSegments"));
+  // The chart is the middle minute's; "reading" stays the last key.
+  EXPECT_EQ(
+      j["strMoonPosition"].get<std::string>().substr(j["strMoonPosition"].get<std::string>().size() - 3),
+      "Tau");
+  EXPECT_EQ(j.items().begin().key(), "strBirthName");
+  std::string last;
+  for (const auto& item : j.items()) last = item.key();
+  EXPECT_EQ(last, "reading");
+  EXPECT_TRUE(j["signBoundary"]["minutes"].get<double>() > 19.0 &&
+              j["signBoundary"]["minutes"].get<double>() <= 20.0);
+  EXPECT_EQ(j["signBoundary"]["signCode"], "GE");
+  EXPECT_EQ(j["otherMethods"]["ayanamsas"].size(), 0u);
+
+  const ProcessResult sidereal =
+      Chart(With(birth, {"--time-range", "14:00-16:00", "--zodiac", "sidereal", "--json"}));
+  ASSERT_EQ(sidereal.exitCode, 0) << sidereal.err;
+  const auto s = nlohmann::ordered_json::parse(sidereal.out);
+  EXPECT_EQ(s["timeRange"]["minutes"], 121);
+  EXPECT_FALSE(s["timeRange"]["mansionSegments"].empty());
+  ASSERT_EQ(s["otherMethods"]["ayanamsas"].size(), 3u);
+  EXPECT_EQ(s["otherMethods"]["ayanamsas"][0]["name"], "Raman");
+
+  const ProcessResult text = Chart(With(birth, {"--time-range", "23:30-01:30"}));
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(
+      text.out.find("\nTime range      Taurus 23:30-00:49 on 28 March 1993 (66%), Gemini from 00:50 on 28 "
+                    "March 1993 (34%); read for 00:30 on 28 March 1993, the middle of the range\n"),
+      std::string::npos)
+      << text.out;
+}
+
+TEST(OrvaneChart, TimeRangeRefusals) {
+  const Args birth = {"--name", "Ada",   "--date", "1993-03-27", "--zone",
+                      "GMT",    "--lon", "0:00E",  "--lat",      "51:28N"};
+  for (const auto& [range, message] : std::vector<std::pair<std::string, std::string>>{
+           {"23:30", "--time-range '23:30': expected a range of clock times as HH:MM-HH:MM, 00:00 to 23:59"},
+           {"24:00-01:00", "--time-range '24:00-01:00': expected a range of clock times as HH:MM-HH:MM"}}) {
+    const ProcessResult r = Chart(With(birth, {"--time-range", range}));
+    EXPECT_EQ(r.exitCode, 2) << range;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+  const ProcessResult both = Chart(With(birth, {"--time", "12:00", "--time-range", "11:00-13:00"}));
+  EXPECT_EQ(both.exitCode, 2);
+  EXPECT_NE(both.err.find("time and time_range cannot both be given"), std::string::npos) << both.err;
 }
 
 }  // namespace

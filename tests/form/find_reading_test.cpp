@@ -31,7 +31,7 @@ TEST(FindReading, DescribesTheBirthTheRunComputed) {
   ASSERT_TRUE(document.has_value());
   EXPECT_EQ(document->title, "Moon Sign Reading for Ada");
   // The tropical Moon in Scorpio stood in Libra in the sidereal zodiac.
-  ASSERT_EQ(document->birth.size(), 7U);
+  ASSERT_EQ(document->birth.size(), 9U);
   EXPECT_EQ(document->birth[0].value, "1 January 2000, 17:30 clock time");
   EXPECT_EQ(document->birth[3].heading, "Zodiac");
   EXPECT_EQ(document->birth[3].value, "Tropical zodiac (Western)");
@@ -42,6 +42,10 @@ TEST(FindReading, DescribesTheBirthTheRunComputed) {
   EXPECT_EQ(document->birth[5].value, session.strMoonDayLine);
   EXPECT_EQ(document->birth[6].heading, "Moon's phase");
   EXPECT_EQ(document->birth[6].value, session.strMoonPhaseLine);
+  EXPECT_EQ(document->birth[7].heading, "Sign boundary");
+  EXPECT_EQ(document->birth[8].heading, "Other methods");
+  EXPECT_EQ(document->birth[8].value,
+            "Seen from the birthplace as from the Earth's centre, the Moon is in Scorpio.");
   EXPECT_EQ(document->birth[1].value, "Pune, Maharashtra, India (18\u00B0 31' N, 73\u00B0 51' E)");
   EXPECT_EQ(document->birth[2].value, "Indian Time, IST, +5.3, standard time (UTC+05:30)");
   EXPECT_EQ(document->attributes[0].value, "SCORPIO");

@@ -197,16 +197,17 @@ TEST(ZodiacLines, TheKeptReadingNamesTheZodiac) {
   const FindRun tropical = RunFind(FourthOfJanuary2000("12", "0", Zodiac::kTropical));
   const auto kept = tropical.session.reading;
   ASSERT_TRUE(kept.has_value());
-  EXPECT_EQ(headings(*kept), "Born;Place;Time zone;Zodiac;Other zodiac;Moon's day;Moon's phase;");
+  EXPECT_EQ(headings(*kept),
+            "Born;Place;Time zone;Zodiac;Other zodiac;Moon's day;Moon's phase;Sign boundary;Other methods;");
   EXPECT_EQ(kept->birth[3].value, "Tropical zodiac (Western)");
   EXPECT_EQ(kept->attributes[0].value, "SAGITTARIUS");
 
   const FindRun sidereal = RunFind(FourthOfJanuary2000("12", "0", Zodiac::kSidereal));
   const auto vedic = sidereal.session.reading;
   ASSERT_TRUE(vedic.has_value());
-  EXPECT_EQ(
-      headings(*vedic),
-      "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;Moon's phase;");
+  EXPECT_EQ(headings(*vedic),
+            "Born;Place;Time zone;Zodiac;Lunar mansion;Period at birth;Other zodiac;Moon's day;Moon's phase;"
+            "Sign boundary;Other methods;");
   EXPECT_EQ(vedic->attributes[0].value, "SCORPIO (Vrishcika)");  // with its rashi, as the window shows it
   const std::string text = ReadingText(*vedic);
   EXPECT_NE(text.find("Zodiac          Sidereal zodiac (Vedic, Lahiri 23\u00B0 51\u2032)\n"),

@@ -177,6 +177,11 @@ QString FrmMainSharingTest::ExpectedKnownReading() {
       // the new Moon of 6 January 2000 at 18:13:39 UT, 57.0 degrees short of
       // the Sun (the 26th lunar day).
       "Moon's phase    Waning Crescent, 23% lit, 5.3 days before the new Moon; tithi 26, Krishna\n"
+      // swetest -b1.1.2000 -ut12:00 -p1 -fPl -head -emos: the Moon at 223.324
+      // degrees; with -b31.12.1999 -ut09:30 -n3 -s0.00347222 it crosses 210
+      // (into Scorpio) between 09:35 and 09:40 UT, some 26 h 22 min before.
+      "Sign boundary   13\u00B0 18\u2032 from Libra: the Moon had left it 26 h 23 min earlier\n"
+      "Other methods   Seen from the birthplace as from the Earth's centre, the Moon is in Scorpio.\n"
       "\n"
       "Moon Sign       SCORPIO\n"
       "Key Phrase      I desire\n"

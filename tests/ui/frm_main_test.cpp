@@ -439,11 +439,11 @@ void FrmMainTest::tabOrderFollowsTheForm() {
     } while (widget != window_.get());
     return names;
   };
-  const QStringList form{"txtName", "cboMonth", "cboDate",   "cboYear",        "cboZodiac",
-                         "cboHH",   "cboMM",    "cboSS",     "chkTimeUnknown", "cmbTimeZone",
-                         "chkDST",  "txtMCity", "txtMState", "txtMCountry",    "cmdBrowser",
-                         "txtLonD", "txtLonM",  "optLong_0", "optLong_1",      "txtLatD",
-                         "txtLatM", "optLat_0", "optLat_1",  "cmdRashi"};
+  const QStringList form{"txtName",     "cboMonth", "cboDate",  "cboYear",        "cboZodiac",
+                         "cboHH",       "cboMM",    "cboSS",    "chkTimeUnknown", "cmdTimeKnown",
+                         "cmbTimeZone", "chkDST",   "txtMCity", "txtMState",      "txtMCountry",
+                         "cmdBrowser",  "txtLonD",  "txtLonM",  "optLong_0",      "optLong_1",
+                         "txtLatD",     "txtLatM",  "optLat_0", "optLat_1",       "cmdRashi"};
   // The links last: the advertisement above the form, the offers below it.
   const QStringList links{"Label61", "lblFullBrand", "lblCobrand"};
   QCOMPARE(chain(), form + QStringList({"cmdBack", "cmdOtherSign"}) + links);

@@ -104,9 +104,11 @@ void MoonDayWindowTest::newControlsOverlapNothing() {
       if (pair) return false;  // the line narrows while the button shows (checked below)
       // The clock's note and the sidereal period share the strip, above the
       // line, only when shown (checked where a clock time was repeated, and
-      // with the zodiacs).
+      // with the zodiacs); a time range's line stands in the line's place
+      // (checked with the time ranges).
       const bool stripLine = other.objectName() == QLatin1String("lblClockNote") ||
-                             other.objectName() == QLatin1String("lblPeriodAtBirth");
+                             other.objectName() == QLatin1String("lblPeriodAtBirth") ||
+                             other.objectName() == QLatin1String("lblTimeRange");
       return !stripLine || other.isVisible();
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
