@@ -41,6 +41,7 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   const Clock& clock = request.today ? static_cast<const Clock&>(fixedClock) : systemClock;
   const BirthData& birth = request.birth;
   ReadingContext context;
+  context.language = given.language;
   if (place) context.place = BoxesForPlace(*place).names;
   const FindResult session = Find(birth, clock.Today(), context);
   constexpr std::string_view kNoSign = "the Moon's sign could not be determined";

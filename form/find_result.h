@@ -22,6 +22,8 @@ namespace orvane {
 struct ReadingContext {
   BirthPlace place;
   std::string clockNote;
+  // The language the reading and its lines are written in.
+  Language language = Language::kEnglish;
 };
 
 // Everything one Find computes, filled in one place (Find) and read as it
@@ -53,6 +55,8 @@ struct FindResult {
   // that of the day's other sign; nothing when there is no sign to read.
   std::optional<ReadingDocument> reading;
   std::optional<ReadingDocument> otherSignReading;
+  // The language of the lines above and of the reading documents.
+  Language language = Language::kEnglish;
 };
 
 }  // namespace orvane

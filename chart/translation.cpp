@@ -1,0 +1,102 @@
+#include "chart/translation.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace orvane {
+namespace {
+
+// One source text and its translations in the order of kTranslated; an
+// empty translation is a text not translated yet.
+struct TranslationRow {
+  std::string_view context;
+  std::string_view source;
+  std::array<std::string_view, 3> text;
+};
+
+// clang-format off
+#include "chart/translation_tables.inc"
+// clang-format on
+
+constexpr std::array<Language, 3> kTranslated{Language::kHindi, Language::kSpanish, Language::kGerman};
+
+constexpr bool RowLess(const TranslationRow& a, const TranslationRow& b) {
+  return std::tie(a.context, a.source) < std::tie(b.context, b.source);
+}
+static_assert(std::is_sorted(kTranslationRows.begin(), kTranslationRows.end(), RowLess),
+              "the generated rows must be sorted by context and source");
+
+}  // namespace
+
+std::string_view LanguageCode(Language language) {
+  for (const LanguageName& name : kLanguages)
+    if (name.language == language) return name.code;
+  return "en";
+}
+
+std::optional<Language> LanguageOfCode(std::string_view code) {
+  const std::size_t end = code.find_first_of("_.@-");
+  const std::string_view bare = code.substr(0, end);
+  for (const LanguageName& name : kLanguages)
+    if (bare == name.code) return name.language;
+  return std::nullopt;
+}
+
+Language LanguageOfEnvironment(const char* language, const char* lcAll, const char* lcMessages,
+                               const char* lang) {
+  std::string_view locale;
+  for (const char* value : {lcAll, lcMessages, lang}) {
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return Language::kEnglish;
+  if (language != nullptr && !locale.empty()) {
+    std::string_view list = language;
+    while (!list.empty()) {
+      const std::size_t colon = list.find(':');
+      if (const auto found = LanguageOfCode(list.substr(0, colon))) return *found;
+      list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+  }
+  return LanguageOfCode(locale).value_or(Language::kEnglish);
+}
+
+std::string_view Translate(Language language, std::string_view context, std::string_view source) {
+  const auto column = std::find(kTranslated.begin(), kTranslated.end(), language);
+  if (column == kTranslated.end()) return source;
+  const TranslationRow key{context, source, {}};
+  const auto row = std::lower_bound(kTranslationRows.begin(), kTranslationRows.end(), key, RowLess);
+  if (row == kTranslationRows.end() || row->context != context || row->source != source) return source;
+  const std::string_view text = row->text[static_cast<std::size_t>(column - kTranslated.begin())];
+  return text.empty() ? source : text;
+}
+
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  std::string out;
+  out.reserve(pattern.size() + 32);
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '%' && i + 1 < pattern.size()) {
+      const char next = pattern[i + 1];
+      if (next == '%') {
+        out += '%';
+        ++i;
+        continue;
+      }
+      if (next >= '1' && next <= '9') {
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (index < arguments.size()) {
+          out += *(arguments.begin() + index);
+          ++i;
+          continue;
+        }
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace orvane
