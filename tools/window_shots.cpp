@@ -52,6 +52,7 @@
 #include "ui/print_module.h"
 #include "ui/program_language.h"
 #include "ui/qt_message_boxes.h"
+#include "ui/startup_style.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ T* Find(const QWidget& window, const char* name) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new orvane::StartupStyle);  // as the program runs, the application owns it
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const bool inLanguage = argc > 2;
   const orvane::Language language = inLanguage

@@ -900,7 +900,7 @@
     <message>
         <location line="+12"/>
         <source>The moon in Libra makes you balanced, enduring, modest and graceful in company. You feel most at ease when the people around you are at peace, and a harsh word in the house upsets you for hours. You have a fine sense of beauty, in clothes, in rooms and in manners. Emotionally you look for a partner, because life feels only half lived alone. Fairness matters to you almost more than comfort.</source>
-        <translation>Der Mond in der Waage macht Sie ausgeglichen, beständig, bescheiden und anmutig im Umgang. Am wohlsten fühlen Sie sich, wenn die Menschen um Sie herum in Frieden sind, und ein hartes Wort im Haus bringt Sie für Stunden aus dem Gleichgewicht. Sie haben einen feinen Sinn für Schönheit – in Kleidung, in Räumen und in Umgangsformen. Gefühlsmäßig suchen Sie einen Partner, denn allein fühlt sich das Leben nur halb gelebt an. Fairness ist Ihnen fast wichtiger als Bequemlichkeit.</translation>
+        <translation>Der Mond in der Waage macht Sie ausgeglichen, beständig, bescheiden und anmutig im Umgang. Sie fühlen sich am wohlsten, wenn um Sie herum Frieden herrscht; ein hartes Wort im Haus wirft Sie für Stunden aus der Bahn. Sie haben einen feinen Sinn für Schönheit, in Kleidung, Räumen und Umgangsformen. Gefühlsmäßig suchen Sie einen Partner, denn allein wirkt das Leben nur halb gelebt. Fairness ist Ihnen fast wichtiger als Bequemlichkeit.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1473,6 +1473,14 @@
     </message>
 </context>
 <context>
+    <name>orvane::MoonPictures</name>
+    <message>
+        <location filename="../ui/moon_pictures.cpp" line="+183"/>
+        <source>Birth %1</source>
+        <translation>Geburt %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::PeopleFileDialogs</name>
     <message>
         <location filename="../ui/people_file_dialogs.cpp" line="+17"/>
@@ -1604,7 +1612,7 @@
         <translation>Montag</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Tuesday</source>
         <translation>Dienstag</translation>
     </message>
@@ -1614,7 +1622,7 @@
         <translation>Mittwoch</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Thursday</source>
         <translation>Donnerstag</translation>
     </message>
@@ -1624,7 +1632,7 @@
         <translation>Freitag</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Saturday</source>
         <translation>Samstag</translation>
     </message>
@@ -1644,7 +1652,7 @@
         <translation>Chandrashtama: Mond in %1, dem achten Zeichen von Ihrem %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Janma nakshatra: Moon in your birth star, %1</source>
         <translation>Janma Nakshatra: Mond in Ihrem Geburtsstern, %1</translation>
     </message>
@@ -1729,12 +1737,12 @@
         <translation>Tage des Monats</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>&amp;Export (.ics)...</source>
         <translation>&amp;Exportieren (.ics)...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export the month as an iCalendar file</source>
         <translation>Den Monat als iCalendar-Datei exportieren</translation>
     </message>
@@ -1759,7 +1767,7 @@
         <translation>Den Kalender schließen</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Sidereal zodiac (Vedic, Lahiri&apos;s ayanamsa)</source>
         <translation>Siderischer Tierkreis (vedisch, Ayanamsa nach Lahiri)</translation>
     </message>
@@ -1779,7 +1787,7 @@
         <translation> Die Geburtszeit ist unbekannt: Dies sind die für Mittag.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No reading is shown: find a Moon sign first to mark a person&apos;s own days.</source>
         <translation>Es wird keine Deutung gezeigt: Finden Sie zuerst ein Mondzeichen, um die eigenen Tage eines Menschen zu markieren.</translation>
     </message>
@@ -1804,17 +1812,17 @@
         <translation>Kein Tag</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 %2 %3. Moon in %4</source>
         <translation>%1, %2. %3. Mond in %4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>, enters %1 at %2</source>
         <translation>, tritt um %2 in %1 ein</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source> %1 at %2.</source>
         <translation> %1 um %2.</translation>
     </message>
@@ -1824,12 +1832,12 @@
         <translation> Ihr Tag: %1.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Moon Calendar: %1</source>
         <translation>Mondkalender: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The calendar could not be printed: %1</source>
         <translation>Der Kalender konnte nicht gedruckt werden: %1</translation>
     </message>
@@ -1860,7 +1868,7 @@
 <context>
     <name>orvane::frmMain</name>
     <message>
-        <location filename="../ui/frm_main.cpp" line="+311"/>
+        <location filename="../ui/frm_main.cpp" line="+331"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache (Language)</translation>
     </message>
@@ -1981,7 +1989,12 @@
         <translation>Hier klicken, um Breite &amp;&amp; Länge zu finden</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+8"/>
         <source>Deg</source>
         <translation>Grad</translation>
@@ -2003,7 +2016,12 @@
         <translation>West</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>North</source>
         <translation>Nord</translation>
     </message>
@@ -2128,7 +2146,7 @@
         <translation>Breite und Länge finden</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Places matching the city</source>
         <translation>Orte, die zum Ortsnamen passen</translation>
     </message>

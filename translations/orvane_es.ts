@@ -1473,6 +1473,14 @@
     </message>
 </context>
 <context>
+    <name>orvane::MoonPictures</name>
+    <message>
+        <location filename="../ui/moon_pictures.cpp" line="+183"/>
+        <source>Birth %1</source>
+        <translation>Nacimiento %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::PeopleFileDialogs</name>
     <message>
         <location filename="../ui/people_file_dialogs.cpp" line="+17"/>
@@ -1604,7 +1612,7 @@
         <translation>lunes</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Tuesday</source>
         <translation>martes</translation>
     </message>
@@ -1614,7 +1622,7 @@
         <translation>miércoles</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Thursday</source>
         <translation>jueves</translation>
     </message>
@@ -1624,7 +1632,7 @@
         <translation>viernes</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Saturday</source>
         <translation>sábado</translation>
     </message>
@@ -1644,7 +1652,7 @@
         <translation>Chandrashtama: la Luna en %1, el octavo signo desde tu %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Janma nakshatra: Moon in your birth star, %1</source>
         <translation>Janma nakshatra: la Luna en tu estrella de nacimiento, %1</translation>
     </message>
@@ -1729,12 +1737,12 @@
         <translation>Días del mes</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>&amp;Export (.ics)...</source>
         <translation>&amp;Exportar (.ics)...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export the month as an iCalendar file</source>
         <translation>Exportar el mes como archivo iCalendar</translation>
     </message>
@@ -1759,7 +1767,7 @@
         <translation>Cerrar el calendario</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Sidereal zodiac (Vedic, Lahiri&apos;s ayanamsa)</source>
         <translation>Zodiaco sideral (védico, ayanamsa de Lahiri)</translation>
     </message>
@@ -1779,7 +1787,7 @@
         <translation> No se sabe la hora de nacimiento: son los de mediodía.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No reading is shown: find a Moon sign first to mark a person&apos;s own days.</source>
         <translation>No se muestra ninguna lectura: busca primero un signo lunar para marcar los días propios de una persona.</translation>
     </message>
@@ -1804,17 +1812,17 @@
         <translation>Sin día</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 %2 %3. Moon in %4</source>
         <translation>%1 %2 de %3. Luna en %4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>, enters %1 at %2</source>
         <translation>, entra en %1 a las %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source> %1 at %2.</source>
         <translation> %1 a las %2.</translation>
     </message>
@@ -1824,12 +1832,12 @@
         <translation> Tu día: %1.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Moon Calendar: %1</source>
         <translation>Calendario lunar: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The calendar could not be printed: %1</source>
         <translation>No se pudo imprimir el calendario: %1</translation>
     </message>
@@ -1860,7 +1868,7 @@
 <context>
     <name>orvane::frmMain</name>
     <message>
-        <location filename="../ui/frm_main.cpp" line="+311"/>
+        <location filename="../ui/frm_main.cpp" line="+331"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma (Language)</translation>
     </message>
@@ -1981,7 +1989,12 @@
         <translation>Haz clic aquí para buscar latitud y longitud</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+8"/>
         <source>Deg</source>
         <translation>Gr.</translation>
@@ -2003,7 +2016,12 @@
         <translation>Oeste</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>North</source>
         <translation>Norte</translation>
     </message>
@@ -2128,7 +2146,7 @@
         <translation>Buscar latitud y longitud</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Places matching the city</source>
         <translation>Lugares que coinciden con la ciudad</translation>
     </message>

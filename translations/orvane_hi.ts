@@ -1473,6 +1473,14 @@
     </message>
 </context>
 <context>
+    <name>orvane::MoonPictures</name>
+    <message>
+        <location filename="../ui/moon_pictures.cpp" line="+183"/>
+        <source>Birth %1</source>
+        <translation>जन्म %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::PeopleFileDialogs</name>
     <message>
         <location filename="../ui/people_file_dialogs.cpp" line="+17"/>
@@ -1490,22 +1498,22 @@
     <message>
         <location filename="../ui/reading_sharing.cpp" line="+62"/>
         <source>&amp;Copy Reading</source>
-        <translation>फलादेश &amp;कॉपी करें</translation>
+        <translation>फलादेश कॉपी करें (&amp;C)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Save Reading...</source>
-        <translation>फलादेश &amp;सहेजें...</translation>
+        <translation>फलादेश सहेजें (&amp;S)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
-        <translation>&amp;छापें...</translation>
+        <translation>छापें (&amp;P)...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;How to Use Orvane</source>
-        <translation>Orvane का उपयोग &amp;कैसे करें</translation>
+        <translation>Orvane का उपयोग कैसे करें (&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -1604,7 +1612,7 @@
         <translation>सोमवार</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Tuesday</source>
         <translation>मंगलवार</translation>
     </message>
@@ -1614,7 +1622,7 @@
         <translation>बुधवार</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Thursday</source>
         <translation>गुरुवार</translation>
     </message>
@@ -1624,7 +1632,7 @@
         <translation>शुक्रवार</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Saturday</source>
         <translation>शनिवार</translation>
     </message>
@@ -1644,7 +1652,7 @@
         <translation>चंद्राष्टम: चंद्रमा %1 में, आपकी %2 से आठवीं राशि</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Janma nakshatra: Moon in your birth star, %1</source>
         <translation>जन्म नक्षत्र: चंद्रमा आपके जन्म नक्षत्र %1 में</translation>
     </message>
@@ -1706,7 +1714,7 @@
     <message>
         <location line="+2"/>
         <source>&lt; &amp;Previous</source>
-        <translation>&lt; &amp;पिछला</translation>
+        <translation>&lt; पिछला (&amp;P)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1716,7 +1724,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Next &gt;</source>
-        <translation>&amp;अगला &gt;</translation>
+        <translation>अगला &gt; (&amp;N)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1729,19 +1737,19 @@
         <translation>महीने के दिन</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>&amp;Export (.ics)...</source>
-        <translation>&amp;निर्यात (.ics)...</translation>
+        <translation>निर्यात (.ics) (&amp;E)...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export the month as an iCalendar file</source>
         <translation>महीने को iCalendar फ़ाइल के रूप में निर्यात करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;rint...</source>
-        <translation>&amp;छापें...</translation>
+        <translation>छापें (&amp;R)...</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1751,7 +1759,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation>&amp;बंद करें</translation>
+        <translation>बंद करें (&amp;C)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1759,7 +1767,7 @@
         <translation>कैलेंडर बंद करें</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Sidereal zodiac (Vedic, Lahiri&apos;s ayanamsa)</source>
         <translation>निरयण राशिचक्र (वैदिक, लाहिड़ी अयनांश)</translation>
     </message>
@@ -1779,7 +1787,7 @@
         <translation> जन्म समय ज्ञात नहीं है: ये दोपहर के हैं।</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No reading is shown: find a Moon sign first to mark a person&apos;s own days.</source>
         <translation>कोई फलादेश नहीं दिखाया गया है: किसी व्यक्ति के अपने दिन चिह्नित करने के लिए पहले चंद्र राशि खोजें।</translation>
     </message>
@@ -1804,17 +1812,17 @@
         <translation>कोई दिन नहीं</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 %2 %3. Moon in %4</source>
         <translation>%1 %2 %3। चंद्रमा %4 में</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>, enters %1 at %2</source>
         <translation>, %2 बजे %1 में प्रवेश</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source> %1 at %2.</source>
         <translation> %2 बजे %1।</translation>
     </message>
@@ -1824,12 +1832,12 @@
         <translation> आपका दिन: %1।</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Moon Calendar: %1</source>
         <translation>चंद्र कैलेंडर: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The calendar could not be printed: %1</source>
         <translation>कैलेंडर छापा नहीं जा सका: %1</translation>
     </message>
@@ -1860,9 +1868,9 @@
 <context>
     <name>orvane::frmMain</name>
     <message>
-        <location filename="../ui/frm_main.cpp" line="+311"/>
+        <location filename="../ui/frm_main.cpp" line="+331"/>
         <source>&amp;Language</source>
-        <translation>&amp;भाषा (Language)</translation>
+        <translation>भाषा (&amp;Language)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1872,58 +1880,58 @@
     <message>
         <location line="+9"/>
         <source>&amp;File</source>
-        <translation>&amp;फ़ाइल</translation>
+        <translation>फ़ाइल (&amp;F)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+125"/>
         <source>&amp;Find My Moon Sign</source>
-        <translation>मेरी चंद्र राशि &amp;खोजें</translation>
+        <translation>मेरी चंद्र राशि खोजें (&amp;F)</translation>
     </message>
     <message>
         <location line="-123"/>
         <source>Moon &amp;Calendar...</source>
-        <translation>चंद्र &amp;कैलेंडर...</translation>
+        <translation>चंद्र कैलेंडर (&amp;C)...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit</source>
-        <translation>&amp;बाहर निकलें</translation>
+        <translation>बाहर निकलें (&amp;X)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation>&amp;सहायता</translation>
+        <translation>सहायता (&amp;H)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Online Help</source>
-        <translation>&amp;ऑनलाइन सहायता</translation>
+        <translation>ऑनलाइन सहायता (&amp;O)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Visit Us Online</source>
-        <translation>हमारी &amp;वेबसाइट देखें</translation>
+        <translation>हमारी वेबसाइट देखें (&amp;V)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check for Software &amp;Update</source>
-        <translation>सॉफ़्टवेयर &amp;अपडेट देखें</translation>
+        <translation>सॉफ़्टवेयर अपडेट देखें (&amp;U)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About Software</source>
-        <translation>सॉफ़्टवेयर के &amp;बारे में</translation>
+        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Donate</source>
-        <translation>&amp;दान करें</translation>
+        <translation>दान करें (&amp;D)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make Money &amp;Online</source>
-        <translation>&amp;ऑनलाइन कमाएँ</translation>
+        <translation>ऑनलाइन कमाएँ (&amp;O)</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1981,7 +1989,12 @@
         <translation>अक्षांश &amp;&amp; देशांतर खोजने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
+        <source>Longitude</source>
+        <translation>देशांतर</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+8"/>
         <source>Deg</source>
         <translation>अंश</translation>
@@ -2003,7 +2016,12 @@
         <translation>पश्चिम</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Latitude</source>
+        <translation>अक्षांश</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>North</source>
         <translation>उत्तर</translation>
     </message>
@@ -2020,7 +2038,7 @@
     <message>
         <location line="+78"/>
         <source>&amp;Back</source>
-        <translation>&amp;वापस</translation>
+        <translation>वापस (&amp;B)</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2030,7 +2048,7 @@
     <message>
         <location line="+15"/>
         <source>&amp;Zodiac</source>
-        <translation>&amp;राशिचक्र</translation>
+        <translation>राशिचक्र (&amp;Z)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2128,19 +2146,19 @@
         <translation>अक्षांश और देशांतर खोजें</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Places matching the city</source>
         <translation>शहर से मेल खाते स्थान</translation>
     </message>
     <message>
         <location filename="../ui/frm_main_people.cpp" line="+83"/>
         <source>&amp;Remember This Birth</source>
-        <translation>यह जन्म &amp;याद रखें</translation>
+        <translation>यह जन्म याद रखें (&amp;R)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Re&amp;membered Births...</source>
-        <translation>याद रखे &amp;जन्म...</translation>
+        <translation>याद रखे जन्म (&amp;M)...</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2168,7 +2186,7 @@
     <message>
         <location line="+2"/>
         <source>&amp;Find:</source>
-        <translation>&amp;खोजें:</translation>
+        <translation>खोजें (&amp;F):</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2208,7 +2226,7 @@
     <message>
         <location line="+9"/>
         <source>&amp;Open</source>
-        <translation>&amp;खोलें</translation>
+        <translation>खोलें (&amp;O)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2218,7 +2236,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Remove</source>
-        <translation>&amp;हटाएँ</translation>
+        <translation>हटाएँ (&amp;R)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2228,7 +2246,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Import...</source>
-        <translation>&amp;आयात...</translation>
+        <translation>आयात (&amp;I)...</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2238,7 +2256,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Export...</source>
-        <translation>&amp;निर्यात...</translation>
+        <translation>निर्यात (&amp;E)...</translation>
     </message>
     <message>
         <location line="+0"/>

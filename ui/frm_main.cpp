@@ -352,13 +352,6 @@ void frmMain::BuildLanguageMenu(QMenu* mnuFile, QAction* before) {
 }
 
 void frmMain::BuildMenus() {
-  // The bar is as tall in every language as with Latin captions: a script
-  // whose fallback face has a taller line (Devanagari) draws inside it
-  // rather than making the window taller.
-  QAction* latin = menuBar()->addAction(QStringLiteral("File"));
-  menuBar()->setFixedHeight(menuBar()->sizeHint().height());
-  menuBar()->removeAction(latin);
-  delete latin;
   QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
   QAction* mnuNext = mnuFile->addAction(tr("&Find My Moon Sign"));
@@ -453,10 +446,10 @@ void frmMain::BuildInputPanel(QWidget* client) {
   cmdBrowser = PlaceButton(new WrappingButton(tr("Click Here To Find Latitude && Longitude"), fraMain),
                            "cmdBrowser", {264, 160, 97, 104});
 
-  const auto coordinateFrame = [&](const char* frameName, int top, const char* caption) {
-    return Place<QGroupBox>(fraMain, frameName, {368, top, 161, 57}, QString::fromLatin1(caption));
+  const auto coordinateFrame = [&](const char* frameName, int top, const QString& caption) {
+    return Place<QGroupBox>(fraMain, frameName, {368, top, 161, 57}, caption);
   };
-  auto* Frame4 = coordinateFrame("Frame4", 152, "Longitude");
+  auto* Frame4 = coordinateFrame("Frame4", 152, tr("Longitude"));
   txtLonD = filtered("txtLonD", {8, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame4);
   txtLonM = filtered("txtLonM", {48, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame4);
   PlaceLabel(Frame4, "Label6", {8, 36, 33, 14}, tr("Deg"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -464,7 +457,7 @@ void frmMain::BuildInputPanel(QWidget* client) {
   optLong[0] = Place<QRadioButton>(Frame4, "optLong_0", {88, 16, 68, 17}, tr("East"));
   optLong[1] = Place<QRadioButton>(Frame4, "optLong_1", {88, 33, 68, 17}, tr("West"));
 
-  auto* Frame3 = coordinateFrame("Frame3", 208, "Latitude");
+  auto* Frame3 = coordinateFrame("Frame3", 208, tr("Latitude"));
   txtLatD = filtered("txtLatD", {8, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame3);
   txtLatM = filtered("txtLatM", {48, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame3);
   PlaceLabel(Frame3, "Label7", {8, 36, 33, 14}, tr("Deg"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -20,15 +20,19 @@
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <memory>
 
 #include "chart/translation.h"
 #include "form/settings_store.h"
+#include "reading/sign_table.h"
 #include "tests/support/fakes.h"
 #include "tests/support/widgets.h"
 #include "ui/frm_main.h"
 #include "ui/program_language.h"
+#include "ui/qt_text.h"
+#include "ui/startup_style.h"
 
 namespace orvane {
 
@@ -97,6 +101,29 @@ QStringList ClippedTexts(QWidget& root) {
   return faults;
 }
 
+// The result panel's labels with every sign's words in `language`, not
+// only the sign of the reading shown: one line per text that its label cuts
+// short.
+QStringList ClippedSignTexts(QWidget& window, Language language) {
+  QStringList faults;
+  for (const Sign& sign : kSigns) {
+    const SignTexts texts = SignTextsIn(sign, language);
+    for (int i = 0; i < kResultLabels; ++i) {
+      auto* label = testing::FindChild<QLabel>(window, ("lblResult_" + std::to_string(i)).c_str());
+      const QString before = label->text();
+      label->setText(
+          FromUtf8(i < 7 ? std::string_view(texts.results[static_cast<std::size_t>(i)]) : texts.moonText));
+      const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                          : label->sizeHint().width() <= label->width();
+      if (!fits)
+        faults
+            << QStringLiteral("%1 %2: \"%3\"").arg(FromUtf8(sign.code), label->objectName(), label->text());
+      label->setText(before);
+    }
+  }
+  return faults;
+}
+
 // Pairs of visible sibling widgets that overlap, by object name.
 QSet<QString> Overlaps(QWidget& root) {
   QSet<QString> pairs;
@@ -116,6 +143,9 @@ QSet<QString> Overlaps(QWidget& root) {
 // The menu bar's entries all stand on the bar, none in its overflow menu.
 QStringList MenusOffTheBar(QMenuBar& bar) {
   QStringList faults;
+  const auto* overflow = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  if (overflow != nullptr && overflow->isVisible())
+    faults << QStringLiteral("the menu bar's overflow button");
   for (QAction* action : bar.actions()) {
     if (!action->isVisible()) continue;
     const QRect place = bar.actionGeometry(action);
@@ -188,6 +218,7 @@ class LanguageWindowTest : public QObject {
 };
 
 void LanguageWindowTest::initTestCase() {
+  QApplication::setStyle(new StartupStyle);  // the program's, as it runs
   Open(Language::kEnglish);
   englishSize_ = window_->size();
   englishInputOverlaps_ = Overlaps(*window_);
@@ -225,6 +256,7 @@ void LanguageWindowTest::everyCaptionFitsInEveryLanguage() {
   QVERIFY(Find<QFrame>("fraResult")->isVisible());
   QCOMPARE(window_->size(), englishSize_);
   faults = ClippedTexts(*window_);
+  faults += ClippedSignTexts(*window_, static_cast<Language>(language));
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   overlaps = Overlaps(*window_) - englishResultOverlaps_;
   QVERIFY2(overlaps.isEmpty(), qPrintable(QStringList(overlaps.values()).join(QStringLiteral("; "))));
