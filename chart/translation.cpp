@@ -11,7 +11,9 @@ namespace {
 struct TranslationRow {
   std::string_view context;
   std::string_view source;
-  std::array<std::string_view, 3> text;
+  // Read by Translate; cppcheck does not see the table's included
+  // initialisers.
+  std::array<std::string_view, 3> text;  // cppcheck-suppress unusedStructMember
 };
 
 // clang-format off
