@@ -1,32 +1,51 @@
 #include "chart/translation.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstdint>
+#include <utility>
 
 namespace orvane {
 namespace {
 
+// A text of the table: its place in kTranslationTexts, in bytes.
+struct TextSpan {
+  std::uint32_t offset;
+  std::uint32_t length;
+};
+
 // One source text and its translations in the order of kTranslated; an
 // empty translation is a text not translated yet.
 struct TranslationRow {
-  std::string_view context;
-  std::string_view source;
+  TextSpan context;
+  TextSpan source;
   // Read by Translate; cppcheck does not see the table's included
   // initialisers.
-  std::array<std::string_view, 3> text;  // cppcheck-suppress unusedStructMember
+  std::array<TextSpan, 3> text;  // cppcheck-suppress unusedStructMember
 };
 
 // clang-format off
 #include "chart/translation_tables.inc"
 // clang-format on
 
+constexpr std::string_view TextOf(TextSpan span) { return {kTranslationTexts + span.offset, span.length}; }
+
 constexpr std::array<Language, 3> kTranslated{Language::kHindi, Language::kSpanish, Language::kGerman};
 
 constexpr bool RowLess(const TranslationRow& a, const TranslationRow& b) {
-  return std::tie(a.context, a.source) < std::tie(b.context, b.source);
+  return std::pair(TextOf(a.context), TextOf(a.source)) < std::pair(TextOf(b.context), TextOf(b.source));
 }
 static_assert(std::is_sorted(kTranslationRows.begin(), kTranslationRows.end(), RowLess),
               "the generated rows must be sorted by context and source");
+
+constexpr bool SpansLieInTheTexts() {
+  for (const TranslationRow& row : kTranslationRows) {
+    for (const TextSpan span : {row.context, row.source, row.text[0], row.text[1], row.text[2]}) {
+      if (span.offset + span.length > sizeof(kTranslationTexts) - 1) return false;
+    }
+  }
+  return true;
+}
+static_assert(SpansLieInTheTexts(), "every text of the generated rows lies in the generated texts");
 
 }  // namespace
 
@@ -68,10 +87,14 @@ Language LanguageOfEnvironment(const char* language, const char* lcAll, const ch
 std::string_view Translate(Language language, std::string_view context, std::string_view source) {
   const auto column = std::find(kTranslated.begin(), kTranslated.end(), language);
   if (column == kTranslated.end()) return source;
-  const TranslationRow key{context, source, {}};
-  const auto row = std::lower_bound(kTranslationRows.begin(), kTranslationRows.end(), key, RowLess);
-  if (row == kTranslationRows.end() || row->context != context || row->source != source) return source;
-  const std::string_view text = row->text[static_cast<std::size_t>(column - kTranslated.begin())];
+  const auto key = std::pair(context, source);
+  const auto row = std::lower_bound(kTranslationRows.begin(), kTranslationRows.end(), key,
+                                    [](const TranslationRow& a, const auto& b) {
+                                      return std::pair(TextOf(a.context), TextOf(a.source)) < b;
+                                    });
+  if (row == kTranslationRows.end() || TextOf(row->context) != context || TextOf(row->source) != source)
+    return source;
+  const std::string_view text = TextOf(row->text[static_cast<std::size_t>(column - kTranslated.begin())]);
   return text.empty() ? source : text;
 }
 
