@@ -16,8 +16,9 @@ JOBS       ?= $(shell nproc)
 
 DEB_PACKAGES := cmake ninja-build g++ pkgconf \
 	qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	nlohmann-json3-dev libcli11-dev tzdata libsqlite3-dev fonts-dejavu-core xvfb xauth \
+	nlohmann-json3-dev libcli11-dev tzdata libsqlite3-dev fonts-dejavu-core fonts-lohit-deva xvfb xauth \
 	dbus at-spi2-core python3-pyatspi python3-icalendar calcurse unicode-data \
+	qt6-l10n-tools python3 \
 	cppcheck clang-tidy clang-format
 
 .PHONY: all deps configure build run test test-sanitize bench lint format format-check clean

@@ -2,11 +2,14 @@
 // The twelve signs of the zodiac: the one table from which the chart's
 // position texts, the Moon chart's rashi and the reading take their names.
 // Sign k (0 = Aries ... 11 = Pisces) covers ecliptic longitudes 30k to under
-// 30k + 30 degrees.
+// 30k + 30 degrees. The names are marked for translation under "Sign" and
+// "Rashi".
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "chart/translation.h"
 
 namespace orvane {
 
@@ -21,18 +24,18 @@ inline constexpr int kSignCount = 12;
 
 // clang-format off
 inline constexpr std::array<ZodiacSign, kSignCount> kZodiac{{
-  {"Aries",       "Ari", "AR", "Mesha"},
-  {"Taurus",      "Tau", "TA", "Vrishabha"},
-  {"Gemini",      "Gem", "GE", "Mithuna"},
-  {"Cancer",      "Can", "CA", "Kataka"},
-  {"Leo",         "Leo", "LE", "Simha"},
-  {"Virgo",       "Vir", "VI", "Kanya"},
-  {"Libra",       "Lib", "LI", "Thula"},
-  {"Scorpio",     "Sco", "SC", "Vrishcika"},
-  {"Sagittarius", "Sag", "SA", "Dhanush"},
-  {"Capricorn",   "Cap", "CP", "Makara"},
-  {"Aquarius",    "Aqu", "AQ", "Kumbha"},
-  {"Pisces",      "Pis", "PI", "Meena"},
+  {QT_TRANSLATE_NOOP("Sign", "Aries"),       "Ari", "AR", QT_TRANSLATE_NOOP("Rashi", "Mesha")},
+  {QT_TRANSLATE_NOOP("Sign", "Taurus"),      "Tau", "TA", QT_TRANSLATE_NOOP("Rashi", "Vrishabha")},
+  {QT_TRANSLATE_NOOP("Sign", "Gemini"),      "Gem", "GE", QT_TRANSLATE_NOOP("Rashi", "Mithuna")},
+  {QT_TRANSLATE_NOOP("Sign", "Cancer"),      "Can", "CA", QT_TRANSLATE_NOOP("Rashi", "Kataka")},
+  {QT_TRANSLATE_NOOP("Sign", "Leo"),         "Leo", "LE", QT_TRANSLATE_NOOP("Rashi", "Simha")},
+  {QT_TRANSLATE_NOOP("Sign", "Virgo"),       "Vir", "VI", QT_TRANSLATE_NOOP("Rashi", "Kanya")},
+  {QT_TRANSLATE_NOOP("Sign", "Libra"),       "Lib", "LI", QT_TRANSLATE_NOOP("Rashi", "Thula")},
+  {QT_TRANSLATE_NOOP("Sign", "Scorpio"),     "Sco", "SC", QT_TRANSLATE_NOOP("Rashi", "Vrishcika")},
+  {QT_TRANSLATE_NOOP("Sign", "Sagittarius"), "Sag", "SA", QT_TRANSLATE_NOOP("Rashi", "Dhanush")},
+  {QT_TRANSLATE_NOOP("Sign", "Capricorn"),   "Cap", "CP", QT_TRANSLATE_NOOP("Rashi", "Makara")},
+  {QT_TRANSLATE_NOOP("Sign", "Aquarius"),    "Aqu", "AQ", QT_TRANSLATE_NOOP("Rashi", "Kumbha")},
+  {QT_TRANSLATE_NOOP("Sign", "Pisces"),      "Pis", "PI", QT_TRANSLATE_NOOP("Rashi", "Meena")},
 }};
 // clang-format on
 

@@ -175,7 +175,7 @@ BatchOutcome RunBatch(std::istream& in, std::ostream& out, const ChartArguments&
   boundIn.exceptions(in.exceptions());
   CsvRecordReader reader(boundIn, kRecordLimits);
   Atlas atlas(DefaultAtlasPath(), UserAtlasCheckLog());  // opened by the first row that names a place
-  ReadingLines readings;
+  ReadingLines readings(defaults.language);
   CsvRecord record;
   std::vector<std::string>& fields = record.cells;
 

@@ -147,6 +147,19 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
   app.add_option("--zodiac", args.zodiac,
                  "Zodiac of the reading: tropical (Western) or sidereal (Vedic, Lahiri's ayanamsa)")
       ->capture_default_str();
+  std::string language = "en";
+  std::string languageCodes;
+  for (const LanguageName& name : kLanguages)
+    languageCodes += (languageCodes.empty() ? "" : ", ") + std::string(name.code);
+  app.add_option("--lang", language, "Language of the reading and its labels: " + languageCodes)
+      ->check(CLI::Validator(
+          [&languageCodes](const std::string& code) {
+            for (const LanguageName& name : kLanguages)
+              if (name.code == code) return std::string();
+            return "expected one of " + languageCodes;
+          },
+          "LANG"))
+      ->capture_default_str();
   app.add_option("--today", args.today, "Date for the periods running now, YYYY-MM-DD (default: today)");
   app.add_flag("--json", json, "Print the whole chart as one JSON object");
   app.add_flag("--list-zones", listZones, "Print the time-zone list with positions and stop");
@@ -212,6 +225,7 @@ int Run(int argc, char** argv, orvane::cli::AtlasHandOver handOver) {
     return Fail(e.what(), kSeeHelp);
   }
 
+  args.language = LanguageOfCode(language).value_or(Language::kEnglish);
   if (listZones) return Print(cli::ZoneList());
   const bool needsAtlas = batchOption->count() > 0 || app.count("--find-place") > 0 ||
                           app.count("--place") > 0 || args.tz == "nearest" || checkAtlas;

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "chart/clock.h"
+#include "chart/translation.h"
 #include "form/birth_form.h"
 #include "form/birth_text.h"
 #include "form/coordinate_paste.h"
@@ -39,6 +40,9 @@ struct ChartArguments {
   // --zone itself (or a zone cell) was given: tz cannot be given with it.
   bool zoneNamed = false;
   std::string zodiac = "tropical";  // the reading's zodiac: tropical or sidereal
+  // The language of the reading and its labels (kLanguages' codes); the JSON
+  // keys and the sign codes are the same in every language.
+  Language language = Language::kEnglish;
   // The coordinates of the place named by --place, where --lon or --lat is
   // not given.
   std::optional<DegreesMinutes> placeLon;

@@ -154,16 +154,17 @@ std::string_view LocalTimeKindName(LocalTimeKind kind) {
 }
 
 // The sign's row of the reading table, as members of the open object.
-void WriteReadingMembers(const Sign& sign, JsonWriter& j) {
-  j.Key("name").String(sign.name);
-  j.Key("keyPhrase").String(sign.keyPhrase);
-  j.Key("bodyPart").String(sign.bodyPart);
-  j.Key("symbol").String(sign.symbol);
-  j.Key("element").String(sign.element);
-  j.Key("rulingPlanet").String(sign.rulingPlanet);
-  j.Key("quality").String(sign.quality);
-  j.Key("moonText").String(sign.moonText);
-  j.Key("interpretation").String(Interpretation(sign));
+void WriteReadingMembers(const Sign& sign, Language language, JsonWriter& j) {
+  const auto translated = [language](std::string_view source) { return Translate(language, "Sign", source); };
+  j.Key("name").String(translated(sign.name));
+  j.Key("keyPhrase").String(translated(sign.keyPhrase));
+  j.Key("bodyPart").String(translated(sign.bodyPart));
+  j.Key("symbol").String(translated(sign.symbol));
+  j.Key("element").String(translated(sign.element));
+  j.Key("rulingPlanet").String(translated(sign.rulingPlanet));
+  j.Key("quality").String(translated(sign.quality));
+  j.Key("moonText").String(Translate(language, "Reading", sign.moonText));
+  j.Key("interpretation").String(Interpretation(sign, language));
   j.Key("pictureKey").String(sign.pictureKey);
 }
 
@@ -173,7 +174,7 @@ std::string_view ReadingLines::For(const Sign& sign) {
   std::string& line = lines_[static_cast<std::size_t>(&sign - kSigns.data())];
   if (line.empty()) {
     JsonWriter j;
-    WriteReadingMembers(sign, j);
+    WriteReadingMembers(sign, language_, j);
     line = std::move(j).Finish();
   }
   return line;
@@ -271,7 +272,7 @@ std::string JsonReport(const FindResult& session, const ClockDetails& clock, con
     j.Raw(lines->For(*sign));
   } else {
     j.BeginObject();
-    WriteReadingMembers(*sign, j);
+    WriteReadingMembers(*sign, session.language, j);
     j.EndObject();
   }
   return std::move(j).Finish() + "\n";

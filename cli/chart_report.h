@@ -28,9 +28,11 @@ struct ClockDetails {
 // readings repeat.
 class ReadingLines {
  public:
+  explicit ReadingLines(Language language = Language::kEnglish) : language_(language) {}
   std::string_view For(const Sign& sign);
 
  private:
+  Language language_;
   std::array<std::string, kSigns.size()> lines_{};
 };
 

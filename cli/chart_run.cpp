@@ -42,6 +42,7 @@ ChartOutcome RunChart(const ChartArguments& given, ReportForm form, Atlas& atlas
   const Clock& clock = request.today ? static_cast<const Clock&>(fixedClock) : systemClock;
   const BirthData& birth = request.birth;
   ReadingContext context;
+  context.language = given.language;
   if (place) context.place = BoxesForPlace(*place).names;
   context.documents = form == ReportForm::kText;
   const FindResult session = Find(birth, clock.Today(), context);

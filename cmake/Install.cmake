@@ -71,6 +71,8 @@ if(TARGET orvane)
   endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/assets/orvane.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The window's translations, beside the atlas in the program's data folder.
+  install(FILES ${ORVANE_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvane/translations)
 endif()
 
 set(CPACK_PACKAGE_NAME orvane)
@@ -99,6 +101,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The place atlas's search loads libsqlite3.so.0 only when it is first used,
 # and the window's SVG pictures are read through Qt's SVG image plug-in, so
 # dpkg-shlibdeps can see neither: both are declared here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata, libsqlite3-0, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland")
+# Hindi is written in Devanagari, which the DejaVu faces lack; Lohit has it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-lohit-deva, tzdata, libsqlite3-0, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland, qt6-translations-l10n")
 include(CPack)

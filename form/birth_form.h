@@ -10,6 +10,7 @@
 
 #include "chart/calendar.h"  // DaysInMonth
 #include "chart/clock.h"
+#include "chart/translation.h"
 #include "form/time_zones.h"
 #include "moon/sidereal_moon.h"
 #include "tz/zone_clock.h"
@@ -66,20 +67,23 @@ struct FormMessage {
 };
 
 // Messages of the checks, in the order the checks run.
-inline constexpr std::string_view kMsgEnterName = "Please Enter Name";
+inline constexpr std::string_view kMsgEnterName = QT_TRANSLATE_NOOP("Message", "Please Enter Name");
 inline constexpr std::string_view kMsgLongitudeDegrees =
-    "Please Enter Value Between 0 And 179 in the Degree of Longitude";
+    QT_TRANSLATE_NOOP("Message", "Please Enter Value Between 0 And 179 in the Degree of Longitude");
 inline constexpr std::string_view kMsgLongitudeMinutes =
-    "Please Enter Value Between 0 And 59 in the  Minute of Longitude";
+    QT_TRANSLATE_NOOP("Message", "Please Enter Value Between 0 And 59 in the  Minute of Longitude");
 inline constexpr std::string_view kMsgLatitudeDegrees =
-    "Please Enter Value Between 0 And 89 in the Degree of Latitude";
+    QT_TRANSLATE_NOOP("Message", "Please Enter Value Between 0 And 89 in the Degree of Latitude");
 inline constexpr std::string_view kMsgLatitudeMinutes =
-    "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
-inline constexpr std::string_view kMsgFebruaryDay = "Please Enter Correct Date Or Month!";
-inline constexpr std::string_view kMsgThirtyDayMonth = "Please Enter Correct Date Or Month !";
-inline constexpr std::string_view kMsgBirthplaceClock =
+    QT_TRANSLATE_NOOP("Message", "Please Enter Value Between 0 And 59 in the  Minute of Latitude");
+inline constexpr std::string_view kMsgFebruaryDay =
+    QT_TRANSLATE_NOOP("Message", "Please Enter Correct Date Or Month!");
+inline constexpr std::string_view kMsgThirtyDayMonth =
+    QT_TRANSLATE_NOOP("Message", "Please Enter Correct Date Or Month !");
+inline constexpr std::string_view kMsgBirthplaceClock = QT_TRANSLATE_NOOP(
+    "Message",
     "The birthplace's clock is not known. Please pick the birthplace in the atlas or choose a zone from the "
-    "list.";
+    "list.");
 
 // A clock time of day as the form's boxes give it.
 struct ClockTime {

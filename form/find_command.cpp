@@ -25,11 +25,13 @@ MoonDayPasses PassesOfTheDay(const BirthData& computed, const FindResult& result
     return ResolveLocalTime(zone, year, month, day, minuteOfDay / 60, minuteOfDay % 60, 0, longitude,
                             Fold::Earlier);
   };
-  passes.changeTime = [resolve](int minuteOfDay) {
+  passes.changeTime = [resolve, language = result.language](int minuteOfDay) {
     const auto resolved = resolve(minuteOfDay);
     if (!resolved || resolved->kind != LocalTimeKind::Repeated) return ClockText(minuteOfDay);
-    return ClockWithZone(minuteOfDay / 60, minuteOfDay % 60, resolved->used) + ", the first " +
-           ClockText(minuteOfDay) + " of two";
+    //: A clock time that happened twice: %1 with its zone ("01:59 BST"), %2 alone ("01:59").
+    return FillIn(
+        Translate(language, "MoonDay", QT_TRANSLATE_NOOP("MoonDay", "%1, the first %2 of two")),
+        {ClockWithZone(minuteOfDay / 60, minuteOfDay % 60, resolved->used), ClockText(minuteOfDay)});
   };
   const int birthMinute = c.intBirthHour * 60 + c.intBirthMinute;
   const int birthOffset = result.birthClock->used.utcOffsetSeconds;
@@ -76,6 +78,7 @@ ReadingBirth ReadingBirthOf(const FindResult& result, int zonePosition, const Re
   birth.timeUnknown = result.timeUnknown;
   birth.moonPhase = result.strMoonPhaseLine;
   birth.zodiac = ZodiacCaption(result);
+  birth.language = result.language;
   return birth;
 }
 
@@ -88,16 +91,17 @@ std::optional<ReadingDocument> DocumentOfSign(const FindResult& result, ReadingB
   if (sign == nullptr) return std::nullopt;
   const bool otherSign = ShowsOtherSignOfDay(result, code);
   if (result.timeUnknown) {
-    birth.signHours = HoursOfSign(result.moonDay, code);
-    if (birth.signHours == "all day") birth.signHours.clear();
+    // A sign that holds all day needs no hours.
+    const bool allDay = result.moonDay.changes.empty();
+    birth.signHours = allDay ? std::string() : HoursOfSign(result.moonDay, code, {}, result.language);
     birth.readForNoon = !otherSign;
   }
   birth.moonDay = MoonDayLineOfSign(result, code);
   if (result.zodiac == Zodiac::kSidereal) birth.rashi = RashiName(code);
   if (!otherSign) {
     if (result.zodiac == Zodiac::kSidereal) {
-      birth.lunarMansion = MansionText(result.sidereal);
-      birth.periodAtBirth = PeriodText(result.sidereal.periodsAtBirth);
+      birth.lunarMansion = MansionText(result.sidereal, result.language);
+      birth.periodAtBirth = PeriodText(result.sidereal.periodsAtBirth, result.language);
     }
     birth.otherZodiac = OtherZodiacLine(result);
   }
@@ -131,7 +135,7 @@ std::string MoonDayLineOfSign(const FindResult& result, std::string_view signCod
   if (!ShowsOtherSignOfDay(result, signCode)) return result.strMoonDayLine;
   MoonDayPasses passes;
   passes.birthSign = std::string(signCode);
-  return MoonDayLine(result.moonDay, std::nullopt, passes);
+  return MoonDayLine(result.moonDay, std::nullopt, passes, result.language);
 }
 
 const std::optional<ReadingDocument>& ReadingOfSign(const FindResult& result, std::string_view signCode) {
@@ -141,6 +145,7 @@ const std::optional<ReadingDocument>& ReadingOfSign(const FindResult& result, st
 FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& context,
                 const ZoneShiftRule& zoneRule) {
   FindResult result;
+  result.language = context.language;
   // With the birth time unknown the chart is the one for noon, with a time
   // range the one for its middle minute.
   const BirthData computed = ComputedBirth(birth);
@@ -156,7 +161,7 @@ FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& c
   result.moon = CalculateMoon(moment, today);
   result.chart = ComputeChart(birth.name, moment, angles, result.moon.position);
   result.moonPhase = ComputeMoonPhase(moment.moonCenturies, result.moon.geocentric);
-  result.strMoonPhaseLine = MoonPhaseLine(result.moonPhase);
+  result.strMoonPhaseLine = MoonPhaseLine(result.moonPhase, result.language);
 
   const auto tropical = SignCodeOfMoonLongitude(result.moon.dblMoonLongitude);
   result.tropicalSignCode = tropical ? std::string(*tropical) : std::string();
@@ -174,12 +179,12 @@ FindResult Find(const BirthData& birth, CivilDate today, const ReadingContext& c
                      birth.zodiac);
   const ChartState& c = result.chart;
   if (birth.timeUnknown) {
-    result.strMoonDayLine = MoonDayLine(result.moonDay, std::nullopt);
+    result.strMoonDayLine = MoonDayLine(result.moonDay, std::nullopt, {}, result.language);
     result.strOtherSignCode = OtherSignOfDay(result.moonDay, result.strSignCode);
   } else {
-    result.strMoonDayLine =
-        MoonDayLine(result.moonDay, c.intBirthHour * 60 + c.intBirthMinute,
-                    zoneRule || !birthplaceClock ? MoonDayPasses{} : PassesOfTheDay(computed, result));
+    result.strMoonDayLine = MoonDayLine(
+        result.moonDay, c.intBirthHour * 60 + c.intBirthMinute,
+        zoneRule || !birthplaceClock ? MoonDayPasses{} : PassesOfTheDay(computed, result), result.language);
   }
 
   const bool sidereal = birth.zodiac == Zodiac::kSidereal;

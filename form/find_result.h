@@ -25,6 +25,8 @@ namespace orvane {
 struct ReadingContext {
   BirthPlace place;
   std::string clockNote;
+  // The language the reading and its lines are written in.
+  Language language = Language::kEnglish;
   // False where no one reads the documents (orvane-chart's JSON and
   // --batch): the result then holds everything but `reading` and
   // `otherSignReading`.
@@ -67,6 +69,8 @@ struct FindResult {
   // With a birth time known only as a range: the Moon over its minutes;
   // the chart is then the one for its middle minute.
   std::optional<TimeRangeSigns> timeRange;
+  // The language of the lines above and of the reading documents.
+  Language language = Language::kEnglish;
 };
 
 }  // namespace orvane

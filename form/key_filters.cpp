@@ -1,13 +1,14 @@
 #include "form/key_filters.h"
 
+#include "chart/translation.h"
 #include "chart/unicode_text.h"
 #include "chart/utf8.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::string_view kOnlyLetters = "Please Enter only Letters";
-constexpr std::string_view kOnlyNumbers = "Only Numbers Are Accepted";
+constexpr std::string_view kOnlyLetters = QT_TRANSLATE_NOOP("Message", "Please Enter only Letters");
+constexpr std::string_view kOnlyNumbers = QT_TRANSLATE_NOOP("Message", "Only Numbers Are Accepted");
 
 constexpr bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 

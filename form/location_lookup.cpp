@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chart/translation.h"
 #include "form/search_address.h"
 
 namespace orvane {
@@ -11,11 +12,15 @@ bool BrowserWebSearch::Search(std::string_view query, std::string_view /*siteAdd
 }
 
 std::optional<FormMessage> CheckBirthPlace(const BirthPlace& place) {
-  if (place.city.empty()) return FormMessage{"Please Enter City", MessageIcon::Information, FormField::City};
+  if (place.city.empty())
+    return FormMessage{QT_TRANSLATE_NOOP("Message", "Please Enter City"), MessageIcon::Information,
+                       FormField::City};
   if (place.state.empty())
-    return FormMessage{"Please Enter State", MessageIcon::Information, FormField::State};
+    return FormMessage{QT_TRANSLATE_NOOP("Message", "Please Enter State"), MessageIcon::Information,
+                       FormField::State};
   if (place.country.empty()) {
-    return FormMessage{"Please Enter Country", MessageIcon::Information, FormField::Country};
+    return FormMessage{QT_TRANSLATE_NOOP("Message", "Please Enter Country"), MessageIcon::Information,
+                       FormField::Country};
   }
   return std::nullopt;
 }

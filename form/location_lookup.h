@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/translation.h"
 #include "form/birth_form.h"
 #include "form/browser.h"
 
@@ -54,9 +55,10 @@ std::string PercentEncode(std::string_view text);
 std::string SearchAddress(std::string_view query);
 
 // Shown when no browser could be started for the web search.
-inline constexpr std::string_view kMsgNoBrowserForSearch =
+inline constexpr std::string_view kMsgNoBrowserForSearch = QT_TRANSLATE_NOOP(
+    "Message",
     "The atlas does not know this place, and no web browser could be started to search the web for it. "
-    "Please type the birthplace's latitude and longitude.";
+    "Please type the birthplace's latitude and longitude.");
 
 // cmdBrowser_Click without the widgets: the checks, then the query handed to
 // `search` together with `siteAddress`. Returns the failing check, or

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/translation.h"
 #include "moon/moon_day.h"
 
 namespace orvane {
@@ -19,8 +20,8 @@ inline constexpr int kMoonDayCloseMinutes = 10;
 // "14:32" for minute 872 of the day.
 std::string ClockText(int minuteOfDay);
 
-// "14 March 1987".
-std::string DateText(int year, int month, int day);
+// "14 March 1987", in `language`.
+std::string DateText(int year, int month, int day, Language language = Language::kEnglish);
 
 // On a day whose clocks went back, a clock time in the repeated stretch
 // happened twice: how the line names such times and the birth's.
@@ -43,7 +44,9 @@ struct MoonDayPasses {
 // The line for the day. birthMinute: the birth's clock time as minutes after
 // midnight, or nothing when the birth time is unknown; the line then says
 // for which hours the sign shown holds.
-std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, const MoonDayPasses& passes = {});
+// The line is written in `language`.
+std::string MoonDayLine(const MoonDay& day, std::optional<int> birthMinute, const MoonDayPasses& passes = {},
+                        Language language = Language::kEnglish);
 
 // The sign of the day at clock minute `minuteOfDay`, the changes taken in
 // their order.
@@ -52,14 +55,15 @@ std::string SignAtMinute(const MoonDay& day, int minuteOfDay);
 // The clock times of the day for which the Moon was in `sign`: "all day",
 // "before 21:33", "from 21:33 on", "from 01:30 to 02:00 and from 02:30 on";
 // empty when it never was.
-std::string HoursOfSign(const MoonDay& day, std::string_view sign, const MoonDayPasses& passes = {});
+std::string HoursOfSign(const MoonDay& day, std::string_view sign, const MoonDayPasses& passes = {},
+                        Language language = Language::kEnglish);
 
 // The first sign of the day, in clock order, that is not `shownSign`; empty
 // when the Moon kept one sign all day.
 std::string OtherSignOfDay(const MoonDay& day, std::string_view shownSign);
 
-// The sign's name for a sign code ("LE" gives "Leo"); the code itself when it
-// names no sign.
-std::string_view SignName(std::string_view code);
+// The sign's name for a sign code ("LE" gives "Leo"), in `language`; the
+// code itself when it names no sign.
+std::string_view SignName(std::string_view code, Language language = Language::kEnglish);
 
 }  // namespace orvane

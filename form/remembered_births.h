@@ -19,6 +19,7 @@
 #include <sys/types.h>
 
 #include "chart/clock.h"
+#include "chart/translation.h"
 #include "form/birth_form.h"
 #include "form/birth_text.h"
 #include "form/location_lookup.h"
@@ -137,9 +138,10 @@ std::string MoonSignName(const RememberedBirth& birth, Zodiac windowChoice = Zod
 std::string RememberedMessage(const RememberedBirth& birth, bool already);
 
 // Why Remember This Birth keeps nothing after Back and an edit of the form.
-inline constexpr std::string_view kMsgRememberAfterEdit =
+inline constexpr std::string_view kMsgRememberAfterEdit = QT_TRANSLATE_NOOP(
+    "Message",
     "The form has changed since the reading, so there is nothing to remember yet. \"Find My Moon Sign\" "
-    "reads it; then Remember This Birth (Ctrl+D) keeps it.";
+    "reads it; then Remember This Birth (Ctrl+D) keeps it.");
 
 // The file's whole text: the header and one record per birth, each cell
 // guarded against a spreadsheet's formulas (GuardedCell); every reader of the

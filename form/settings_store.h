@@ -13,6 +13,7 @@ namespace orvane {
 enum class SettingType {
   kZodiacWord,     // ZodiacWord's "tropical" or "sidereal"
   kScrambledDate,  // the day as "2026-12-13", key and value through ScrambleText
+  kLanguageCode,   // a code of kLanguages ("hi"), or empty for the system's language
 };
 
 struct Setting {
@@ -29,8 +30,11 @@ inline constexpr Setting kZodiacSetting{"Settings", "Zodiac", "tropical", Settin
 // first start.
 inline constexpr Setting kReminderSetting{"Settings", "Duration", "", SettingType::kScrambledDate};
 
+// The language chosen in the window; empty: the one the system's locale
+// asks for.
+inline constexpr Setting kLanguageSetting{"Settings", "Language", "", SettingType::kLanguageCode};
 // Every value the program keeps.
-inline constexpr std::array kSettings{kZodiacSetting, kReminderSetting};
+inline constexpr std::array kSettings{kZodiacSetting, kReminderSetting, kLanguageSetting};
 
 class SettingsStore {
  public:

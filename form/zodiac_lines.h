@@ -1,7 +1,9 @@
 #pragma once
 // What the reading says about its zodiac: the choice's names, the caption
 // naming the zodiac of the sign shown, the line for the other zodiac's sign
-// when it differs, and the sidereal Moon's mansion and period at birth.
+// when it differs, and the sidereal Moon's mansion and period at birth. The
+// lines about a Find are written in its language (FindResult::language); the
+// others take the language they are written in.
 
 #include <array>
 #include <string>
@@ -13,8 +15,9 @@
 namespace orvane {
 
 // The zodiac choice's items, in the order of Zodiac.
-inline constexpr std::array<std::string_view, 2> kZodiacChoices{"Tropical (Western)",
-                                                                "Sidereal (Vedic, Lahiri)"};
+inline constexpr std::array<std::string_view, 2> kZodiacChoices{
+    QT_TRANSLATE_NOOP("Zodiac", "Tropical (Western)"),
+    QT_TRANSLATE_NOOP("Zodiac", "Sidereal (Vedic, Lahiri)")};
 
 // The zodiac of choice position `index` (kZodiacChoices); tropical for any
 // other.
@@ -49,16 +52,16 @@ std::string RashiName(std::string_view signCode);
 
 // "Mula, quarter 2", the mansion named as readers know it
 // (kNakshatraReadingNames).
-std::string MansionText(const SiderealMoon& moon);
+std::string MansionText(const SiderealMoon& moon, Language language = Language::kEnglish);
 
 // "Ketu / Venus / Sun": a lord triple ("Ke/Ve/Su") with the lords' names.
-std::string PeriodText(std::string_view lords);
+std::string PeriodText(std::string_view lords, Language language = Language::kEnglish);
 
 // The reading's first line: the caption, and with the sidereal zodiac the
 // Moon's mansion: "Sidereal zodiac (Vedic, Lahiri 23° 51′) · Mula, quarter 2".
 std::string ZodiacHeadline(const FindResult& session);
 
 // "Period at birth: Ketu / Venus / Sun"
-std::string PeriodAtBirthLine(const SiderealMoon& moon);
+std::string PeriodAtBirthLine(const SiderealMoon& moon, Language language = Language::kEnglish);
 
 }  // namespace orvane

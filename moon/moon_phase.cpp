@@ -97,7 +97,9 @@ int TithiOfElongation(double E) {
   return std::min(static_cast<int>(std::floor(ReduceBelowTurn(E, 360.0) / kTithiWidth)), kTithis - 1) + 1;
 }
 
-std::string_view Paksha(int tithi) { return tithi <= kTithis / 2 ? "Shukla" : "Krishna"; }
+std::string_view Paksha(int tithi) {
+  return tithi <= kTithis / 2 ? QT_TRANSLATE_NOOP("Phase", "Shukla") : QT_TRANSLATE_NOOP("Phase", "Krishna");
+}
 
 double MoonAgeDays(double T) { return AgeFromElongation(T, Elongation(T)); }
 
@@ -131,27 +133,44 @@ MoonPhase ComputeMoonPhase(double T, const LunarPosition& moon) {
   return phase;
 }
 
-std::string MoonPhaseLine(const MoonPhase& phase) {
+std::string MoonPhaseLine(const MoonPhase& phase, Language language) {
+  const auto translated = [language](std::string_view source) {
+    return Translate(language, "Phase", source);
+  };
   const std::size_t name = static_cast<std::size_t>(phase.phase) % kMoonPhaseNames.size();
   // Whole per cent, halves to the even neighbour.
   const int percent = static_cast<int>(std::nearbyint(std::clamp(phase.illuminatedFraction, 0.0, 1.0) * 100));
   const double days = std::max(phase.waxing ? phase.ageDays : phase.daysToNewMoon, 0.0);
-  const char* side = phase.waxing ? "after" : "before";
-  std::array<char, 48> span{};
+  const bool after = phase.waxing;
   const int hours = static_cast<int>(std::nearbyint(days * 24));
+  std::string span;
   if (hours < 1) {
-    std::snprintf(span.data(), span.size(), "less than an hour %s", side);
+    span = translated(after ? QT_TRANSLATE_NOOP("Phase", "less than an hour after the new Moon")
+                            : QT_TRANSLATE_NOOP("Phase", "less than an hour before the new Moon"));
   } else if (hours < 24) {
-    std::snprintf(span.data(), span.size(), "%d hour%s %s", hours, hours == 1 ? "" : "s", side);
+    //: %1 a number of hours.
+    span = FillIn(hours == 1 ? translated(after ? QT_TRANSLATE_NOOP("Phase", "%1 hour after the new Moon")
+                                                : QT_TRANSLATE_NOOP("Phase", "%1 hour before the new Moon"))
+                             : translated(after ? QT_TRANSLATE_NOOP("Phase", "%1 hours after the new Moon")
+                                                : QT_TRANSLATE_NOOP("Phase", "%1 hours before the new Moon")),
+                  {std::to_string(hours)});
   } else {
-    std::snprintf(span.data(), span.size(), "%.1f days %s", days, side);
+    std::array<char, 24> number{};
+    std::snprintf(number.data(), number.size(), "%.1f", days);
+    //: The decimal point of "%1 days" (one digit after it), as the language writes it.
+    const std::string_view point = translated(QT_TRANSLATE_NOOP("Phase", "."));
+    std::string count = number.data();
+    if (const auto dot = count.find('.'); dot != std::string::npos) count.replace(dot, 1, point);
+    //: %1 a number of days with one decimal.
+    span = FillIn(translated(after ? QT_TRANSLATE_NOOP("Phase", "%1 days after the new Moon")
+                                   : QT_TRANSLATE_NOOP("Phase", "%1 days before the new Moon")),
+                  {count});
   }
-  std::array<char, 160> text{};
-  std::snprintf(text.data(), text.size(), "%.*s, %d%% lit, %s the new Moon; tithi %d, %.*s",
-                static_cast<int>(kMoonPhaseNames[name].size()), kMoonPhaseNames[name].data(), percent,
-                span.data(), phase.tithi, static_cast<int>(Paksha(phase.tithi).size()),
-                Paksha(phase.tithi).data());
-  return text.data();
+  //: %1 the phase, %2 the per cent lit ("%%" is the per cent sign), %3 the time from the new Moon,
+  //: %4 the tithi (1 to 30), %5 the paksha.
+  return FillIn(translated(QT_TRANSLATE_NOOP("Phase", "%1, %2%% lit, %3; tithi %4, %5")),
+                {translated(kMoonPhaseNames[name]), std::to_string(percent), span,
+                 std::to_string(phase.tithi), translated(Paksha(phase.tithi))});
 }
 
 }  // namespace orvane

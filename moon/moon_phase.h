@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/translation.h"
 #include "moon/lunar_series.h"
 
 namespace orvane {
@@ -29,8 +30,10 @@ SolarPosition SunOfDate(double T);
 // The eight phases, each 45 degrees of elongation wide and centred on
 // 0, 45, ..., 315 degrees.
 inline constexpr std::array<std::string_view, 8> kMoonPhaseNames{
-    "New Moon",  "Waxing Crescent", "First Quarter", "Waxing Gibbous",
-    "Full Moon", "Waning Gibbous",  "Last Quarter",  "Waning Crescent"};
+    QT_TRANSLATE_NOOP("Phase", "New Moon"),      QT_TRANSLATE_NOOP("Phase", "Waxing Crescent"),
+    QT_TRANSLATE_NOOP("Phase", "First Quarter"), QT_TRANSLATE_NOOP("Phase", "Waxing Gibbous"),
+    QT_TRANSLATE_NOOP("Phase", "Full Moon"),     QT_TRANSLATE_NOOP("Phase", "Waning Gibbous"),
+    QT_TRANSLATE_NOOP("Phase", "Last Quarter"),  QT_TRANSLATE_NOOP("Phase", "Waning Crescent")};
 
 inline constexpr int kTithis = 30;  // lunar days of a month, 12 degrees of elongation each
 
@@ -76,7 +79,7 @@ MoonPhase ComputeMoonPhase(double T, const LunarPosition& moon);
 // A waxing Moon counts from the last new Moon, a waning one to the next:
 // "Waning Crescent, 4% lit, 2.1 days before the new Moon; tithi 28,
 // Krishna". Under a day the time is told in hours ("5 hours after the new
-// Moon"), under half an hour as "less than an hour".
-std::string MoonPhaseLine(const MoonPhase& phase);
+// Moon"), under half an hour as "less than an hour". Written in `language`.
+std::string MoonPhaseLine(const MoonPhase& phase, Language language = Language::kEnglish);
 
 }  // namespace orvane

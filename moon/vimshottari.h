@@ -12,6 +12,7 @@
 
 #include "chart/calendar.h"
 #include "chart/text.h"
+#include "chart/translation.h"
 
 namespace orvane {
 
@@ -27,15 +28,15 @@ struct PeriodLord {
 
 // clang-format off
 inline constexpr std::array<PeriodLord, kLordCount> kPeriodLords{{
-  {"Ke",  7, "Ketu"},     // descending lunar node
-  {"Ve", 20, "Venus"},
-  {"Su",  6, "Sun"},
-  {"Mo", 10, "Moon"},
-  {"Ma",  7, "Mars"},
-  {"Ra", 18, "Rahu"},     // ascending lunar node
-  {"Ju", 16, "Jupiter"},
-  {"Sa", 19, "Saturn"},
-  {"Me", 17, "Mercury"},
+  {"Ke",  7, QT_TRANSLATE_NOOP("Lord", "Ketu")},     // descending lunar node
+  {"Ve", 20, QT_TRANSLATE_NOOP("Lord", "Venus")},
+  {"Su",  6, QT_TRANSLATE_NOOP("Lord", "Sun")},
+  {"Mo", 10, QT_TRANSLATE_NOOP("Lord", "Moon")},
+  {"Ma",  7, QT_TRANSLATE_NOOP("Lord", "Mars")},
+  {"Ra", 18, QT_TRANSLATE_NOOP("Lord", "Rahu")},     // ascending lunar node
+  {"Ju", 16, QT_TRANSLATE_NOOP("Lord", "Jupiter")},
+  {"Sa", 19, QT_TRANSLATE_NOOP("Lord", "Saturn")},
+  {"Me", 17, QT_TRANSLATE_NOOP("Lord", "Mercury")},
 }};
 // clang-format on
 
@@ -98,33 +99,35 @@ inline constexpr std::array<std::string_view, 27> astrNakshatras{
 // The mansions as readers of today know them, in the order of astrNakshatras:
 // the names the window, the copied and the printed reading show. The chart's
 // own fields keep the spellings above.
-inline constexpr std::array<std::string_view, 27> kNakshatraReadingNames{"Ashwini",
-                                                                         "Bharani",
-                                                                         "Krittika",
-                                                                         "Rohini",
-                                                                         "Mrigashira",
-                                                                         "Ardra",
-                                                                         "Punarvasu",
-                                                                         "Pushya",
-                                                                         "Ashlesha",
-                                                                         "Magha",
-                                                                         "Purva Phalguni",
-                                                                         "Uttara Phalguni",
-                                                                         "Hasta",
-                                                                         "Chitra",
-                                                                         "Swati",
-                                                                         "Vishakha",
-                                                                         "Anuradha",
-                                                                         "Jyeshtha",
-                                                                         "Mula",
-                                                                         "Purva Ashadha",
-                                                                         "Uttara Ashadha",
-                                                                         "Shravana",
-                                                                         "Dhanishta",
-                                                                         "Shatabhisha",
-                                                                         "Purva Bhadrapada",
-                                                                         "Uttara Bhadrapada",
-                                                                         "Revati"};
+inline constexpr std::array<std::string_view, 27> kNakshatraReadingNames{
+    QT_TRANSLATE_NOOP("Nakshatra", "Ashwini"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Bharani"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Krittika"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Rohini"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Mrigashira"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Ardra"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Punarvasu"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Pushya"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Ashlesha"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Magha"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Purva Phalguni"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Uttara Phalguni"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Hasta"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Chitra"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Swati"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Vishakha"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Anuradha"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Jyeshtha"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Mula"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Purva Ashadha"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Uttara Ashadha"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Shravana"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Dhanishta"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Shatabhisha"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Purva Bhadrapada"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Uttara Bhadrapada"),
+    QT_TRANSLATE_NOOP("Nakshatra", "Revati"),
+};
 
 inline constexpr double kDaysPerYear = 365.25;
 inline constexpr double kCycleDays = 120 * kDaysPerYear;  // 43830, all nine periods

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/translation.h"
 #include "reading/reading_panel.h"
 #include "reading/sign_table.h"
 
@@ -16,11 +17,15 @@ namespace orvane {
 
 // The heading of the interpretation box (the result labels' are
 // kResultHeadings).
-inline constexpr std::string_view kInterpretationHeading = "Interpretation";
+inline constexpr std::string_view kInterpretationHeading = QT_TRANSLATE_NOOP("Reading", "Interpretation");
 
 inline constexpr std::array<std::string_view, 12> kMonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+    QT_TRANSLATE_NOOP("Month", "January"),   QT_TRANSLATE_NOOP("Month", "February"),
+    QT_TRANSLATE_NOOP("Month", "March"),     QT_TRANSLATE_NOOP("Month", "April"),
+    QT_TRANSLATE_NOOP("Month", "May"),       QT_TRANSLATE_NOOP("Month", "June"),
+    QT_TRANSLATE_NOOP("Month", "July"),      QT_TRANSLATE_NOOP("Month", "August"),
+    QT_TRANSLATE_NOOP("Month", "September"), QT_TRANSLATE_NOOP("Month", "October"),
+    QT_TRANSLATE_NOOP("Month", "November"),  QT_TRANSLATE_NOOP("Month", "December")};
 
 // The clock the birth time was read on and how it was turned into Universal
 // Time.
@@ -37,7 +42,7 @@ struct ZoneUsed {
 // UT that follows: "Central Standard Time,CST,-6.0, daylight saving time
 // (UTC-05:00)". The offset is clock time minus UT, so a zone whose
 // correction is +6:00 with daylight saving shows UTC-05:00.
-std::string ZoneOffsetText(const ZoneUsed& zone);
+std::string ZoneOffsetText(const ZoneUsed& zone, Language language = Language::kEnglish);
 
 // The birth as it was computed; numbers are those the chart used.
 struct ReadingBirth {
@@ -78,10 +83,13 @@ struct ReadingBirth {
   // The sign's rashi ("Thula"), said after its name in a sidereal reading;
   // empty: the Western name alone.
   std::string rashi;
+  // The language of the document's own words: its headings, the sign and
+  // its texts. The lines above are written in it already.
+  Language language = Language::kEnglish;
 };
 
 struct ReadingField {
-  std::string_view heading;
+  std::string_view heading;  // in the document's language
   std::string value;
 };
 

@@ -6,14 +6,18 @@
 #include <array>
 #include <string_view>
 
+#include "chart/translation.h"
+
 namespace orvane {
 
 inline constexpr int kResultLabels = 8;  // lblResult(0..7)
 
 // The heading shown with each result text, in the same order.
 inline constexpr std::array<std::string_view, kResultLabels> kResultHeadings{
-    "Moon Sign", "Key Phrase",    "Body Part", "Symbol",
-    "Element",   "Ruling Planet", "Quality",   "Moon In This Sign"};
+    QT_TRANSLATE_NOOP("Reading", "Moon Sign"), QT_TRANSLATE_NOOP("Reading", "Key Phrase"),
+    QT_TRANSLATE_NOOP("Reading", "Body Part"), QT_TRANSLATE_NOOP("Reading", "Symbol"),
+    QT_TRANSLATE_NOOP("Reading", "Element"),   QT_TRANSLATE_NOOP("Reading", "Ruling Planet"),
+    QT_TRANSLATE_NOOP("Reading", "Quality"),   QT_TRANSLATE_NOOP("Reading", "Moon In This Sign")};
 
 class ReadingPanel {
  public:

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+
+#include "chart/unicode_text.h"
 
 namespace orvane {
 
 namespace {
-
-// ASCII only: the sign names are ASCII, and the result must not depend on the
-// user's locale.
-std::string ToUpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 // Runs one panel write; a write that throws counts as failed like one that
 // returns false, and neither stops the writes after it.
@@ -37,29 +30,45 @@ const Sign* FindSign(std::string_view code) {
   return row == kSigns.end() ? nullptr : &*row;
 }
 
-std::string Interpretation(const Sign& sign) {
+SignTexts SignTextsIn(const Sign& sign, Language language) {
+  const auto translated = [language](std::string_view source) { return Translate(language, "Sign", source); };
+  SignTexts texts;
+  texts.results = {UpperCaseText(translated(sign.name)),   std::string(translated(sign.keyPhrase)),
+                   std::string(translated(sign.bodyPart)), std::string(translated(sign.symbol)),
+                   std::string(translated(sign.element)),  std::string(translated(sign.rulingPlanet)),
+                   std::string(translated(sign.quality))};
+  texts.moonText = Translate(language, "Reading", sign.moonText);
+  for (const std::string_view paragraph : sign.interpretation)
+    texts.interpretation.push_back(Translate(language, "Reading", paragraph));
+  return texts;
+}
+
+std::string Interpretation(const Sign& sign, Language language) {
   std::string text;
   for (std::size_t i = 0; i < sign.interpretation.size(); ++i) {
     if (i > 0) text += kParagraphSeparator;
-    text += sign.interpretation[i];
+    text += Translate(language, "Reading", sign.interpretation[i]);
   }
   return text;
 }
 
-void ShowMoonSignReading(std::string_view code, ReadingPanel& panel) {
+void ShowMoonSignReading(std::string_view code, ReadingPanel& panel, Language language) {
   const Sign* const sign = FindSign(code);
   if (sign == nullptr) return;
 
-  const std::array<std::string_view, 7> captions{sign->keyPhrase, sign->bodyPart,     sign->symbol,
-                                                 sign->element,   sign->rulingPlanet, sign->quality,
-                                                 sign->moonText};
   const int pictureEntry = static_cast<int>(sign - kSigns.data()) + 1;
-
-  TryWrite([&] { return panel.SetResultText(0, ToUpperAscii(sign->name)); });
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    TryWrite([&] { return panel.SetResultText(static_cast<int>(i) + 1, captions[i]); });
+  // Computing the texts allocates; a failure there leaves the panel as it was.
+  std::optional<SignTexts> texts;
+  try {
+    texts = SignTextsIn(*sign, language);
+  } catch (...) {
+    return;
   }
-  TryWrite([&] { return panel.SetInterpretation(Interpretation(*sign)); });
+  for (std::size_t i = 0; i < texts->results.size(); ++i) {
+    TryWrite([&] { return panel.SetResultText(static_cast<int>(i), texts->results[i]); });
+  }
+  TryWrite([&] { return panel.SetResultText(7, texts->moonText); });
+  TryWrite([&] { return panel.SetInterpretation(Interpretation(*sign, language)); });
   TryWrite([&] { return panel.SetPicture(pictureEntry); });
 }
 

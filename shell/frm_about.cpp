@@ -65,52 +65,50 @@ frmAbout::frmAbout(Browser& browser, QWidget* parent) : QDialog(parent) {
   picIcon->setPixmap(ProgramIcon().pixmap(48, 48));
   picIcon->setFixedSize(48, 48);
   picIcon->setScaledContents(true);
-  picIcon->setAccessibleName(QStringLiteral("Orvane icon"));
+  picIcon->setAccessibleName(tr("Orvane icon"));
 
   auto* Label2 = Make<QLabel>("Label2", this, FromUtf8(kWindowCaption));
   Style(*Label2, 9.75, kWhite, true);
 
-  auto* Label1 = Make<QLabel>(
-      "Label1", this,
-      QStringLiteral("Orvane describes in detail the characteristics of people born under the different "
-                     "moon signs. This software shows the personality of a person based on the position "
-                     "of the moon in the different signs."));
+  auto* Label1 =
+      Make<QLabel>("Label1", this,
+                   tr("Orvane describes in detail the characteristics of people born under the different "
+                      "moon signs. This software shows the personality of a person based on the position "
+                      "of the moon in the different signs."));
   Style(*Label1, 8.25, kLightYellow);
 
   auto* lblHomePage = Make<ClickableLabel>(
-      "lblHomePage", this, QStringLiteral("Click here to visit ") + QString::fromStdString(HomePageUrl()));
+      "lblHomePage", this, tr("Click here to visit %1").arg(QString::fromStdString(HomePageUrl())));
   Style(*lblHomePage, 8.25, kPink, false, true);
-  lblHomePage->setAccessibleDescription(QStringLiteral("Opens the maker's home page in your web browser"));
+  lblHomePage->setAccessibleDescription(tr("Opens the maker's home page in your web browser"));
 
-  auto* Label3 =
-      Make<QLabel>("Label3", this,
-                   QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                                  "make money online. Get this software fully branded for your "
-                                  "website."));
+  auto* Label3 = Make<QLabel>("Label3", this,
+                              tr("Home Business Opportunity. Start your own Internet business and "
+                                 "make money online. Get this software fully branded for your "
+                                 "website."));
   Style(*Label3, 8.25, kLightOrange, true);
 
-  auto* lblCoBrand = Make<ClickableLabel>("lblCoBrand", this, QStringLiteral("Click here for more details"));
+  auto* lblCoBrand = Make<ClickableLabel>("lblCoBrand", this, tr("Click here for more details"));
   Style(*lblCoBrand, 8.25, kPink, false, true);
   // The caption alone does not say where it leads; the name keeps it whole,
   // so that it can be asked for by the words shown.
   lblCoBrand->setAccessibleName(
-      QStringLiteral("Click here for more details about a fully branded copy for your website"));
+      tr("Click here for more details about a fully branded copy for your website"));
   lblCoBrand->setAccessibleDescription(
-      QStringLiteral("Opens the page about fully branded copies of Orvane in your web browser"));
+      tr("Opens the page about fully branded copies of Orvane in your web browser"));
 
   // The place atlas's credit; a click opens its licence.
   auto* lblAtlasCredit = Make<ClickableLabel>("lblAtlasCredit", this, FromUtf8(kAtlasCredit));
   Style(*lblAtlasCredit, 8.25, kLightYellow);
   lblAtlasCredit->setWordWrap(true);
   lblAtlasCredit->setToolTip(FromUtf8(kAtlasLicenceUrl));
-  lblAtlasCredit->setAccessibleDescription(
-      QStringLiteral("Opens the licence of the place atlas in your web browser"));
+  lblAtlasCredit->setAccessibleDescription(tr("Opens the licence of the place atlas in your web browser"));
 
   auto* Line2 = Make<QFrame>("Line2", this);
   Line2->setFrameShape(QFrame::HLine);
   Line2->setFrameShadow(QFrame::Sunken);
 
-  auto* cmdOK = Make<QPushButton>("cmdOK", this, QStringLiteral("OK"));
+  auto* cmdOK = Make<QPushButton>("cmdOK", this, tr("OK"));
   cmdOK->setDefault(true);
 
   auto* texts = new QVBoxLayout;

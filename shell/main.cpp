@@ -12,6 +12,7 @@
 #include "shell/startup.h"
 #include "ui/desktop_browser.h"
 #include "ui/program_icon.h"
+#include "ui/program_language.h"
 #include "ui/qt_message_boxes.h"
 #include "ui/startup_style.h"
 
@@ -31,12 +32,16 @@ int main(int argc, char* argv[]) {
   const orvane::SystemClock clock;
   orvane::QtSettingsStore settings = orvane::QtSettingsStore::ForApplication(QApplication::applicationName());
   orvane::SingleCopyGuard guard(orvane::DefaultLockPath(QApplication::applicationName()));
+  // Before anything is shown, so that every window and message speaks it.
+  orvane::Language language = orvane::StartLanguage(&settings);
+  if (!orvane::InstallTranslations(language, orvane::TranslationsFolder()))
+    language = orvane::Language::kEnglish;
 
-  const orvane::RunningCopy running =
-      orvane::RunStartup(guard,
-                         {messages, browser, clock, settings,
-                          orvane::PeopleFilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))},
-                         QLocale::system());
+  const orvane::RunningCopy running = orvane::RunStartup(
+      guard,
+      {messages, browser, clock, settings,
+       orvane::PeopleFilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), language},
+      QLocale::system());
   if (!running.window) return EXIT_SUCCESS;  // another copy runs; nothing was shown but its message
   // The window says over itself, once it is up, when the settings were not
   // read or cannot be saved.

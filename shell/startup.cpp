@@ -43,6 +43,7 @@ RunningCopy RunStartup(SingleCopyGuard& guard, const StartupServices& services, 
       .clock = services.clock,
       .settings = &services.settings,
       .peopleFile = services.peopleFile,
+      .language = services.language,
   });
   frmMain* window = running.window.get();
   Browser* browser = &services.browser;

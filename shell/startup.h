@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "chart/clock.h"
+#include "chart/translation.h"
 #include "form/browser.h"
 #include "form/message_boxes.h"
 #include "form/settings_store.h"
@@ -17,7 +18,8 @@
 
 namespace orvane {
 
-inline constexpr std::string_view kAlreadyRunning = "Application is already running";
+inline constexpr std::string_view kAlreadyRunning =
+    QT_TRANSLATE_NOOP("Message", "Application is already running");
 
 // What the program reaches outside itself; all must outlive the window.
 struct StartupServices {
@@ -27,6 +29,8 @@ struct StartupServices {
   SettingsStore& settings;
   // The remembered births' file; empty: none are kept.
   std::string peopleFile{};
+  // The language the program was started in (its translators installed).
+  Language language = Language::kEnglish;
 };
 
 struct RunningCopy {

@@ -2,7 +2,8 @@
 // the region names of the region table that agrees with the places.
 //   node refresh-atlas.js cities500.txt OUTDIR admin1.json [admin1.json ...]
 // writes OUTDIR/places.tsv:
-//   name, ASCII name, alternate names (Latin script, "|"-separated), latitude,
+//   name, ASCII name, alternate names (Latin script and the scripts in
+//   `ownScripts`, "|"-separated), latitude,
 //   longitude, country code, first-level region code, population, time zone
 // and OUTDIR/regions.tsv: "CC.code", region name.
 //
@@ -55,6 +56,18 @@ const seatExceptions = new Map([
 // and Latin Extended Additional), with the marks and separators names use.
 const latin = /^[A-Za-z\u00C0-\u00D6\u00D8-\u00F6\u00F8-\u024F\u1E00-\u1EFF0-9 .,'\u2019()&\-]+$/;
 const hasLetter = /[A-Za-z\u00C0-\u024F\u1E00-\u1EFF]/;
+// Names written in one of these scripts are kept as well, so that a place is
+// found by the name its own people write: letters and marks of that one
+// script, with spaces, hyphens, full stops and apostrophes between words.
+// A script's own digits count as digits, not letters.
+// Every script that GeoNames writes place names in and the atlas has room
+// for (all of these together make the built atlas about 49 MB).
+const ownScripts = ['Devanagari', 'Bengali', 'Gurmukhi', 'Gujarati', 'Oriya', 'Tamil', 'Telugu',
+  'Kannada', 'Malayalam', 'Sinhala', 'Arabic', 'Hebrew', 'Cyrillic', 'Greek', 'Armenian', 'Georgian',
+  'Thai', 'Lao', 'Myanmar', 'Khmer', 'Ethiopic', 'Han', 'Hiragana', 'Katakana', 'Hangul', 'Tibetan'];
+const ownScript = ownScripts.map((script) =>
+  new RegExp(`^(?:(?=\\p{Script=${script}})[\\p{L}\\p{M}]|[ .'\u2019\\-])+$`, 'u'));
+const inOwnScript = (a) => /\p{L}/u.test(a) && !/\p{Nd}/u.test(a) && ownScript.some((re) => re.test(a));
 const digit = /[0-9]/;
 // Historical, abandoned and destroyed places are left out.
 const dropped = new Set(['PPLH', 'PPLQ', 'PPLW']);
@@ -132,10 +145,13 @@ function placeLine(f) {
   for (const alt of f[3] ? f[3].split(',') : []) {
     const a = alt.trim();
     // Codes (airport, postal) and bare numbers are not names.
-    if (a.length < 2 || !latin.test(a) || !hasLetter.test(a) || digit.test(a)) continue;
-    if (a.length <= 4 && a === a.toUpperCase()) continue;
-    // Machine transliterations from other scripts come all in lower case.
-    if (a === a.toLowerCase()) continue;
+    if (a.length < 2) continue;
+    if (!inOwnScript(a)) {
+      if (!latin.test(a) || !hasLetter.test(a) || digit.test(a)) continue;
+      if (a.length <= 4 && a === a.toUpperCase()) continue;
+      // Machine transliterations from other scripts come all in lower case.
+      if (a === a.toLowerCase()) continue;
+    }
     const k = fold(a);
     if (seen.has(k)) continue;
     seen.add(k);

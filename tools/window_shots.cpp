@@ -13,6 +13,10 @@
 //
 //   xvfb-run -s '-screen 0 1280x900x24' build/tools/window_shots DIR
 //   QT_SCALE_FACTOR=2 xvfb-run -s '-screen 0 1800x1200x24' build/tools/window_shots DIR
+//
+// With a language code after DIR (hi, es, de) the window speaks that
+// language, and only the input panel and the reading in both zodiacs are
+// photographed.
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -46,7 +50,9 @@
 #include "ui/document_dialogs.h"
 #include "ui/frm_main.h"
 #include "ui/print_module.h"
+#include "ui/program_language.h"
 #include "ui/qt_message_boxes.h"
+#include "ui/startup_style.h"
 
 namespace {
 
@@ -95,7 +101,17 @@ T* Find(const QWidget& window, const char* name) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new orvane::StartupStyle);  // as the program runs, the application owns it
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  const bool inLanguage = argc > 2;
+  const orvane::Language language = inLanguage
+                                        ? orvane::LanguageOfCode(argv[2]).value_or(orvane::Language::kEnglish)
+                                        : orvane::Language::kEnglish;
+  if (inLanguage && !orvane::InstallTranslations(language, orvane::TranslationsFolder())) {
+    std::fprintf(stderr, "window_shots: no translation for %s in %s\n", argv[2],
+                 qPrintable(orvane::TranslationsFolder()));
+    return 1;
+  }
   orvane::QtMessageBoxes messages;
   orvane::DesktopBrowser browser;
   const orvane::SystemClock clock;
@@ -114,6 +130,7 @@ int main(int argc, char* argv[]) {
          "\"Smith, Jo \"\"JJ\"\"\",2000-01-01,12:00,29,,,,0:00E,0:00N,no,,tropical\n";
   orvane::WindowServices services{messages, browser, clock, &dialogs, &orvane::BuiltPrintModule()};
   services.peopleFile = peopleFile;
+  services.language = language;
   orvane::frmMain window(services);
   window.move(10, 10);
   window.show();
@@ -153,9 +170,14 @@ int main(int argc, char* argv[]) {
   ok &= Shoot(folder, "4-reading");
 
   // The same birth in the sidereal zodiac, and back.
-  pick("cboZodiac", "Sidereal (Vedic, Lahiri)");
+  Find<QComboBox>(window, "cboZodiac")->setCurrentIndex(1);
   Find<QAction>(window, "mnuNext")->trigger();
   ok &= Shoot(folder, "4b-reading-sidereal");
+  if (inLanguage) {
+    Find<QPushButton>(window, "cmdBack")->click();
+    ok &= Shoot(folder, "4c-input-panel-filled");
+    return ok ? 0 : 1;
+  }
   // The Moon Calendar for the person of the reading, in its zodiac, and the
   // month after.
   Find<QAction>(window, "mnuMoonCalendar")->trigger();

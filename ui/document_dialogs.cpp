@@ -1,5 +1,6 @@
 #include "ui/document_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,7 +24,8 @@ QString DocumentsFolder() {
 }
 
 std::optional<QString> DocumentDialogs::AskCalendarFile(QWidget* parent, const QString& suggestedName) {
-  QFileDialog dialog(parent, QStringLiteral("Export Moon Calendar"), DocumentsFolder());
+  QFileDialog dialog(parent, QCoreApplication::translate("orvane::DocumentDialogs", "Export Moon Calendar"),
+                     DocumentsFolder());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({QString::fromLatin1(kCalendarFilter)});
   dialog.setDefaultSuffix(QStringLiteral("ics"));

@@ -1,5 +1,6 @@
 #include "ui/frm_calendar.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,17 +31,34 @@ namespace orvane {
 namespace {
 
 constexpr int kColumns = 7;
-constexpr std::string_view kMsgCalendarNotPrinted = "The calendar could not be printed";
-constexpr std::array<const char*, kColumns> kWeekdayHeads{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr std::array<const char*, kColumns> kWeekdayNames{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                          "Friday", "Saturday", "Sunday"};
+constexpr std::array<const char*, kColumns> kWeekdayHeads{
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Mon"), QT_TRANSLATE_NOOP("orvane::frmCalendar", "Tue"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Wed"), QT_TRANSLATE_NOOP("orvane::frmCalendar", "Thu"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Fri"), QT_TRANSLATE_NOOP("orvane::frmCalendar", "Sat"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Sun")};
+constexpr std::array<const char*, kColumns> kWeekdayNames{
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Monday"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Tuesday"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Wednesday"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Thursday"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Friday"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Saturday"),
+    QT_TRANSLATE_NOOP("orvane::frmCalendar", "Sunday")};
+
+// The window's words in the program's language.
+QString Tr(const char* source) { return QCoreApplication::translate("orvane::frmCalendar", source); }
+
+// A text of the core, marked under `context`, in the program's language.
+QString CoreText(const char* context, std::string_view source) {
+  return QCoreApplication::translate(context, std::string(source).c_str());
+}
 constexpr std::array<PersonalKind, 3> kKinds{PersonalKind::kNatalSign, PersonalKind::kChandrashtama,
                                              PersonalKind::kJanmaNakshatra};
 
-QPushButton* Button(const char* objectName, const QString& caption, const char* spoken, QWidget* parent) {
+QPushButton* Button(const char* objectName, const QString& caption, const QString& spoken, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(objectName));
-  button->setAccessibleName(QString::fromLatin1(spoken));
+  button->setAccessibleName(spoken);
   button->setAutoDefault(false);
   return button;
 }
@@ -59,19 +77,37 @@ int WeekdayOf(int year, int month, int day) {
 }
 
 QString MonthTitle(int year, int month) {
-  return FromUtf8(kMonthNames[static_cast<std::size_t>(month - 1)]) + QLatin1Char(' ') +
+  return CoreText("Month", kMonthNames[static_cast<std::size_t>(month - 1)]) + QLatin1Char(' ') +
          QString::number(year);
+}
+
+// A marked day in words, for the legend: what the iCalendar file's
+// summaries say, in the program's language.
+QString PersonalWords(PersonalKind kind, const NatalMoon& natal) {
+  const QString sign = CoreText("Sign", SignNameOf(natal.sign));
+  switch (kind) {
+    case PersonalKind::kNatalSign:
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "Moon in your sign, %1")).arg(sign);
+    case PersonalKind::kChandrashtama:
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar",
+                                  "Chandrashtama: Moon in %1, the eighth sign from your %2"))
+          .arg(CoreText("Sign", SignNameOf(ChandrashtamaSign(natal.sign))), sign);
+    case PersonalKind::kJanmaNakshatra:
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "Janma nakshatra: Moon in your birth star, %1"))
+          .arg(CoreText("Nakshatra", NakshatraReadingName(natal.nakshatra - 1)));
+  }
+  return {};
 }
 
 // The short tag a marked day carries in its cell.
 QString KindTag(PersonalKind kind) {
   switch (kind) {
     case PersonalKind::kNatalSign:
-      return QStringLiteral("Sign");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "Sign"));
     case PersonalKind::kChandrashtama:
-      return QStringLiteral("8th");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "8th"));
     case PersonalKind::kJanmaNakshatra:
-      return QStringLiteral("Star");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "Star"));
   }
   return {};
 }
@@ -80,11 +116,11 @@ QString KindTag(PersonalKind kind) {
 QString LegendName(PersonalKind kind) {
   switch (kind) {
     case PersonalKind::kNatalSign:
-      return QStringLiteral("your sign");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "your sign"));
     case PersonalKind::kChandrashtama:
-      return QStringLiteral("chandrashtama");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "chandrashtama"));
     case PersonalKind::kJanmaNakshatra:
-      return QStringLiteral("birth star");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "birth star"));
   }
   return {};
 }
@@ -93,13 +129,13 @@ QString LegendName(PersonalKind kind) {
 QString ShortQuarterName(MoonQuarter kind) {
   switch (kind) {
     case MoonQuarter::kNew:
-      return QStringLiteral("New");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "New"));
     case MoonQuarter::kFirstQuarter:
-      return QStringLiteral("1st Q");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "1st Q"));
     case MoonQuarter::kFull:
-      return QStringLiteral("Full");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "Full"));
     case MoonQuarter::kLastQuarter:
-      return QStringLiteral("Last Q");
+      return Tr(QT_TRANSLATE_NOOP("orvane::frmCalendar", "Last Q"));
   }
   return {};
 }
@@ -168,10 +204,10 @@ frmCalendar::frmCalendar(std::optional<CalendarPerson> person, Zodiac zodiac, st
       dialogs_(dialogs),
       printing_(printing) {
   setObjectName(QStringLiteral("frmCalendar"));
-  setWindowTitle(QStringLiteral("Moon Calendar"));
+  setWindowTitle(tr("Moon Calendar"));
 
-  cmdPreviousMonth = Button("cmdPreviousMonth", QStringLiteral("< &Previous"), "Previous month", this);
-  cmdNextMonth = Button("cmdNextMonth", QStringLiteral("&Next >"), "Next month", this);
+  cmdPreviousMonth = Button("cmdPreviousMonth", tr("< &Previous"), tr("Previous month"), this);
+  cmdNextMonth = Button("cmdNextMonth", tr("&Next >"), tr("Next month"), this);
   lblCalendarMonth = Label("lblCalendarMonth", this);
   lblCalendarMonth->setAlignment(Qt::AlignCenter);
   QFont heading = font();
@@ -185,7 +221,7 @@ frmCalendar::frmCalendar(std::optional<CalendarPerson> person, Zodiac zodiac, st
 
   tblCalendarDays = new QTableWidget(6, kColumns, this);
   tblCalendarDays->setObjectName(QStringLiteral("tblCalendarDays"));
-  tblCalendarDays->setAccessibleName(QStringLiteral("Days of the month"));
+  tblCalendarDays->setAccessibleName(tr("Days of the month"));
   tblCalendarDays->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tblCalendarDays->setSelectionMode(QAbstractItemView::SingleSelection);
   tblCalendarDays->setTabKeyNavigation(false);
@@ -196,7 +232,7 @@ frmCalendar::frmCalendar(std::optional<CalendarPerson> person, Zodiac zodiac, st
   tblCalendarDays->setTextElideMode(Qt::ElideNone);
   tblCalendarDays->setItemDelegate(new DayCellDelegate(tblCalendarDays));
   for (int column = 0; column < kColumns; ++column) {
-    auto* head = new QTableWidgetItem(QString::fromLatin1(kWeekdayHeads[static_cast<std::size_t>(column)]));
+    auto* head = new QTableWidgetItem(Tr(kWeekdayHeads[static_cast<std::size_t>(column)]));
     head->setData(Qt::AccessibleTextRole,
                   QString::fromLatin1(kWeekdayNames[static_cast<std::size_t>(column)]));
     tblCalendarDays->setHorizontalHeaderItem(column, head);
@@ -207,10 +243,10 @@ frmCalendar::frmCalendar(std::optional<CalendarPerson> person, Zodiac zodiac, st
   lblLegendJanmaNakshatra = Label("lblLegendJanmaNakshatra", this);
   lblLegendNote = Label("lblLegendNote", this);
 
-  cmdExportCalendar = Button("cmdExportCalendar", QStringLiteral("&Export (.ics)..."),
-                             "Export the month as an iCalendar file", this);
-  cmdPrintCalendar = Button("cmdPrintCalendar", QStringLiteral("P&rint..."), "Print the month", this);
-  cmdCloseCalendar = Button("cmdCloseCalendar", QStringLiteral("&Close"), "Close the calendar", this);
+  cmdExportCalendar =
+      Button("cmdExportCalendar", tr("&Export (.ics)..."), tr("Export the month as an iCalendar file"), this);
+  cmdPrintCalendar = Button("cmdPrintCalendar", tr("P&rint..."), tr("Print the month"), this);
+  cmdCloseCalendar = Button("cmdCloseCalendar", tr("&Close"), tr("Close the calendar"), this);
 
   auto* top = new QHBoxLayout;
   top->addWidget(cmdPreviousMonth);
@@ -243,19 +279,17 @@ frmCalendar::frmCalendar(std::optional<CalendarPerson> person, Zodiac zodiac, st
   connect(cmdPrintCalendar, &QPushButton::clicked, this, &frmCalendar::cmdPrintCalendar_Click);
   connect(cmdCloseCalendar, &QPushButton::clicked, this, &QDialog::close);
 
-  lblCalendarZodiac->setText(zodiac_ == Zodiac::kSidereal
-                                 ? QStringLiteral("Sidereal zodiac (Vedic, Lahiri's ayanamsa)")
-                                 : QStringLiteral("Tropical zodiac (Western)"));
+  lblCalendarZodiac->setText(zodiac_ == Zodiac::kSidereal ? tr("Sidereal zodiac (Vedic, Lahiri's ayanamsa)")
+                                                          : tr("Tropical zodiac (Western)"));
   if (person_) {
     const NatalMoon& natal = person_->natal;
-    QString text = QStringLiteral("For %1: natal Moon in %2, birth star %3.")
-                       .arg(FromUtf8(person_->name), FromUtf8(SignNameOf(natal.sign)),
-                            FromUtf8(NakshatraReadingName(natal.nakshatra - 1)));
-    if (natal.timeUnknown) text += QStringLiteral(" The birth time is not known: these are noon's.");
+    QString text = tr("For %1: natal Moon in %2, birth star %3.")
+                       .arg(FromUtf8(person_->name), CoreText("Sign", SignNameOf(natal.sign)),
+                            CoreText("Nakshatra", NakshatraReadingName(natal.nakshatra - 1)));
+    if (natal.timeUnknown) text += tr(" The birth time is not known: these are noon's.");
     lblCalendarFor->setText(text);
   } else {
-    lblCalendarFor->setText(
-        QStringLiteral("No reading is shown: find a Moon sign first to mark a person's own days."));
+    lblCalendarFor->setText(tr("No reading is shown: find a Moon sign first to mark a person's own days."));
   }
   FillLegend();
 
@@ -269,10 +303,10 @@ void frmCalendar::ShowMonth(int year, int month) {
   month_ = ComputeMoonMonth(year, month, zoneId_, zodiac_,
                             person_ ? std::optional<NatalMoon>(person_->natal) : std::nullopt);
   lblCalendarMonth->setText(MonthTitle(year, month));
-  lblCalendarMonth->setAccessibleName(QStringLiteral("Month shown: ") + MonthTitle(year, month));
+  lblCalendarMonth->setAccessibleName(tr("Month shown: %1").arg(MonthTitle(year, month)));
   cmdPreviousMonth->setEnabled(year > kFirstCalendarYear || month > 1);
   cmdNextMonth->setEnabled(year < kLastCalendarYear || month < 12);
-  QString clock = QStringLiteral("Clock: ") + FromUtf8(zoneId_);
+  QString clock = tr("Clock: %1").arg(FromUtf8(zoneId_));
   if (month_) {
     if (const auto reading = ZoneReadingAtInstant(zoneId_, month_->span.from * 60)) {
       clock += QStringLiteral(" (") + FromUtf8(DescribeOffset(*reading)) + QLatin1Char(')');
@@ -291,14 +325,14 @@ void frmCalendar::FillLegend() {
     const QString swatch =
         QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> ")
             .arg(PersonalColour(kind).name());
-    const QString words = FromUtf8(PersonalSummary(kind, person_->natal));
+    const QString words = PersonalWords(kind, person_->natal);
     labels[i]->setText(swatch + QStringLiteral("<b>") + KindTag(kind) + QStringLiteral("</b>: ") +
                        words.toHtmlEscaped());
     labels[i]->setAccessibleName(KindTag(kind) + QStringLiteral(": ") + words);
   }
   lblLegendNote->setText(
-      QStringLiteral("Times are to the minute on the clock shown. Orvane's lunar series can put a change of "
-                     "sign up to about five minutes from an almanac's."));
+      tr("Times are to the minute on the clock shown. Orvane's lunar series can put a change of "
+         "sign up to about five minutes from an almanac's."));
 }
 
 void frmCalendar::FillGrid() {
@@ -315,23 +349,23 @@ void frmCalendar::FillGrid() {
     const int dayIndex = cell - first;
     if (dayIndex < 0 || dayIndex >= static_cast<int>(m.days.size())) {
       item->setFlags(Qt::NoItemFlags);
-      item->setData(Qt::AccessibleTextRole, QStringLiteral("No day"));
+      item->setData(Qt::AccessibleTextRole, tr("No day"));
       tblCalendarDays->setItem(cell / kColumns, cell % kColumns, item);
       continue;
     }
     const MoonMonthDay& day = m.days[static_cast<std::size_t>(dayIndex)];
     QStringList lines{QString::number(day.day)};
-    QString spoken = QString::fromLatin1(kWeekdayNames[static_cast<std::size_t>(cell % kColumns)]) +
-                     QLatin1Char(' ') + QString::number(day.day) + QLatin1Char(' ') +
-                     MonthTitle(m.year, m.month) + QStringLiteral(". Moon in ") +
-                     FromUtf8(SignNameOf(day.signs.front()));
+    QString spoken =
+        tr("%1 %2 %3. Moon in %4")
+            .arg(Tr(kWeekdayNames[static_cast<std::size_t>(cell % kColumns)]), QString::number(day.day),
+                 MonthTitle(m.year, m.month), CoreText("Sign", SignNameOf(day.signs.front())));
     QString signs = FromUtf8(kZodiac[static_cast<std::size_t>(std::max(day.signs.front(), 0))].abbrev);
     for (const std::size_t i : day.ingresses) {
       const MoonMonthIngress& ingress = m.ingresses[i];
       const QString at = LocalTime(ingress.minute, ingress.offsetSeconds);
       signs += QStringLiteral(" \u2192 ") + FromUtf8(kZodiac[static_cast<std::size_t>(ingress.to)].abbrev) +
                QLatin1Char(' ') + at;
-      spoken += QStringLiteral(", enters ") + FromUtf8(SignNameOf(ingress.to)) + QStringLiteral(" at ") + at;
+      spoken += tr(", enters %1 at %2").arg(CoreText("Sign", SignNameOf(ingress.to)), at);
     }
     lines << signs;
     spoken += QLatin1Char('.');
@@ -341,8 +375,9 @@ void frmCalendar::FillGrid() {
       const QString text =
           ShortQuarterName(phase.kind) + QLatin1Char(' ') + LocalTime(phase.minute, phase.offsetSeconds);
       quarterLine += (quarterLine.isEmpty() ? QString() : QStringLiteral(", ")) + text;
-      spoken += QLatin1Char(' ') + FromUtf8(QuarterName(phase.kind)) + QStringLiteral(" at ") +
-                LocalTime(phase.minute, phase.offsetSeconds) + QLatin1Char('.');
+      spoken +=
+          tr(" %1 at %2.")
+              .arg(CoreText("Phase", QuarterName(phase.kind)), LocalTime(phase.minute, phase.offsetSeconds));
       item->setData(kQuarterRole, static_cast<int>(phase.kind));
     }
     lines << quarterLine;
@@ -354,7 +389,7 @@ void frmCalendar::FillGrid() {
       item->setForeground(Qt::black);
       QStringList kinds;
       for (const PersonalKind kind : day.personal) kinds << LegendName(kind);
-      spoken += QStringLiteral(" Your day: ") + kinds.join(QStringLiteral(", ")) + QLatin1Char('.');
+      spoken += tr(" Your day: %1.").arg(kinds.join(QStringLiteral(", ")));
     }
     item->setText(lines.join(QLatin1Char('\n')));
     item->setData(Qt::AccessibleTextRole, spoken);
@@ -414,12 +449,12 @@ std::unique_ptr<QTextDocument> frmCalendar::Printout() const {
   auto document = std::make_unique<QTextDocument>();
   if (!month_) return document;
   const MoonMonth& m = *month_;
-  QString html =
-      QStringLiteral("<h2>Moon Calendar: %1</h2><p>%2<br>%3<br>%4</p>")
-          .arg(MonthTitle(m.year, m.month), lblCalendarFor->text().toHtmlEscaped(),
-               lblCalendarClock->text().toHtmlEscaped(), lblCalendarZodiac->text().toHtmlEscaped());
+  QString html = QStringLiteral("<h2>%1</h2><p>%2<br>%3<br>%4</p>")
+                     .arg(tr("Moon Calendar: %1").arg(MonthTitle(m.year, m.month)),
+                          lblCalendarFor->text().toHtmlEscaped(), lblCalendarClock->text().toHtmlEscaped(),
+                          lblCalendarZodiac->text().toHtmlEscaped());
   html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
-  for (const char* head : kWeekdayHeads) html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(head));
+  for (const char* head : kWeekdayHeads) html += QStringLiteral("<th>%1</th>").arg(Tr(head));
   html += QStringLiteral("</tr>");
   for (int row = 0; row < tblCalendarDays->rowCount(); ++row) {
     html += QStringLiteral("<tr>");
@@ -448,14 +483,14 @@ void frmCalendar::cmdPrintCalendar_Click() {
   QString error;
   const PrintModule* printing = printing_ != nullptr ? printing_ : InstalledPrintModule(error);
   if (printing == nullptr) {
-    messages_.Show(std::string(kMsgCalendarNotPrinted) + ": " + error.toStdString(), MessageIcon::Error);
+    messages_.Show(tr("The calendar could not be printed: %1").arg(error).toStdString(), MessageIcon::Error);
     return;
   }
   const auto askPrinter = [this](QPrinter& printer) { return dialogs_.AskPrint(this, printer); };
   const auto printout = [this] { return Printout(); };
-  if (printing->printReading(QStringLiteral("Moon Calendar ") + lblCalendarMonth->text(), askPrinter,
-                             printout) == PrintOutcome::Failed) {
-    messages_.Show(std::string(kMsgCalendarNotPrinted) + '.', MessageIcon::Error);
+  if (printing->printReading(tr("Moon Calendar %1").arg(lblCalendarMonth->text()), askPrinter, printout) ==
+      PrintOutcome::Failed) {
+    messages_.Show(tr("The calendar could not be printed.").toStdString(), MessageIcon::Error);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/frm_help.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -10,13 +11,13 @@ namespace orvane {
 
 frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmHelp"));
-  setWindowTitle(QStringLiteral("How to Use Orvane"));
+  setWindowTitle(QCoreApplication::translate("orvane::frmHelp", "How to Use Orvane"));
 
   txtHelp = new QTextBrowser(this);
   txtHelp->setObjectName(QStringLiteral("txtHelp"));
   txtHelp->setAccessibleName(windowTitle());
-  txtHelp->setAccessibleDescription(
-      QStringLiteral("What each part of Orvane does, and what it stores where"));
+  txtHelp->setAccessibleDescription(QCoreApplication::translate(
+      "orvane::frmHelp", "What each part of Orvane does, and what it stores where"));
   // Only the page's own anchors are followed; an outside address would need
   // the network, which help must not.
   txtHelp->setOpenExternalLinks(false);

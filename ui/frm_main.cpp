@@ -1,6 +1,7 @@
 #include "ui/frm_main.h"
 
 #include <QAbstractItemView>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -103,6 +104,26 @@ QFont WindowFont(bool bold = false) {
   return font;
 }
 
+// Shows `text` in the word-wrapped `label` as far as its height holds it:
+// where it goes on, the last line shown ends in an ellipsis, and the whole
+// text is the tooltip and what a screen reader reads. A script with taller
+// lines than the Latin one (Devanagari) fits fewer lines in the same strip.
+void ShowWithinLines(QLabel& label, const QString& text) {
+  label.setText(text);
+  label.setToolTip(QString());
+  label.setAccessibleName(QString());
+  if (label.heightForWidth(label.width()) <= label.height()) return;
+  QString shown = text;
+  while (!shown.isEmpty()) {
+    const qsizetype cut = shown.lastIndexOf(QLatin1Char(' '));
+    shown.truncate(cut < 0 ? shown.size() - 1 : cut);
+    label.setText(shown + QChar(0x2026));
+    if (label.heightForWidth(label.width()) <= label.height()) break;
+  }
+  label.setToolTip(text);
+  label.setAccessibleName(text);
+}
+
 // Brown ground, white writing; the 3-D shades are browns too so that frames
 // and list borders do not show grey.
 QPalette BrownPalette() {
@@ -177,8 +198,8 @@ Widget* Place(QWidget* parent, const char* objectName, QRect geometry, Args&&...
   return widget;
 }
 
-QLabel* PlaceLabel(QWidget* parent, const char* objectName, QRect geometry, const char* caption) {
-  return Place<QLabel>(parent, objectName, geometry, QString::fromUtf8(caption));
+QLabel* PlaceLabel(QWidget* parent, const char* objectName, QRect geometry, const QString& caption = {}) {
+  return Place<QLabel>(parent, objectName, geometry, caption);
 }
 
 QFrame* PlaceFrame(QWidget* parent, const char* objectName, QRect geometry) {
@@ -303,39 +324,71 @@ frmMain::~frmMain() {
   for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
+QString frmMain::CoreText(std::string_view context, std::string_view source) const {
+  return FromUtf8(Translate(services_.language, context, source));
+}
+
+void frmMain::BuildLanguageMenu(QMenu* mnuFile, QAction* before) {
+  // Each language by its own name, so that a reader finds theirs whatever
+  // the window speaks now. The choice is kept and applies from the next
+  // start, when every window is built in it.
+  auto* mnuLanguage = new QMenu(tr("&Language"), mnuFile);
+  mnuLanguage->setObjectName(QStringLiteral("mnuLanguage"));
+  auto* group = new QActionGroup(mnuLanguage);
+  group->setExclusive(true);
+  for (const LanguageName& name : kLanguages) {
+    QAction* item = mnuLanguage->addAction(FromUtf8(name.native));
+    item->setObjectName(QStringLiteral("mnuLanguage_") + FromUtf8(name.code));
+    item->setCheckable(true);
+    item->setChecked(name.language == services_.language);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, name] {
+      if (services_.settings != nullptr)
+        services_.settings->Write(kLanguageSetting.section, kLanguageSetting.key, name.code);
+      if (name.language == services_.language) return;
+      services_.messages.Show(
+          tr("Orvane will speak %1 from the next time it starts.").arg(FromUtf8(name.native)).toStdString(),
+          MessageIcon::Information);
+    });
+  }
+  mnuFile->insertMenu(before, mnuLanguage);
+  mnuFile->insertSeparator(before);
+}
+
 void frmMain::BuildMenus() {
-  QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  QAction* mnuNext = mnuFile->addAction(QStringLiteral("&Find My Moon Sign"));
+  QAction* mnuNext = mnuFile->addAction(tr("&Find My Moon Sign"));
   mnuNext->setObjectName(QStringLiteral("mnuNext"));
-  QAction* mnuMoonCalendar = mnuFile->addAction(QStringLiteral("Moon &Calendar..."));
+  QAction* mnuMoonCalendar = mnuFile->addAction(tr("Moon &Calendar..."));
   mnuMoonCalendar->setObjectName(QStringLiteral("mnuMoonCalendar"));
   mnuMoonCalendar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+  QAction* mnuExit = mnuFile->addAction(tr("E&xit"));
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   // Ctrl+Q everywhere: the platform's own quit keys are empty on some.
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   BuildPeopleEntries(mnuFile, mnuExit);
 
-  QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
+  QAction* mnuOnline = mnuHelp->addAction(tr("&Online Help"));
   mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-  QAction* mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
+  QAction* mnuVisit = mnuHelp->addAction(tr("&Visit Us Online"));
   mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
   mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp1"));
-  QAction* mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
+  QAction* mnuUpdate = mnuHelp->addAction(tr("Check for Software &Update"));
   mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
   mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp2"));
-  QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
+  QAction* mnuAbout = mnuHelp->addAction(tr("&About Software"));
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
   sharing_->AddEntries(mnuFile, mnuExit, mnuHelp, mnuOnline);
+  BuildLanguageMenu(mnuFile, mnuExit);
 
   // Top-level entries without a menu open their page when chosen.
-  QAction* mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
+  QAction* mnuDonate = menuBar()->addAction(tr("&Donate"));
   mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
   // Switched off: kept, wired, and hidden.
-  QAction* mkmoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
+  QAction* mkmoney = menuBar()->addAction(tr("Make Money &Online"));
   mkmoney->setObjectName(QStringLiteral("mkmoney"));
   mkmoney->setVisible(false);
 
@@ -364,58 +417,57 @@ void frmMain::BuildInputPanel(QWidget* client) {
     return Place<QLineEdit>(parent, objectName, geometry);
   };
 
-  QLabel* Label13 = PlaceLabel(fraMain, "Label13", {32, 19, 76, kLabelHeight}, "Name");
+  QLabel* Label13 = PlaceLabel(fraMain, "Label13", {32, 19, 76, kLabelHeight}, tr("Name"));
   txtName = filtered("txtName", {112, 16, 241, kLineEditHeight}, KeyFilter::Name, fraMain);
 
-  PlaceLabel(fraMain, "Label5", {32, 44, 80, kLabelHeight}, "Date of Birth");
+  PlaceLabel(fraMain, "Label5", {32, 44, 80, kLabelHeight}, tr("Date of Birth"));
   cboMonth = PlaceList(fraMain, "cboMonth", {112, 40, 113, kComboHeight});
   cboDate = PlaceList(fraMain, "cboDate", {236, 40, 49, kComboHeight});
   cboYear = PlaceList(fraMain, "cboYear", {296, 40, 57, kComboHeight});
 
-  PlaceLabel(fraMain, "Label1", {32, 68, 80, kLabelHeight}, "Time of Birth");
+  PlaceLabel(fraMain, "Label1", {32, 68, 80, kLabelHeight}, tr("Time of Birth"));
   cboHH = PlaceList(fraMain, "cboHH", {112, 64, 49, kComboHeight});
   cboMM = PlaceList(fraMain, "cboMM", {176, 64, 49, kComboHeight});
   cboSS = PlaceList(fraMain, "cboSS", {236, 64, 49, kComboHeight});
-  PlaceLabel(fraMain, "Label12", {296, 72, 80, kLabelHeight}, "HH:MM:SS");
-  chkTimeUnknown = Place<QCheckBox>(fraMain, "chkTimeUnknown", {384, 66, 145, kLabelHeight + 3},
-                                    QStringLiteral("Birth time unknown"));
+  PlaceLabel(fraMain, "Label12", {296, 72, 80, kLabelHeight}, tr("HH:MM:SS"));
+  chkTimeUnknown =
+      Place<QCheckBox>(fraMain, "chkTimeUnknown", {384, 66, 145, kLabelHeight + 3}, tr("Birth time unknown"));
 
-  auto* fraZone = Place<QGroupBox>(fraMain, "fraZone", {32, 88, 497, 57}, QStringLiteral("Zone"));
+  auto* fraZone = Place<QGroupBox>(fraMain, "fraZone", {32, 88, 497, 57}, tr("Zone"));
   cmbTimeZone = PlaceList(fraZone, "cmbTimeZone", {8, 24, 289, kComboHeight});
-  chkDST = Place<QCheckBox>(fraZone, "chkDST", {320, 24, 161, 25}, QStringLiteral("Daylight Saving Time"));
+  chkDST = Place<QCheckBox>(fraZone, "chkDST", {320, 24, 161, 25}, tr("Daylight Saving Time"));
   // The offset that the birthplace's clock will use, in the gap under the
   // zone frame; empty for the list's own entries.
-  lblZoneOffset = PlaceLabel(fraMain, "lblZoneOffset", {40, 145, 320, 14}, "");
+  lblZoneOffset = PlaceLabel(fraMain, "lblZoneOffset", {40, 145, 320, 14});
   lblZoneOffset->setTextFormat(Qt::PlainText);
 
-  QLabel* Label54 = PlaceLabel(fraMain, "Label54", {32, 163, 60, kLabelHeight}, "City");
+  QLabel* Label54 = PlaceLabel(fraMain, "Label54", {32, 163, 60, kLabelHeight}, tr("City"));
   txtMCity = placeBox(fraMain, "txtMCity", {96, 160, 153, kLineEditHeight});
-  QLabel* Label55 = PlaceLabel(fraMain, "Label55", {32, 205, 60, kLabelHeight}, "State");
+  QLabel* Label55 = PlaceLabel(fraMain, "Label55", {32, 205, 60, kLabelHeight}, tr("State"));
   txtMState = placeBox(fraMain, "txtMState", {96, 202, 153, kLineEditHeight});
-  QLabel* Label4 = PlaceLabel(fraMain, "Label4", {32, 248, 60, kLabelHeight}, "Country");
+  QLabel* Label4 = PlaceLabel(fraMain, "Label4", {32, 248, 60, kLabelHeight}, tr("Country"));
   txtMCountry = placeBox(fraMain, "txtMCountry", {96, 245, 153, kLineEditHeight});
-  cmdBrowser =
-      PlaceButton(new WrappingButton(QStringLiteral("Click Here To Find Latitude && Longitude"), fraMain),
-                  "cmdBrowser", {264, 160, 97, 104});
+  cmdBrowser = PlaceButton(new WrappingButton(tr("Click Here To Find Latitude && Longitude"), fraMain),
+                           "cmdBrowser", {264, 160, 97, 104});
 
-  const auto coordinateFrame = [&](const char* frameName, int top, const char* caption) {
-    return Place<QGroupBox>(fraMain, frameName, {368, top, 161, 57}, QString::fromLatin1(caption));
+  const auto coordinateFrame = [&](const char* frameName, int top, const QString& caption) {
+    return Place<QGroupBox>(fraMain, frameName, {368, top, 161, 57}, caption);
   };
-  auto* Frame4 = coordinateFrame("Frame4", 152, "Longitude");
+  auto* Frame4 = coordinateFrame("Frame4", 152, tr("Longitude"));
   txtLonD = filtered("txtLonD", {8, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame4);
   txtLonM = filtered("txtLonM", {48, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame4);
-  PlaceLabel(Frame4, "Label6", {8, 36, 33, 14}, "Deg")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceLabel(Frame4, "Label8", {48, 36, 33, 14}, "Min")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  optLong[0] = Place<QRadioButton>(Frame4, "optLong_0", {88, 16, 68, 17}, QStringLiteral("East"));
-  optLong[1] = Place<QRadioButton>(Frame4, "optLong_1", {88, 33, 68, 17}, QStringLiteral("West"));
+  PlaceLabel(Frame4, "Label6", {8, 36, 33, 14}, tr("Deg"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceLabel(Frame4, "Label8", {48, 36, 33, 14}, tr("Min"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  optLong[0] = Place<QRadioButton>(Frame4, "optLong_0", {88, 16, 68, 17}, tr("East"));
+  optLong[1] = Place<QRadioButton>(Frame4, "optLong_1", {88, 33, 68, 17}, tr("West"));
 
-  auto* Frame3 = coordinateFrame("Frame3", 208, "Latitude");
+  auto* Frame3 = coordinateFrame("Frame3", 208, tr("Latitude"));
   txtLatD = filtered("txtLatD", {8, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame3);
   txtLatM = filtered("txtLatM", {48, 16, 33, kLineEditHeight}, KeyFilter::Coordinate, Frame3);
-  PlaceLabel(Frame3, "Label7", {8, 36, 33, 14}, "Deg")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceLabel(Frame3, "Label9", {48, 36, 33, 14}, "Min")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  optLat[0] = Place<QRadioButton>(Frame3, "optLat_0", {88, 16, 68, 17}, QStringLiteral("North"));
-  optLat[1] = Place<QRadioButton>(Frame3, "optLat_1", {88, 33, 68, 17}, QStringLiteral("South"));
+  PlaceLabel(Frame3, "Label7", {8, 36, 33, 14}, tr("Deg"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceLabel(Frame3, "Label9", {48, 36, 33, 14}, tr("Min"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  optLat[0] = Place<QRadioButton>(Frame3, "optLat_0", {88, 16, 68, 17}, tr("North"));
+  optLat[1] = Place<QRadioButton>(Frame3, "optLat_1", {88, 33, 68, 17}, tr("South"));
 
   txtLonD->setMaxLength(kLonDegMaxLength);
   txtLonM->setMaxLength(kLonMinMaxLength);
@@ -431,15 +483,14 @@ void frmMain::BuildInputPanel(QWidget* client) {
   Label55->setBuddy(txtMState);
   Label4->setBuddy(txtMCountry);
 
-  cmdRashi = PlaceButton(new QPushButton(QStringLiteral("&Find My Moon Sign"), fraMain), "cmdRashi",
-                         {96, 280, 433, 25});
+  cmdRashi = PlaceButton(new QPushButton(tr("&Find My Moon Sign"), fraMain), "cmdRashi", {96, 280, 433, 25});
   cmdRashi->setFont(WindowFont(true));
   // Alt+F is the File menu's, whose first entry is this same command; were the
   // button to claim it too, the key would only cycle the focus and the menu
   // could not be opened from the keyboard.
   cmdRashi->setShortcut(QKeySequence());
 
-  txtMCity->setAccessibleDescription(QStringLiteral("Type three letters to choose the place from a list"));
+  txtMCity->setAccessibleDescription(tr("Type three letters to choose the place from a list"));
 
   for (auto [box, axis] :
        {std::pair{txtLonD, CoordinateAxis::Longitude}, std::pair{txtLonM, CoordinateAxis::Longitude},
@@ -485,11 +536,12 @@ void frmMain::BuildResultPanel(QWidget* client) {
     const QByteArray heading = "lblLabel_" + QByteArray::number(static_cast<int>(i) + 2);
     const QByteArray value = "lblResult_" + QByteArray::number(static_cast<int>(i));
     Place<QLabel>(fraResult, heading.constData(), {4, kTops[i], 150, kLabelHeight},
-                  FromUtf8(kResultHeadings[i]));
-    lblResult[i] = PlaceLabel(fraResult, value.constData(), {160, kTops[i], 240, kLabelHeight}, "");
+                  CoreText("Reading", kResultHeadings[i]));
+    lblResult[i] = PlaceLabel(fraResult, value.constData(), {160, kTops[i], 240, kLabelHeight});
   }
-  Place<QLabel>(fraResult, "lblLabel_9", {4, 128, 150, kLabelHeight}, FromUtf8(kResultHeadings[7]));
-  lblResult[7] = PlaceLabel(fraResult, "lblResult_7", {4, 144, 550, 69}, "");
+  Place<QLabel>(fraResult, "lblLabel_9", {4, 128, 150, kLabelHeight},
+                CoreText("Reading", kResultHeadings[7]));
+  lblResult[7] = PlaceLabel(fraResult, "lblResult_7", {4, 144, 550, 69});
   lblResult[7]->setWordWrap(true);
   lblResult[7]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (QLabel* label : lblResult) {
@@ -497,7 +549,8 @@ void frmMain::BuildResultPanel(QWidget* client) {
     label->setPalette(valuePalette);
   }
 
-  Place<QLabel>(fraResult, "lblLabel_10", {4, 216, 150, kLabelHeight}, FromUtf8(kInterpretationHeading));
+  Place<QLabel>(fraResult, "lblLabel_10", {4, 216, 150, kLabelHeight},
+                CoreText("Reading", kInterpretationHeading));
   // The interpretation box (txtInterpretation) goes under this heading when
   // the first reading is shown: a text box is the costliest control to build,
   // and this panel stays hidden until then.
@@ -508,20 +561,20 @@ void frmMain::BuildResultPanel(QWidget* client) {
 
   // What the birthplace's clock did at a skipped or repeated birth time.
   lblClockNote =
-      PlaceLabel(fraResult, "lblClockNote", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kClockNoteHeight}, "");
+      PlaceLabel(fraResult, "lblClockNote", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kClockNoteHeight});
   lblClockNote->setTextFormat(Qt::PlainText);
   lblClockNote->setWordWrap(false);
   lblClockNote->hide();
   lblClockNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblClockNote->setPalette(valuePalette);
 
-  cmdBack = PlaceButton(new QPushButton(QStringLiteral("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
+  cmdBack = PlaceButton(new QPushButton(tr("&Back"), fraResult), "cmdBack", {487, 290, 67, 27});
   connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 
   // The Moon's day, in the strip beside "&Back" under the interpretation:
   // room for three lines.
   lblMoonDay =
-      PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kMoonDayHeight}, "");
+      PlaceLabel(fraResult, "lblMoonDay", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kMoonDayHeight});
   lblMoonDay->setWordWrap(true);
   lblMoonDay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblMoonDay->setTextFormat(Qt::PlainText);
@@ -529,7 +582,7 @@ void frmMain::BuildResultPanel(QWidget* client) {
   imgMoonDay = new MoonDayStrip(fraResult);
   imgMoonDay->setObjectName(QStringLiteral("imgMoonDay"));
   imgMoonDay->setGeometry(kMoonDayStrip);
-  imgMoonDay->setAccessibleName(QStringLiteral("The Moon's day"));
+  imgMoonDay->setAccessibleName(tr("The Moon's day"));
   QFont stripFont = WindowFont();
   stripFont.setPixelSize(kMoonDayStripFontPixels);
   imgMoonDay->setFont(stripFont);
@@ -559,11 +612,12 @@ void frmMain::BuildResultPanel(QWidget* client) {
 void frmMain::BuildZodiacChoice() {
   // Beside the name and the date of birth, in the column of the coordinate
   // frames; in the tab order where it stands, after the year.
-  QLabel* lblZodiacChoice = PlaceLabel(fraMain, "lblZodiacChoice", {368, 19, 161, kLabelHeight}, "&Zodiac");
+  QLabel* lblZodiacChoice =
+      PlaceLabel(fraMain, "lblZodiacChoice", {368, 19, 161, kLabelHeight}, tr("&Zodiac"));
   cboZodiac = PlaceList(fraMain, "cboZodiac", {368, 40, 161, kComboHeight});
-  for (const std::string_view item : kZodiacChoices) cboZodiac->addItem(FromUtf8(item));
+  for (const std::string_view item : kZodiacChoices) cboZodiac->addItem(CoreText("Zodiac", item));
   lblZodiacChoice->setBuddy(cboZodiac);
-  cboZodiac->setAccessibleName(QStringLiteral("Zodiac"));
+  cboZodiac->setAccessibleName(tr("Zodiac"));
   QWidget::setTabOrder(cboYear, cboZodiac);
   QWidget::setTabOrder(cboZodiac, cboHH);
 
@@ -596,12 +650,12 @@ void frmMain::BuildZodiacLines() {
   // picture; a sidereal sign's rashi right after its name and the other
   // zodiac's sign beside them; the sidereal period at birth on a line of
   // its own in the strip beside "&Back" (ShowMoonDay lays that out).
-  lblZodiac = PlaceLabel(fraResult, "lblZodiac", {4, 1, 400, 14}, "");
-  lblRashi = PlaceLabel(fraResult, "lblRashi", {kOtherZodiacLeft, 15, 0, kLabelHeight}, "");
-  lblPeriodAtBirth = PlaceLabel(fraResult, "lblPeriodAtBirth",
-                                {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kClockNoteHeight}, "");
+  lblZodiac = PlaceLabel(fraResult, "lblZodiac", {4, 1, 400, 14});
+  lblRashi = PlaceLabel(fraResult, "lblRashi", {kOtherZodiacLeft, 15, 0, kLabelHeight});
+  lblPeriodAtBirth =
+      PlaceLabel(fraResult, "lblPeriodAtBirth", {kMoonDayLeft, kMoonDayTop, kMoonDayWidth, kClockNoteHeight});
   lblOtherZodiac = PlaceLabel(fraResult, "lblOtherZodiac",
-                              {kOtherZodiacLeft, 15, kSignRowRight - kOtherZodiacLeft, kLabelHeight}, "");
+                              {kOtherZodiacLeft, 15, kSignRowRight - kOtherZodiacLeft, kLabelHeight});
   const QPalette valuePalette = ValuePalette(fraResult->palette());
   for (QLabel* line : {lblZodiac, lblRashi, lblPeriodAtBirth, lblOtherZodiac}) {
     line->setTextFormat(Qt::PlainText);
@@ -619,7 +673,8 @@ void frmMain::ShowZodiacLines() {
   lblZodiac->setText(FromUtf8(noonSign ? ZodiacHeadline(session) : ZodiacCaption(session)));
   const bool sidereal = session.zodiac == Zodiac::kSidereal;
   // ShowMoonDay lays out only a period it has.
-  lblPeriodAtBirth->setText(sidereal && noonSign ? FromUtf8(PeriodAtBirthLine(session.sidereal)) : QString());
+  lblPeriodAtBirth->setText(
+      sidereal && noonSign ? FromUtf8(PeriodAtBirthLine(session.sidereal, session.language)) : QString());
   // The whole sentence about the other zodiac is the brief's tooltip and
   // the screen reader's description, and stands in the kept reading.
   const QString sentence = FromUtf8(OtherZodiacLine(session));
@@ -633,7 +688,9 @@ void frmMain::ShowSignRow() {
   const bool sidereal = session.zodiac == Zodiac::kSidereal;
   // The rashi follows the sign's name as it is drawn.
   const QFontMetrics metrics(lblResult[0]->font());
-  const QString rashi = sidereal ? FromUtf8(RashiName(shownSignCode_)) : QString();
+  // A language that calls the sign by its rashi shows the name once.
+  QString rashi = sidereal ? CoreText("Rashi", RashiName(shownSignCode_)) : QString();
+  if (rashi == FromUtf8(SignName(shownSignCode_, session.language))) rashi.clear();
   const int signRight = lblResult[0]->x() + metrics.horizontalAdvance(lblResult[0]->text());
   int briefLeft = kOtherZodiacLeft;
   if (rashi.isEmpty()) {
@@ -643,7 +700,7 @@ void frmMain::ShowSignRow() {
     const int left = signRight + metrics.horizontalAdvance(QLatin1Char(' '));
     lblRashi->setText(text);
     lblRashi->setGeometry(left, lblResult[0]->y(), metrics.horizontalAdvance(text) + 1, kLabelHeight);
-    lblRashi->setAccessibleName(FromUtf8(kResultHeadings[0]) + QStringLiteral(" in Sanskrit: ") + rashi);
+    lblRashi->setAccessibleName(CoreText("Reading", kResultHeadings[0]) + tr(" in Sanskrit: ") + rashi);
     briefLeft = std::max(briefLeft, lblRashi->geometry().right() + kSignRowGap);
   }
   lblRashi->setVisible(!rashi.isEmpty());
@@ -666,8 +723,7 @@ void frmMain::BuildAdvertisements(QWidget* client) {
   QFrame* Frame2 = PlaceFrame(client, "Frame2", {8, 0, 560, 41});
   auto* Label61 =
       Place<ClickableLabel>(Frame2, "Label61", {0, 8, 544, 31},
-                            QStringLiteral("Visit our web site for more free astrology programs and "
-                                           "readings!"));
+                            tr("Visit our web site for more free astrology programs and readings!"));
   Label61->setAlignment(Qt::AlignCenter);
   Label61->setFont(WindowFont(true));
   connect(Label61, &ClickableLabel::clicked, this, [&browser] { OpenHomePage(browser); });
@@ -675,8 +731,8 @@ void frmMain::BuildAdvertisements(QWidget* client) {
   // The two offers lie on top of each other; start-up raises one of them.
   // Each paints its own background so that the one behind cannot show through.
   QFrame* Frame5 = PlaceFrame(client, "Frame5", {8, 376, 560, 57});
-  const auto offer = [&](const char* objectName, const char* caption) {
-    auto* label = Place<ClickableLabel>(Frame5, objectName, {8, 8, 535, 41}, QString::fromUtf8(caption));
+  const auto offer = [&](const char* objectName, const QString& caption) {
+    auto* label = Place<ClickableLabel>(Frame5, objectName, {8, 8, 535, 41}, caption);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
@@ -684,12 +740,12 @@ void frmMain::BuildAdvertisements(QWidget* client) {
   };
   auto* lblFullBrand =
       offer("lblFullBrand",
-            "Home Business Opportunity. Start your own Internet business and make money online. Get "
-            "this software fully branded for your website. Click here for more details.");
+            tr("Home Business Opportunity. Start your own Internet business and make money online. Get "
+               "this software fully branded for your website. Click here for more details."));
   auto* lblCobrand =
       offer("lblCobrand",
-            "Co-brand this software for your site. Your site's name and link go into every copy that "
-            "your visitors download. Click here for more details on co-branding.");
+            tr("Co-brand this software for your site. Your site's name and link go into every copy that "
+               "your visitors download. Click here for more details on co-branding."));
   new FrontOnly({lblFullBrand, lblCobrand}, Frame5);
   connect(lblFullBrand, &ClickableLabel::clicked, this, [&browser] { OpenFullyBrandedPage(browser); });
   connect(lblCobrand, &ClickableLabel::clicked, this, [&browser] { OpenCoBrandPage(browser); });
@@ -700,18 +756,18 @@ void frmMain::BuildSideColumn(QWidget* client) {
   Picture1 = Place<QLabel>(Frame1, "Picture1", {QPoint(8, 8), kSidePictureSize});
   Picture1->setAlignment(Qt::AlignCenter);
   // Drawn once the window is on screen (WindowPictures), at its pixel density.
-  auto* lblLabel_11 =
-      PlaceLabel(Frame1, "lblLabel_11", {16, 272, 135, 77},
-                 "The Moon Sign tells you a lot about your personality. Enter your details to get started!");
+  auto* lblLabel_11 = PlaceLabel(
+      Frame1, "lblLabel_11", {16, 272, 135, 77},
+      tr("The Moon Sign tells you a lot about your personality. Enter your details to get started!"));
   lblLabel_11->setWordWrap(true);
   lblLabel_11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   imgMoon = new MoonPicture(Frame1);
   imgMoon->setObjectName(QStringLiteral("imgMoon"));
   imgMoon->setGeometry(kMoonPicture);
-  imgMoon->setAccessibleName(QStringLiteral("The Moon at birth"));
+  imgMoon->setAccessibleName(tr("The Moon at birth"));
   imgMoon->hide();
-  lblMoonPhase = PlaceLabel(Frame1, "lblMoonPhase", kMoonPhaseLine, "");
+  lblMoonPhase = PlaceLabel(Frame1, "lblMoonPhase", kMoonPhaseLine);
   lblMoonPhase->setTextFormat(Qt::PlainText);
   lblMoonPhase->setWordWrap(true);
   lblMoonPhase->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -726,25 +782,25 @@ void frmMain::NameControls() {
   // result panel's values are named with their headings as they are written
   // (SetResultText), the sign's picture with its sign (SetPicture).
   const std::array<std::pair<QWidget*, const char*>, 13> names = {{
-      {cboMonth, "Birth month"},
-      {cboDate, "Birth day"},
-      {cboYear, "Birth year"},
-      {cboHH, "Birth hour"},
-      {cboMM, "Birth minute"},
-      {cboSS, "Birth second"},
-      {cmbTimeZone, "Time zone"},
-      {txtLonD, "Longitude degrees"},
-      {txtLonM, "Longitude minutes"},
-      {txtLatD, "Latitude degrees"},
-      {txtLatM, "Latitude minutes"},
-      {cmdBrowser, "Find latitude and longitude"},
+      {cboMonth, QT_TR_NOOP("Birth month")},
+      {cboDate, QT_TR_NOOP("Birth day")},
+      {cboYear, QT_TR_NOOP("Birth year")},
+      {cboHH, QT_TR_NOOP("Birth hour")},
+      {cboMM, QT_TR_NOOP("Birth minute")},
+      {cboSS, QT_TR_NOOP("Birth second")},
+      {cmbTimeZone, QT_TR_NOOP("Time zone")},
+      {txtLonD, QT_TR_NOOP("Longitude degrees")},
+      {txtLonM, QT_TR_NOOP("Longitude minutes")},
+      {txtLatD, QT_TR_NOOP("Latitude degrees")},
+      {txtLatM, QT_TR_NOOP("Latitude minutes")},
+      {cmdBrowser, QT_TR_NOOP("Find latitude and longitude")},
       {Picture1, kSidePictureName},
   }};
-  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
+  for (const auto& [widget, name] : names) widget->setAccessibleName(tr(name));
 }
 
 void frmMain::Form_Load() {
-  for (const std::string_view month : kMonthNames) cboMonth->addItem(FromUtf8(month));
+  for (const std::string_view month : kMonthNames) cboMonth->addItem(CoreText("Month", month));
   for (const TimeZoneEntry& zone : kTimeZones) cmbTimeZone->addItem(FromUtf8(zone.text));
   cmbTimeZone->addItem(FromUtf8(kBirthplaceClockText));
   FillNumbers(cboDate, 1, 31);
@@ -783,8 +839,8 @@ void frmMain::cmdRashi_Click() {
   const BirthPlace readingPlace =
       PlaceForReading(birthplaceClock_.Place(), ReadBirthPlace(),
                       UsesBirthplaceClock(birth) ? birthplaceClock_.PlaceName() : std::string());
-  result_ = std::make_unique<const FindResult>(
-      Find(birth, services_.clock.Today(), ReadingContext{readingPlace, readingClockNote_}));
+  result_ = std::make_unique<const FindResult>(Find(
+      birth, services_.clock.Today(), ReadingContext{readingPlace, readingClockNote_, services_.language}));
   shownSignCode_ = result_->strSignCode;
   ShowShownSign();
   ShowSignCertainty();
@@ -825,8 +881,9 @@ void frmMain::cmdBack_Click() {
 }
 
 void frmMain::ShowMoonDay() {
-  lblMoonDay->setText(FromUtf8(MoonDayLineOfSign(*result_, shownSignCode_)));
-  pictures_->ShowMoonDay(MoonOfReading(), lblMoonDay->text());
+  const QString moonDay = FromUtf8(MoonDayLineOfSign(*result_, shownSignCode_));
+  lblMoonDay->setText(moonDay);
+  pictures_->ShowMoonDay(MoonOfReading(), moonDay);
   const std::string& other = result_->strOtherSignCode;
   const bool offered = !other.empty();
   const int width = offered ? kMoonDayWidthBesideButton : kMoonDayWidth;
@@ -857,6 +914,7 @@ void frmMain::ShowMoonDay() {
     }
   }
   lblMoonDay->setGeometry(kMoonDayLeft, top, width, kMoonDayTop + kMoonDayHeight - top);
+  ShowWithinLines(*lblMoonDay, moonDay);
   lblTimeRange->setGeometry(lblMoonDay->geometry());
   const bool range = result_->timeRange.has_value();
   lblTimeRange->setVisible(range);
@@ -886,8 +944,9 @@ void frmMain::ShowMoonDay() {
   cmdOtherSign->setVisible(offered);
   if (!offered) return;
   const std::string_view next = shownSignCode_ == other ? std::string_view(result_->strSignCode) : other;
-  cmdOtherSign->setText(FromUtf8(OtherSignCaption(SignName(next))));
-  cmdOtherSign->setAccessibleName(FromUtf8(OtherSignSpokenName(SignName(next))));
+  const Language language = services_.language;
+  cmdOtherSign->setText(FromUtf8(OtherSignCaption(SignName(next, language), language)));
+  cmdOtherSign->setAccessibleName(FromUtf8(OtherSignSpokenName(SignName(next, language), language)));
 }
 
 MoonAtBirth frmMain::MoonOfReading() const {
@@ -921,7 +980,7 @@ void frmMain::cmdOtherSign_Click() {
 }
 
 void frmMain::ShowShownSign() {
-  ShowMoonSignReading(shownSignCode_, *this);
+  ShowMoonSignReading(shownSignCode_, *this, services_.language);
   sharing_->SetReading(ReadingOfSign(*result_, shownSignCode_));
   ShowZodiacLines();
 }
@@ -1086,7 +1145,7 @@ QCompleter& frmMain::CityCompleter() {
   cityCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   cityCompleter_->setMaxVisibleItems(static_cast<int>(kCityMatchRows));
   cityCompleter_->popup()->setObjectName(QStringLiteral("lstCityMatches"));
-  cityCompleter_->popup()->setAccessibleName(QStringLiteral("Places matching the city"));
+  cityCompleter_->popup()->setAccessibleName(tr("Places matching the city"));
   // Installed after the completer's own filter, so it sees the keys first.
   cityCompleter_->popup()->installEventFilter(
       new KeyHook(this, [this](int key) { return CityListKey(key); }));
@@ -1399,8 +1458,8 @@ bool frmMain::SetResultText(int index, std::string_view text) {
   if (index < 0 || index >= kResultLabels) return false;
   QLabel* value = lblResult[static_cast<std::size_t>(index)];
   value->setText(FromUtf8(text));
-  value->setAccessibleName(FromUtf8(kResultHeadings[static_cast<std::size_t>(index)]) + QStringLiteral(": ") +
-                           value->text());
+  value->setAccessibleName(CoreText("Reading", kResultHeadings[static_cast<std::size_t>(index)]) +
+                           QStringLiteral(": ") + value->text());
   return true;
 }
 
@@ -1418,7 +1477,7 @@ QPlainTextEdit* frmMain::InterpretationBox() {
   if (txtInterpretation != nullptr) return txtInterpretation;
   txtInterpretation = Place<QPlainTextEdit>(fraResult, "txtInterpretation", {4, 232, 550, 50});
   txtInterpretation->setReadOnly(true);
-  txtInterpretation->setAccessibleName(FromUtf8(kInterpretationHeading));
+  txtInterpretation->setAccessibleName(CoreText("Reading", kInterpretationHeading));
   txtInterpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtInterpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtInterpretation->setPalette(ValuePalette(fraResult->palette()));

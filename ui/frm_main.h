@@ -86,6 +86,9 @@ class frmMain : public QMainWindow, private ReadingPanel {
   // File's Remember This Birth and Remembered Births..., before `before`;
   // they are defined with their handlers in frm_main_people.cpp.
   void BuildPeopleEntries(QMenu* file, QAction* before);
+  void BuildLanguageMenu(QMenu* file, QAction* before);
+  // A text of the core, marked under `context`, in the window's language.
+  QString CoreText(std::string_view context, std::string_view source) const;
   // Lets Ctrl+D through the form's text boxes and has the Name box offer
   // remembered people; after the input panel is built.
   void PassRememberKeys();

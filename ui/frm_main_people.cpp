@@ -80,11 +80,11 @@ void frmMain::BuildPeopleEntries(QMenu* file, QAction* before) {
     people_ = std::make_unique<PeopleStore>(services_.peopleFile, services_.clock);
     peopleAhead_ = std::async(std::launch::async, &PeopleStore::ReadSnapshot, services_.peopleFile);
   }
-  mnuRemember = new QAction(QStringLiteral("&Remember This Birth"), this);
+  mnuRemember = new QAction(tr("&Remember This Birth"), this);
   mnuRemember->setObjectName(QStringLiteral("mnuRemember"));
   mnuRemember->setShortcut(kRememberKeys);
   mnuRemember->setEnabled(false);  // until a reading
-  mnuRememberedBirths = new QAction(QStringLiteral("Re&membered Births..."), this);
+  mnuRememberedBirths = new QAction(tr("Re&membered Births..."), this);
   mnuRememberedBirths->setObjectName(QStringLiteral("mnuRememberedBirths"));
   mnuRememberedBirths->setEnabled(people_ != nullptr);
   file->insertSeparator(before)->setObjectName(QStringLiteral("mnuFile3"));
@@ -96,7 +96,7 @@ void frmMain::BuildPeopleEntries(QMenu* file, QAction* before) {
 void frmMain::PassRememberKeys() {
   auto* through = new RememberKeysThrough(this);
   for (QLineEdit* box : fraMain->findChildren<QLineEdit*>()) box->installEventFilter(through);
-  txtName->setAccessibleDescription(QStringLiteral("Type the first letters to choose a remembered birth"));
+  txtName->setAccessibleDescription(tr("Type the first letters to choose a remembered birth"));
   connect(txtName, &QLineEdit::textEdited, this, &frmMain::txtName_TextEdited);
 }
 
@@ -132,7 +132,8 @@ void frmMain::mnuRemember_Click() {
       services_.messages.Show(RememberedMessage(birth, true), MessageIcon::Information);
       return;
     }
-    if (!services_.messages.AskYesNo(ReplaceRememberedQuestion(store->People()[*at].name), DefaultAnswer::No))
+    if (!services_.messages.AskYesNo(ReplaceRememberedQuestion(store->People()[*at].name, services_.language),
+                                     DefaultAnswer::No))
       return;
   }
   const auto error = store->Keep(birth);
@@ -215,7 +216,7 @@ QCompleter& frmMain::NameCompleter() {
   nameCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   nameCompleter_->setMaxVisibleItems(10);
   nameCompleter_->popup()->setObjectName(QStringLiteral("lstNameMatches"));
-  nameCompleter_->popup()->setAccessibleName(QStringLiteral("Remembered births matching the name"));
+  nameCompleter_->popup()->setAccessibleName(tr("Remembered births matching the name"));
   nameCompleter_->popup()->installEventFilter(new EscapeClosesPopup(nameCompleter_));
   connect(nameCompleter_, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
           [this](const QModelIndex& index) {
@@ -286,7 +287,8 @@ void frmMain::OpenPerson(const RememberedBirth& birth, bool read) {
 
   if (opened.problem) {
     BringToFront(fraMain);
-    services_.messages.Show(UnreadableBirthMessage(form.name, *opened.problem), MessageIcon::Error);
+    services_.messages.Show(UnreadableBirthMessage(form.name, *opened.problem, services_.language),
+                            MessageIcon::Error);
     return;
   }
   if (const auto refusal = ValidateBirthData(ReadBirthForm())) {

@@ -1,5 +1,6 @@
 #include "ui/frm_people.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,10 +19,10 @@ namespace {
 
 enum Column { kName, kDate, kPlace, kZodiacColumn, kSign, kColumnCount };
 
-QPushButton* Button(const char* objectName, const char* caption, const char* spoken, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* Button(const char* objectName, const QString& caption, const QString& spoken, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(objectName));
-  button->setAccessibleName(QString::fromLatin1(spoken));
+  button->setAccessibleName(spoken);
   button->setAutoDefault(false);
   return button;
 }
@@ -32,23 +33,21 @@ frmPeople::frmPeople(PeopleStore& store, MessageBoxes& messages, PeopleFileDialo
                      QWidget* parent)
     : QDialog(parent), store_(store), messages_(messages), files_(files), open_(std::move(open)) {
   setObjectName(QStringLiteral("frmPeople"));
-  setWindowTitle(QStringLiteral("Remembered Births"));
+  setWindowTitle(tr("Remembered Births"));
 
   txtFindPerson = new QLineEdit(this);
   txtFindPerson->setObjectName(QStringLiteral("txtFindPerson"));
-  txtFindPerson->setAccessibleName(QStringLiteral("Find a remembered birth by name"));
+  txtFindPerson->setAccessibleName(tr("Find a remembered birth by name"));
   txtFindPerson->setClearButtonEnabled(true);
-  auto* lblFindPerson = new QLabel(QStringLiteral("&Find:"), this);
+  auto* lblFindPerson = new QLabel(tr("&Find:"), this);
   lblFindPerson->setObjectName(QStringLiteral("lblFindPerson"));
   lblFindPerson->setBuddy(txtFindPerson);
 
   lstPeople = new QTreeWidget(this);
   lstPeople->setObjectName(QStringLiteral("lstPeople"));
-  lstPeople->setAccessibleName(QStringLiteral("Remembered births"));
+  lstPeople->setAccessibleName(tr("Remembered births"));
   lstPeople->setColumnCount(kColumnCount);
-  lstPeople->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date of Birth"),
-                              QStringLiteral("Place"), QStringLiteral("Zodiac"),
-                              QStringLiteral("Moon Sign")});
+  lstPeople->setHeaderLabels({tr("Name"), tr("Date of Birth"), tr("Place"), tr("Zodiac"), tr("Moon Sign")});
   lstPeople->setRootIsDecorated(false);
   lstPeople->setUniformRowHeights(true);
   lstPeople->setAllColumnsShowFocus(true);
@@ -56,21 +55,21 @@ frmPeople::frmPeople(PeopleStore& store, MessageBoxes& messages, PeopleFileDialo
   lstPeople->header()->setStretchLastSection(false);
   lstPeople->header()->setSectionResizeMode(kPlace, QHeaderView::Stretch);
 
-  lblNoPeople = new QLabel(
-      QStringLiteral("No births are remembered yet. After a reading, choose File, Remember This Birth "
-                     "(Ctrl+D), or import a CSV file."),
-      this);
+  lblNoPeople =
+      new QLabel(tr("No births are remembered yet. After a reading, choose File, Remember This Birth "
+                    "(Ctrl+D), or import a CSV file."),
+                 this);
   lblNoPeople->setObjectName(QStringLiteral("lblNoPeople"));
   lblNoPeople->setWordWrap(true);
   lblPeopleListed = new QLabel(this);
   lblPeopleListed->setObjectName(QStringLiteral("lblPeopleListed"));
   lblPeopleListed->setWordWrap(true);
 
-  cmdOpenPerson = Button("cmdOpenPerson", "&Open", "Open the chosen birth in the form", this);
-  cmdRemovePerson = Button("cmdRemovePerson", "&Remove", "Forget the chosen birth", this);
-  cmdImportPeople = Button("cmdImportPeople", "&Import...", "Import births from a CSV file", this);
-  cmdExportPeople = Button("cmdExportPeople", "&Export...", "Export the list to a CSV file", this);
-  cmdClosePeople = Button("cmdClosePeople", "Close", "Close the list", this);
+  cmdOpenPerson = Button("cmdOpenPerson", tr("&Open"), tr("Open the chosen birth in the form"), this);
+  cmdRemovePerson = Button("cmdRemovePerson", tr("&Remove"), tr("Forget the chosen birth"), this);
+  cmdImportPeople = Button("cmdImportPeople", tr("&Import..."), tr("Import births from a CSV file"), this);
+  cmdExportPeople = Button("cmdExportPeople", tr("&Export..."), tr("Export the list to a CSV file"), this);
+  cmdClosePeople = Button("cmdClosePeople", tr("Close"), tr("Close the list"), this);
   cmdOpenPerson->setDefault(true);
 
   auto* buttons = new QHBoxLayout;
@@ -131,10 +130,11 @@ void frmPeople::Refresh() {
     item->setText(kName, FromUtf8(birth.name));
     item->setText(kDate, FromUtf8(BirthDateText(birth)));
     item->setText(kPlace, FromUtf8(birth.place));
-    item->setText(kZodiacColumn, BirthZodiac(birth, windowChoice) == Zodiac::kSidereal
-                                     ? QStringLiteral("Sidereal")
-                                     : QStringLiteral("Tropical"));
-    item->setText(kSign, FromUtf8(MoonSignName(birth, windowChoice)));
+    item->setText(kZodiacColumn,
+                  BirthZodiac(birth, windowChoice) == Zodiac::kSidereal ? tr("Sidereal") : tr("Tropical"));
+    // The sign's name as the reading writes it in the window's language.
+    const std::string sign = MoonSignName(birth, windowChoice);
+    item->setText(kSign, QCoreApplication::translate("Sign", sign.c_str()));
     item->setData(kName, Qt::UserRole, static_cast<qulonglong>(i));
     if (static_cast<long long>(i) == chosen) chosenItem = item;
   }
@@ -181,7 +181,8 @@ void frmPeople::cmdRemovePerson_Click() {
   const long long row = ChosenRow();
   if (row < 0) return;
   const std::string& name = store_.People()[static_cast<std::size_t>(row)].name;
-  if (!messages_.AskYesNo("Forget the birth of " + name + "?", DefaultAnswer::No)) return;
+  if (!messages_.AskYesNo(tr("Forget the birth of %1?").arg(FromUtf8(name)).toStdString(), DefaultAnswer::No))
+    return;
   if (const auto error = store_.Remove(static_cast<std::size_t>(row))) {
     messages_.Show(*error, MessageIcon::Error);
   }
@@ -193,9 +194,10 @@ void frmPeople::cmdImportPeople_Click() {
   if (!path) return;
   PeopleCsvRead read = ReadPeopleFile(path->toStdString());
   if (read.unreadable) {
-    messages_.Show(
-        "The births in " + path->toStdString() + " could not be imported: " + *read.unreadable + ".",
-        MessageIcon::Error);
+    messages_.Show(tr("The births in %1 could not be imported: %2.")
+                       .arg(*path, FromUtf8(*read.unreadable))
+                       .toStdString(),
+                   MessageIcon::Error);
     return;
   }
   // What Find would refuse is not brought in, so that every birth listed can be opened.
@@ -219,7 +221,7 @@ void frmPeople::cmdImportPeople_Click() {
 }
 
 void frmPeople::cmdExportPeople_Click() {
-  const auto path = files_.AskExportFile(this, QStringLiteral("Remembered births.csv"));
+  const auto path = files_.AskExportFile(this, tr("Remembered births.csv"));
   if (!path) return;
   if (const auto error = store_.Export(path->toStdString())) messages_.Show(*error, MessageIcon::Error);
 }

@@ -1,5 +1,6 @@
 #include "ui/moon_pictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -179,7 +180,9 @@ void PaintMoonDay(QPainter& painter, const QRectF& area, const MoonDay& day, std
   };
   std::vector<Mark> marks;
   if (birthMinute) {
-    marks.push_back({MinuteX(bar, *birthMinute), QStringLiteral("Birth %1").arg(ClockLabel(*birthMinute))});
+    marks.push_back(
+        {MinuteX(bar, *birthMinute),
+         QCoreApplication::translate("orvane::MoonPictures", "Birth %1").arg(ClockLabel(*birthMinute))});
   }
   for (const MoonDayChange& change : day.changes) {
     marks.push_back({MinuteX(bar, change.minuteOfDay), ClockLabel(change.minuteOfDay)});
@@ -199,7 +202,8 @@ void PaintMoonDay(QPainter& painter, const QRectF& area, const MoonDay& day, std
   for (const Stretch& stretch : stretches) {
     const double from = MinuteX(bar, stretch.from);
     const double to = MinuteX(bar, stretch.to);
-    const QString name = FromUtf8(SignName(stretch.sign));
+    // The sign's name as the reading writes it in the program's language.
+    const QString name = QCoreApplication::translate("Sign", std::string(SignName(stretch.sign)).c_str());
     if (metrics.horizontalAdvance(name) + 2 > to - from) continue;
     // Centred over the stretch, or else at whichever end of it is free.
     if (place(name, (from + to) / 2, true)) continue;

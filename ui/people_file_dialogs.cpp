@@ -1,5 +1,6 @@
 #include "ui/people_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "ui/document_dialogs.h"
@@ -13,7 +14,8 @@ constexpr const char* kAllFilter = "All files (*)";
 }  // namespace
 
 std::optional<QString> QtPeopleFileDialogs::AskImportFile(QWidget* parent) {
-  QFileDialog dialog(parent, QStringLiteral("Import Births"), DocumentsFolder());
+  QFileDialog dialog(parent, QCoreApplication::translate("orvane::PeopleFileDialogs", "Import Births"),
+                     DocumentsFolder());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters({QString::fromLatin1(kCsvFilter), QString::fromLatin1(kAllFilter)});
@@ -22,7 +24,8 @@ std::optional<QString> QtPeopleFileDialogs::AskImportFile(QWidget* parent) {
 }
 
 std::optional<QString> QtPeopleFileDialogs::AskExportFile(QWidget* parent, const QString& suggestedName) {
-  QFileDialog dialog(parent, QStringLiteral("Export Births"), DocumentsFolder());
+  QFileDialog dialog(parent, QCoreApplication::translate("orvane::PeopleFileDialogs", "Export Births"),
+                     DocumentsFolder());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({QString::fromLatin1(kCsvFilter)});
   // The extension goes on before the dialog asks about replacing a file.

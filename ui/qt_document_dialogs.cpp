@@ -1,5 +1,6 @@
 #include "ui/qt_document_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "ui/print_module.h"
@@ -11,7 +12,7 @@ std::optional<SaveTarget> QtDocumentDialogs::AskSaveTarget(QWidget* parent, cons
   const QString pdf = QString::fromLatin1(kPdfFilter);
   const QString text = QString::fromLatin1(kTextFilter);
 
-  QFileDialog dialog(parent, QStringLiteral("Save Reading"), folder);
+  QFileDialog dialog(parent, QCoreApplication::translate("orvane::DocumentDialogs", "Save Reading"), folder);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({pdf, text});
   // The extension goes on before the dialog asks about replacing a file.

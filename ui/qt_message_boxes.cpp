@@ -1,5 +1,6 @@
 #include "ui/qt_message_boxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -9,9 +10,16 @@
 namespace orvane {
 namespace {
 
+// A message in the program's language: the fixed messages are marked under
+// "Message"; a text without a translation is shown as it is.
+QString MessageText(std::string_view text) {
+  const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+  return QCoreApplication::translate("Message", source.constData());
+}
+
 int Run(QWidget* parent, std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(icon, FromUtf8(kProgramTitle), FromUtf8(text), buttons, parent);
+  QMessageBox box(icon, FromUtf8(kProgramTitle), MessageText(text), buttons, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
   return box.exec();
@@ -30,7 +38,7 @@ bool QtMessageBoxes::AskYesNo(std::string_view text, DefaultAnswer defaultAnswer
 }
 
 int QtMessageBoxes::AskChoice(std::string_view text, std::string_view first, std::string_view second) {
-  QMessageBox box(QMessageBox::Information, FromUtf8(kProgramTitle), FromUtf8(text), QMessageBox::NoButton,
+  QMessageBox box(QMessageBox::Information, FromUtf8(kProgramTitle), MessageText(text), QMessageBox::NoButton,
                   parent_);
   box.setTextFormat(Qt::PlainText);
   QPushButton* firstButton = box.addButton(FromUtf8(first), QMessageBox::AcceptRole);

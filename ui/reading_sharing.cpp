@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
@@ -52,22 +53,27 @@ ReadingSharing::~ReadingSharing() = default;
 void ReadingSharing::AddEntries(QMenu* file, QAction* exitEntry, QMenu* help, QAction* firstHelpEntry) {
   // The entries belong to the window, as its other menu entries do.
   const auto entry = [this](const char* objectName, const char* caption, const QKeySequence& keys) {
-    auto* action = new QAction(QString::fromLatin1(caption), &window_);
+    auto* action = new QAction(QCoreApplication::translate("orvane::ReadingSharing", caption), &window_);
     action->setObjectName(QString::fromLatin1(objectName));
     action->setShortcut(keys);
     return action;
   };
   QAction* mnuCopyReading =
-      entry("mnuCopyReading", "&Copy Reading", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  QAction* mnuSaveReading = entry("mnuSaveReading", "&Save Reading...", QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* mnuPrint = entry("mnuPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+      entry("mnuCopyReading", QT_TRANSLATE_NOOP("orvane::ReadingSharing", "&Copy Reading"),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  QAction* mnuSaveReading =
+      entry("mnuSaveReading", QT_TRANSLATE_NOOP("orvane::ReadingSharing", "&Save Reading..."),
+            QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* mnuPrint = entry("mnuPrint", QT_TRANSLATE_NOOP("orvane::ReadingSharing", "&Print..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_P));
   file->insertSeparator(exitEntry)->setObjectName(QStringLiteral("mnuFile1"));
   file->insertActions(exitEntry, {mnuCopyReading, mnuSaveReading, mnuPrint});
   file->insertSeparator(exitEntry)->setObjectName(QStringLiteral("mnuFile2"));
   entries_ = {mnuCopyReading, mnuSaveReading, mnuPrint};
   for (QAction* action : entries_) action->setEnabled(false);
 
-  QAction* mnuHowTo = entry("mnuHowTo", "&How to Use Orvane", QKeySequence(Qt::Key_F1));
+  QAction* mnuHowTo = entry("mnuHowTo", QT_TRANSLATE_NOOP("orvane::ReadingSharing", "&How to Use Orvane"),
+                            QKeySequence(Qt::Key_F1));
   help->insertAction(firstHelpEntry, mnuHowTo);
 
   connect(mnuCopyReading, &QAction::triggered, this, &ReadingSharing::mnuCopyReading_Click);

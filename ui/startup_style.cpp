@@ -4,6 +4,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -81,6 +82,17 @@ void StartupStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                  kFusionGroupBoxTopMargin;
   qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
                     FusionGroupBoxFrame());
+}
+
+QSize StartupStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                     const QWidget* widget) const {
+  QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+  if (type == CT_MenuBarItem && option != nullptr && contentsSize.height() > option->fontMetrics.height()) {
+    const QSize latin = QProxyStyle::sizeFromContents(
+        type, option, QSize(contentsSize.width(), option->fontMetrics.height()), widget);
+    size.setHeight(std::min(size.height(), latin.height()));
+  }
+  return size;
 }
 
 const QPixmap& StartupStyle::FusionGroupBoxFrame() const {

@@ -24,6 +24,12 @@ class StartupStyle final : public QProxyStyle {
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+  // A menu bar's entry is as tall as for a Latin caption in any script:
+  // Devanagari's faces have a taller line, which would make the bar, and
+  // so the fixed window, taller in Hindi alone. The glyphs fit the Latin
+  // line; only the face's extra leading is left out.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                         const QWidget* widget) const override;
 
  private:
   // Fusion's group-box frame, read on first use; null where it cannot be read.

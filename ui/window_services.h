@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/clock.h"
+#include "chart/translation.h"
 #include "form/browser.h"
 #include "form/message_boxes.h"
 #include "form/settings_store.h"
@@ -35,6 +36,9 @@ struct WindowServices {
   // The remembered births' import and export dialogs; without one the
   // window shows Qt's own.
   PeopleFileDialogs* peopleDialogs = nullptr;
+  // The language the window was started in: its readings are written in
+  // it, and its own texts come from the translator installed for it.
+  Language language = Language::kEnglish;
 };
 
 }  // namespace orvane

@@ -188,6 +188,37 @@ TEST_F(AtlasSearch, AnAlternateNameThatMatchedIsKept) {
   }));
 }
 
+TEST_F(AtlasSearch, PlacesAreFoundInTheirOwnScript) {
+  // GeoNames' own alternate names (cities500); the matched name is shown
+  // beside the place's own.
+  struct Row {
+    std::string_view query;
+    std::string_view name;
+    std::string_view country;
+    std::string_view matched;
+  };
+  constexpr Row kRows[] = {
+      {"\u0926\u093F\u0932\u094D\u0932\u0940", "Delhi", "IN",
+       "\u0926\u093F\u0932\u094D\u0932\u0940"},  // दिल्ली
+      {"\u092E\u0941\u0902\u092C\u0908", "Mumbai", "IN", "\u092E\u0941\u0902\u092C\u0908"},  // मुंबई
+      {"\u0915\u094B\u0932\u0915\u093E\u0924\u093E", "Kolkata", "IN",
+       "\u0915\u094B\u0932\u0915\u093E\u0924\u093E"},  // कोलकाता
+      {"\u092E\u0941\u0902\u092C", "Mumbai", "IN", "\u092E\u0941\u0902\u092C\u0908"},  // मुंब, typed so far
+      {"\u041C\u043E\u0441\u043A\u0432\u0430", "Moscow", "RU",
+       "\u041C\u043E\u0441\u043A\u0432\u0430"},         // Москва
+      {"\u6771\u4EAC", "Tokyo", "JP", "\u6771\u4EAC"},  // 東京
+      {"\u0627\u0644\u0642\u0627\u0647\u0631\u0629", "Cairo", "EG",
+       "\u0627\u0644\u0642\u0627\u0647\u0631\u0629"},  // القاهرة
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const AtlasPlace place = First(row.query);
+    EXPECT_EQ(place.name, row.name);
+    EXPECT_EQ(place.countryCode, row.country);
+    EXPECT_EQ(place.matchedName, row.matched);
+  }
+}
+
 TEST_F(AtlasSearch, NothingFound) {
   EXPECT_TRUE(atlas().Search("Xqzzyplatz", 10).empty());
   EXPECT_TRUE(atlas().Search("", 10).empty());

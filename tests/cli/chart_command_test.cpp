@@ -285,6 +285,62 @@ struct BadInput {
   std::string message;  // expected in the one line on standard error
 };
 
+// The keys of a JSON value and of every object inside it, with their paths.
+void CollectKeys(const nlohmann::ordered_json& value, const std::string& path,
+                 std::vector<std::string>& keys) {
+  if (value.is_object()) {
+    for (const auto& [key, member] : value.items()) {
+      keys.push_back(path + "/" + key);
+      CollectKeys(member, path + "/" + key, keys);
+    }
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i)
+      CollectKeys(value[i], path + "/" + std::to_string(i), keys);
+  }
+}
+
+// --lang writes the reading and its labels in that language; the JSON's
+// keys and sign codes are those of every language.
+TEST(OrvaneChart, SpeaksTheLanguageAskedForWithTheSameKeys) {
+  const Args ravi = {"--name", "Ravi",  "--date", "1992-04-12", "--time", "05:30",   "--zone",
+                     "34",     "--lon", "77:13E", "--lat",      "28:36N", "--today", "2024-06-01"};
+  const ProcessResult hindi = Chart(With(ravi, {"--lang", "hi"}));
+  ASSERT_EQ(hindi.exitCode, 0) << hindi.err;
+  // "RAVI के लिए चंद्र राशि फलादेश", then the Moon's sign, Leo: सिंह.
+  EXPECT_EQ(hindi.out.rfind("RAVI \u0915\u0947 \u0932\u093F\u090F \u091A\u0902\u0926\u094D\u0930 "
+                            "\u0930\u093E\u0936\u093F \u092B\u0932\u093E\u0926\u0947\u0936\n\n",
+                            0),
+            0u)
+      << hindi.out;
+  // Headings line up by characters: "चंद्र राशि" is ten, and six blanks follow.
+  EXPECT_NE(hindi.out.find(
+                "\n\u091A\u0902\u0926\u094D\u0930 \u0930\u093E\u0936\u093F      \u0938\u093F\u0902\u0939\n"),
+            std::string::npos)
+      << hindi.out;
+  EXPECT_EQ(hindi.out.find("Interpretation"), std::string::npos);
+
+  const ProcessResult german = Chart(With(ravi, {"--lang", "de"}));
+  ASSERT_EQ(german.exitCode, 0) << german.err;
+  EXPECT_NE(german.out.find("\nMondzeichen     L\u00D6WE\nLeitsatz        Ich will\n"), std::string::npos)
+      << german.out;
+  EXPECT_NE(german.out.find("\nGeboren         12. April 1992, 05:30 Uhr Ortszeit\n"), std::string::npos);
+  const ProcessResult english = Chart(With(ravi, {"--lang", "en"}));
+  EXPECT_EQ(english.out, Chart(ravi).out);
+
+  std::vector<std::string> englishKeys;
+  std::vector<std::string> spanishKeys;
+  const auto englishJson = nlohmann::ordered_json::parse(Chart(With(ravi, {"--json"})).out);
+  const auto spanishJson = nlohmann::ordered_json::parse(Chart(With(ravi, {"--json", "--lang", "es"})).out);
+  CollectKeys(englishJson, "", englishKeys);
+  CollectKeys(spanishJson, "", spanishKeys);
+  EXPECT_EQ(spanishKeys, englishKeys);
+  EXPECT_EQ(spanishJson["signCode"], englishJson["signCode"]);
+  EXPECT_EQ(spanishJson["signCode"], "LE");
+  EXPECT_EQ(spanishJson["reading"]["name"], "Leo");
+  EXPECT_EQ(spanishJson["reading"]["keyPhrase"], "Yo quiero");
+  EXPECT_NE(spanishJson["reading"]["moonText"], englishJson["reading"]["moonText"]);
+}
+
 TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
   const Args place = {"--lon", "77:13E", "--lat", "28:36N"};
   const BadInput cases[] = {
@@ -292,6 +348,8 @@ TEST(OrvaneChart, BadInputGetsOneLineAndStatusTwo) {
       {{"--lon", "77:13E", "--lat", "28:36N"}, "Please Enter Name"},
       {With({"--name", "   "}, place), "Please Enter Name"},
       {With({"--name", "R2D2"}, place), "Please Enter only Letters"},
+      {With({"--name", "Ravi", "--lang", "fr"}, place), "--lang: expected one of en, hi, es, de"},
+      {With({"--name", "Ravi", "--lang", "de_DE"}, place), "--lang: expected one of en, hi, es, de"},
       {With({"--name", "Zo\xC3\xAB@example"}, place), "Please Enter only Letters"},
       {With({"--name", "Ravi\xEF\xBC\x92"}, place), "Please Enter only Letters"},  // a full-width digit
       {{"--name", "Ravi", "--lat", "28:36N"},

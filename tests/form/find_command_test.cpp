@@ -164,7 +164,9 @@ TEST(Find, WithoutDocumentsTheRestIsTheSame) {
     form.timeUnknown = unknown;
     const BirthData birth = ReadBirth(form);
     const FindResult whole = Find(birth, kToday);
-    const FindResult bare = Find(birth, kToday, ReadingContext{{}, {}, false});
+    ReadingContext withoutDocuments;
+    withoutDocuments.documents = false;
+    const FindResult bare = Find(birth, kToday, withoutDocuments);
     EXPECT_FALSE(bare.reading.has_value());
     EXPECT_FALSE(bare.otherSignReading.has_value());
     EXPECT_TRUE(whole.reading.has_value());

@@ -162,5 +162,80 @@ TEST(FindReading, KeepsTheClockNote) {
   EXPECT_EQ(ReadingText(*without).find("Clock "), std::string::npos);
 }
 
+// The same birth read in each language: the document's own words, the sign
+// and its texts, the lines about the day and the zodiac. Numbers, place
+// names and the time-zone entry stay as they are.
+TEST(FindReading, SpeaksTheLanguageItIsAskedFor) {
+  struct Row {
+    Language language;
+    std::string_view title;
+    std::string_view born;
+    std::string_view bornHeading;
+    std::string_view sign;          // tropical, upper case by Unicode rules
+    std::string_view siderealSign;  // with its rashi unless the language calls it so
+    std::string_view moonHeading;
+    std::string_view zodiacLine;
+  };
+  const Row rows[] = {
+      {Language::kEnglish, "Moon Sign Reading for Ada", "1 January 2000, 17:30 clock time", "Born", "SCORPIO",
+       "LIBRA (Thula)", "Moon In This Sign", "Tropical zodiac (Western)"},
+      {Language::kGerman, "Mondzeichen-Deutung f\u00FCr Ada", "1. Januar 2000, 17:30 Uhr Ortszeit", "Geboren",
+       "SKORPION", "WAAGE (Thula)", "Mond in diesem Zeichen", "Tropischer Tierkreis (westlich)"},
+      {Language::kSpanish, "Lectura del signo lunar de Ada", "1 de enero de 2000, 17:30 hora local",
+       "Nacimiento", "ESCORPIO", "LIBRA (Thula)", "La Luna en este signo", "Zodiaco tropical (occidental)"},
+      // तुला once: the rashi is the sign's Hindi name.
+      {Language::kHindi,
+       "Ada \u0915\u0947 \u0932\u093F\u090F \u091A\u0902\u0926\u094D\u0930 \u0930\u093E\u0936\u093F "
+       "\u092B\u0932\u093E\u0926\u0947\u0936",
+       "1 \u091C\u0928\u0935\u0930\u0940 2000, \u0918\u0921\u093C\u0940 \u0915\u093E \u0938\u092E\u092F "
+       "17:30",
+       "\u091C\u0928\u094D\u092E", "\u0935\u0943\u0936\u094D\u091A\u093F\u0915", "\u0924\u0941\u0932\u093E",
+       "\u0907\u0938 \u0930\u093E\u0936\u093F \u092E\u0947\u0902 \u091A\u0902\u0926\u094D\u0930\u092E\u093E",
+       "\u0938\u093E\u092F\u0928 \u0930\u093E\u0936\u093F\u091A\u0915\u094D\u0930 "
+       "(\u092A\u093E\u0936\u094D\u091A\u093E"
+       "\u0924\u094D\u092F)"},
+  };
+  BirthForm form;
+  form.name = "Ada";
+  form.year = "2000";
+  form.hour = "17";
+  form.minute = "30";
+  form.zonePosition = 34;  // "Indian Time, IST, +5.3"
+  form.lonDeg = "73";
+  form.lonMin = "51";
+  form.latDeg = "18";
+  form.latMin = "31";
+  const std::string english(FindOfForm(form, kToday).reading->interpretation.front());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(LanguageCode(row.language)));
+    ReadingContext context;
+    context.language = row.language;
+    form.zodiac = Zodiac::kTropical;
+    const FindResult session = FindOfForm(form, kToday, context);
+    ASSERT_TRUE(session.reading.has_value());
+    const ReadingDocument& document = *session.reading;
+    EXPECT_EQ(document.title, row.title);
+    EXPECT_EQ(document.birth[0].heading, row.bornHeading);
+    EXPECT_EQ(document.birth[0].value, row.born);
+    EXPECT_EQ(document.birth[2].value.rfind("Indian Time, IST, +5.3, ", 0), 0u) << document.birth[2].value;
+    EXPECT_EQ(document.birth[3].value, row.zodiacLine);
+    EXPECT_EQ(document.attributes[0].value, row.sign);
+    EXPECT_EQ(document.moonHeading, row.moonHeading);
+    // The lines of the day and the phase name the sign in the same words.
+    const std::string_view scorpio = Translate(row.language, "Sign", "Scorpio");
+    EXPECT_NE(session.strMoonDayLine.find(scorpio), std::string::npos) << session.strMoonDayLine;
+    EXPECT_EQ(document.birth[5].value, session.strMoonDayLine);
+    EXPECT_EQ(document.birth[6].value, session.strMoonPhaseLine);
+    // The texts are the sign's, translated paragraph by paragraph.
+    EXPECT_EQ(document.interpretation.size(), FindSign("SC")->interpretation.size());
+    EXPECT_EQ(document.interpretation.front() == english, row.language == Language::kEnglish);
+
+    form.zodiac = Zodiac::kSidereal;
+    const auto sidereal = FindOfForm(form, kToday, context).reading;
+    ASSERT_TRUE(sidereal.has_value());
+    EXPECT_EQ(sidereal->attributes[0].value, row.siderealSign);
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -17,6 +17,8 @@ TEST(SettingsTableTest, KeepsTheStoredNames) {
   EXPECT_EQ(kZodiacSetting.key, "Zodiac");
   EXPECT_EQ(kReminderSetting.section, "Settings");
   EXPECT_EQ(ScrambleText(kReminderSetting.key), "M~{j}rxw");
+  EXPECT_EQ(kLanguageSetting.section, "Settings");
+  EXPECT_EQ(kLanguageSetting.key, "Language");
 }
 
 TEST(SettingsTableTest, EachKeyOnceAndEachDefaultReadable) {
@@ -29,6 +31,7 @@ TEST(SettingsTableTest, EachKeyOnceAndEachDefaultReadable) {
         EXPECT_TRUE(ZodiacFromWord(setting.defaultValue).has_value()) << setting.key;
         break;
       case SettingType::kScrambledDate:
+      case SettingType::kLanguageCode:
         EXPECT_TRUE(setting.defaultValue.empty()) << setting.key;
         break;
     }
