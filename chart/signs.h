@@ -53,4 +53,12 @@ constexpr const ZodiacSign* ZodiacSignAt(int k) {
   return &kZodiac[static_cast<std::size_t>(k)];
 }
 
+// The k of the sign whose two-letter code is `code`; -1 for none.
+constexpr int SignIndexOfCode(std::string_view code) {
+  for (int k = 0; k < kSignCount; ++k) {
+    if (kZodiac[static_cast<std::size_t>(k)].code == code) return k;
+  }
+  return -1;
+}
+
 }  // namespace orvane

@@ -19,19 +19,11 @@
 namespace orvane {
 namespace {
 
-constexpr int kNoSign = -1;
 constexpr int kQuartersPerSign = 1000;  // a key's sign part, above its mansion part
 
-int SignIndexOf(std::string_view code) {
-  for (int k = 0; k < kSignCount; ++k) {
-    if (kZodiac[static_cast<std::size_t>(k)].code == code) return k;
-  }
-  return kNoSign;
-}
-
 std::string SignCodeOfIndex(int index) {
-  if (index < 0 || index >= kSignCount) return {};
-  return std::string(kZodiac[static_cast<std::size_t>(index)].code);
+  const ZodiacSign* sign = ZodiacSignAt(index);
+  return sign == nullptr ? std::string() : std::string(sign->code);
 }
 
 // The key of a minute: the sign, and in the sidereal zodiac the mansion's
@@ -40,7 +32,7 @@ int KeyAt(const BirthData& birth, int minute, long long& offset) {
   const UniversalTime ut = DeriveUniversalTime(BirthInputsOf(BirthAtMinute(birth, minute)));
   offset = std::llround(ut.dblZone * 3600.0);
   const double longitude = MoonLongitudeAt(ut, birth.zodiac);
-  const int sign = SignIndexOf(SignCodeOfMoonLongitude(longitude).value_or(std::string_view{}));
+  const int sign = SignIndexOfCode(SignCodeOfMoonLongitude(longitude).value_or(std::string_view{}));
   if (birth.zodiac != Zodiac::kSidereal) return sign;
   const int mansion = NakshatraNumberOf(longitude);
   const int quarter = mansion == 0 ? 0 : (mansion - 1) * 4 + PadaOf(longitude);

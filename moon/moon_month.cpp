@@ -31,17 +31,6 @@ UniversalTime UniversalTimeOfMinute(UtcMinute minute) {
   return DeriveUniversalTime(inputs);
 }
 
-double SiderealAt(const UniversalTime& ut) {
-  return SiderealLongitude(LunarLongitude(MoonCenturies(ut)), SiderealCorrection(ut));
-}
-
-int SignIndexOfCode(std::string_view code) {
-  for (int k = 0; k < kSignCount; ++k) {
-    if (kZodiac[static_cast<std::size_t>(k)].code == code) return k;
-  }
-  return -1;
-}
-
 template <typename Label>
 std::vector<MoonChange> Changes(UtcMinute from, UtcMinute until, Label label) {
   std::vector<MoonChange> changes;
@@ -92,15 +81,12 @@ double ElongationFrom(double minute, double target) {
 }  // namespace
 
 int MoonSignAtMinute(UtcMinute minute, Zodiac zodiac) {
-  const UniversalTime ut = UniversalTimeOfMinute(minute);
-  double longitude = LunarLongitude(MoonCenturies(ut));
-  if (zodiac == Zodiac::kSidereal) longitude = SiderealLongitude(longitude, SiderealCorrection(ut));
-  const auto code = SignCodeOfMoonLongitude(longitude);
+  const auto code = SignCodeOfMoonLongitude(MoonLongitudeAt(UniversalTimeOfMinute(minute), zodiac));
   return code ? SignIndexOfCode(*code) : -1;
 }
 
 int NakshatraAtMinute(UtcMinute minute) {
-  return NakshatraNumberOf(SiderealAt(UniversalTimeOfMinute(minute)));
+  return NakshatraNumberOf(MoonLongitudeAt(UniversalTimeOfMinute(minute), Zodiac::kSidereal));
 }
 
 std::vector<MoonChange> SignChanges(UtcMinute from, UtcMinute until, Zodiac zodiac) {
